@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/assets/Asset.h"
+#include "platform/scene/Geometry.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// Named parameters that change the vertices of whatever is drawn with them, so that no material costs a draw call.
+///
+/// Every material has "tint" (colour), "alpha", "additive" (0 covers what is behind, 1 adds light to it) and the
+/// texture property "mainTexture", whose scale and offset are also "tiling" and "offset" (vectors) and "offsetX" and
+/// "offsetY". Other names are kept for whoever draws with the material, as a text does with its outline.
+class Material : public Asset {
+public:
+    /// The parameters that the draw list applies.
+    struct Effect {
+        Color tint{1, 1, 1, 1};
+        float alpha = 1;
+        float additive = 0;
+        Vector2 tiling{1, 1};  // the texture repeats
+        Vector2 offset{0, 0};  // in textures, y up
+    };
+
+    const Effect& effect() const { return effect_; }
+
+    bool hasProperty(std::string_view name) const;
+
+    float getFloat(std::string_view name, float fallback = 0) const;
+    Color getColor(std::string_view name, Color fallback = {0, 0, 0, 0}) const;
+    Vector4 getVector(std::string_view name, Vector4 fallback = {}) const;
+
+    void setFloat(std::string_view name, float value);
+    void setInt(std::string_view name, int value);
+    void setColor(std::string_view name, Color value);
+    void setVector(std::string_view name, Vector4 value);
+
+    /// These do nothing unless `name` is the texture property.
+    void setTextureScale(std::string_view name, Vector2 scale);
+    void setTextureOffset(std::string_view name, Vector2 offset);
+
+private:
+    Effect effect_;
+    std::map<std::string, Vector4, std::less<>> others;
+};
+
+}  // namespace Platform
