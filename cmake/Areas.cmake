@@ -3,7 +3,8 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
 set(STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <mutex>
     <optional> <ranges> <set> <span> <string> <string_view> <tuple> <unordered_map> <unordered_set> <variant>
-    <vector> <fmt/format.h>)
+    <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <boost/describe.hpp>)
 add_library(standard_headers OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
 target_precompile_headers(standard_headers PRIVATE ${STANDARD_HEADERS})
 target_link_libraries(standard_headers PRIVATE fmt::fmt)

@@ -1,0 +1,171 @@
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Time.h"
+#include "tests/support/LogCapture.h"
+#include "zuengine/foundation/core/Exceptions.h"
+
+#include <gmock/gmock.h>
+
+using namespace Platform;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> calls;
+
+std::vector<std::string> takeCalls() {
+    return std::exchange(calls, {});
+}
+
+/// Records its hooks as "object.hook", and runs the action that a test has put under a hook's name.
+class Probe : public Component {
+public:
+    std::map<std::string, std::function<void()>> on;
+
+private:
+    void record(const std::string& hook) {
+        calls.push_back(name() + "." + hook);
+        if (on.contains(hook))
+            on[hook]();
+    }
+
+    void onCreate() override { record("create"); }
+    void onEnable() override { record("enable"); }
+    void onStart() override { record("start"); }
+    void onUpdate() override { record("update"); }
+    void onDisable() override { record("disable"); }
+    void onDestroy() override { record("destroy"); }
+    void onRectChanged() override { record("rect"); }
+};
+
+Probe& probe(std::string name, Component* parent = nullptr, bool active = true) {
+    return SceneObject::createRect(std::move(name), parent ? &parent->transform() : nullptr, active)
+        .addComponent<Probe>();
+}
+
+Routine countTwice() {
+    calls.push_back("first");
+    co_await nextFrame();
+    calls.push_back("second");
+}
+
+Routine waitThenFail() {
+    co_await countTwice();
+    co_await waitSeconds(1);
+    throw ZuEngine::InvalidOperationException("late");
+}
+
+}  // namespace
+
+TEST(Scene, CreatesAWholeTreeBeforeEnablingAndStartsOnlyWhatIsEnabled) {
+    Probe& parent = probe("a", nullptr, false);
+    probe("b", &parent).setEnabled(false);
+    probe("c", &parent, false);
+    probe("d", &parent);
+    EXPECT_THAT(takeCalls(), IsEmpty());
+
+    parent.sceneObject().setActive(true);
+    EXPECT_THAT(takeCalls(), ElementsAre("a.create", "b.create", "d.create", "a.enable", "d.enable"));
+    FrameLoop::runFrame();
+    EXPECT_THAT(takeCalls(), ElementsAre("a.start", "d.start", "a.update", "d.update"));
+
+    parent.sceneObject().destroy();
+    FrameLoop::runFrame();
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("a.update", "d.update", "a.disable", "d.disable", "a.destroy", "b.destroy", "d.destroy"));
+}
+
+TEST(Scene, AWalkSurvivesHooksThatAddDestroyAndThrow) {
+    Testing::LogCapture log;
+    Probe& first = probe("a");
+    const Handle<Probe> second = probe("b");
+    probe("c").on["update"] = [] { throw ZuEngine::InvalidOperationException("broken"); };
+    probe("d");
+    first.on["update"] = [&] {
+        second->sceneObject().destroyNow();
+        probe("e");
+        first.destroyNow();
+    };
+    takeCalls();
+
+    FrameLoop::runFrame();
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("a.start", "b.start", "c.start", "d.start", "a.update", "b.disable", "b.destroy",
+                            "e.create", "e.enable", "a.disable", "a.destroy", "c.update", "d.update", "e.start"));
+    EXPECT_THAT(log.exceptions(), ElementsAre("InvalidOperationException: broken"));
+    EXPECT_FALSE(second);
+    EXPECT_THROW(second->name(), ZuEngine::NullReferenceException);
+}
+
+TEST(Scene, ADyingParentCanRescueItsChild) {
+    Probe& list = probe("list");
+    const Handle<Probe> rescued = probe("rescued", &list), lost = probe("lost", &list);
+    list.on["destroy"] = [&] { rescued->transform().setParent(nullptr); };
+
+    list.sceneObject().destroy();
+    FrameLoop::runFrame();
+    EXPECT_TRUE(rescued && rescued->isActiveAndEnabled());
+    EXPECT_FALSE(lost);
+}
+
+TEST(Scene, RoutinesNestWaitInGameTimeAndEndWithTheirObject) {
+    Testing::LogCapture log;
+    Probe& owner = probe("a");
+    owner.setEnabled(false);
+    takeCalls();
+
+    const RoutineHandle routine = owner.startRoutine(waitThenFail());
+    EXPECT_THAT(takeCalls(), ElementsAre("first"));
+    Time::setTimeScale(0.5f);
+    FrameLoop::runFor(1.5);
+    EXPECT_THAT(takeCalls(), ElementsAre("second"));
+    EXPECT_TRUE(routine.isRunning());
+    FrameLoop::runFor(1);
+    EXPECT_FALSE(routine.isRunning());
+    EXPECT_THAT(log.exceptions(), ElementsAre("InvalidOperationException: late"));
+
+    owner.startRoutine(countTwice());
+    owner.sceneObject().setActive(false);
+    owner.sceneObject().setActive(true);
+    FrameLoop::runFrame();
+    EXPECT_THAT(takeCalls(), ElementsAre("first"));
+}
+
+TEST(Scene, AStallCountsInFullOnlyAsRealTime) {
+    FrameLoop::runFrame(60);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), Time::maximumDeltaTime);
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 60);
+}
+
+TEST(Transform, ReparentingKeepsTheWorldPoseOnlyWhenAsked) {
+    Transform& parent = SceneObject::create("parent").transform();
+    parent.setLocalPosition({10, 0, 0});
+    parent.setLocalEulerAngles({0, 0, 90});
+    parent.setLocalScale(Vector3(2));
+    Transform& kept = SceneObject::create("kept").transform();
+    Transform& carried = SceneObject::create("carried").transform();
+    kept.setLocalPosition({1, 2, 0});
+    carried.setLocalPosition({1, 2, 0});
+
+    kept.setParent(&parent);
+    carried.setParent(&parent, false);
+    EXPECT_LT(glm::distance(kept.position(), Vector3(1, 2, 0)), 1e-4f);
+    EXPECT_EQ(kept.worldScale(), Vector3(1));
+    EXPECT_LT(glm::distance(carried.position(), Vector3(6, 2, 0)), 1e-4f);
+    EXPECT_NEAR(carried.eulerAngles().z, 90, 1e-3);
+    EXPECT_THROW(parent.setParent(&kept), ZuEngine::InvalidOperationException);
+}
+
+TEST(RectTransform, FollowsItsParentAndTellsDisabledComponents) {
+    Probe& panel = probe("panel");
+    Probe& bar = probe("bar", &panel);
+    bar.setEnabled(false);
+    bar.rectTransform().stretchToParent();
+    bar.rectTransform().setInsetAndSize(RectTransform::Edge::Top, 10, 40);
+    takeCalls();
+
+    panel.rectTransform().setSizeDelta({400, 200});
+    EXPECT_EQ(bar.rectTransform().worldBounds(), (Rect{-200, 50, 400, 40}));
+    EXPECT_THAT(takeCalls(), ElementsAre("bar.rect", "panel.rect"));
+}
