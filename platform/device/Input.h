@@ -61,7 +61,7 @@ bool keyWentDown(Key key);
 bool keyWentUp(Key key);
 bool keyHeld(Key key);
 
-/// A key or button is held, or was pressed in this frame.
+/// A key or button is held or was pressed in this frame, or the wheel was turned.
 bool anyKey();
 
 /// The "Submit" and "Cancel" buttons: Return and Escape.
