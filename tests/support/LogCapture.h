@@ -6,7 +6,7 @@
 
 namespace Testing {
 
-/// Collects what is logged through LogUtil from its creation on.
+/// Collects what is logged through Logging and LogUtil from its creation on.
 class LogCapture {
 public:
     LogCapture();
