@@ -22,6 +22,18 @@ struct SourceLocation {
     /// Throws ContentException: "file:line: reason", then a line for each use that led here.
     [[noreturn]] void fail(std::string_view reason) const;
     std::string describe(std::string_view reason) const;
+
+    /// Runs the work, and gives this place to any failure that has none yet.
+    template <class Work>
+    void blame(Work&& work) const {
+        try {
+            work();
+        } catch (const ContentException&) {
+            throw;
+        } catch (const std::exception& failure) {
+            fail(failure.what());
+        }
+    }
 };
 
 /// An XML element that remembers where it was written. An attribute is one with only a name and a text.
