@@ -23,7 +23,8 @@
     ZU_REGISTER(true BOOST_PP_SEQ_FOR_EACH(ZU_REGISTER_METHOD, Class, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)))
 
 /// Lets an Asset with DESCRIBE_FIELDS be written as <Class .../>, in a file of its own or, with a `name` if it needs
-/// one, inside a field. If it has a public `onLoaded()`, that runs once the fields are read and may throw to refuse them.
+/// one, inside a field. If it has a public `onLoaded()`, that runs once the fields are read and may throw to refuse
+/// them.
 #define REGISTER_DATA_ASSET(Class) ZU_REGISTER(::Platform::ComponentRegistry::addDataAsset<Class>(#Class))
 
 #define ZU_REGISTER(...) [[maybe_unused]] static const bool BOOST_PP_CAT(registered, __COUNTER__) = (__VA_ARGS__)
@@ -68,7 +69,10 @@ const Method* findMethod(Component& component, std::string_view name);
 template <std::derived_from<Component> T>
 bool addComponent(std::string_view name) {
     const auto addTo = [](SceneObject& object) -> void* { return &object.addComponent<T>(); };
-    return add(name, ComponentType{&typeid(T), addTo, Detail::fieldsOf<T>(), requires { T::needsRect; }});
+    return add(name, ComponentType{&typeid(T), addTo, Detail::fieldsOf<T>(), requires { T::needsRect;
+}
+}  // namespace Platform::ComponentRegistry
+);
 }
 
 template <std::derived_from<Asset> T>

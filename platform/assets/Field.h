@@ -33,7 +33,9 @@ namespace Platform {
 class FieldScope;
 
 template <class T>
-concept HasFields = requires(T* described) { describedClass(described); };
+concept HasFields = requires(T* described) {
+    describedClass(described);
+};
 
 /// One value in a document: an attribute, an element, or one item of a list.
 class Field {

@@ -26,7 +26,8 @@ bool isNameCharacter(char c) {
 bool holds(std::string_view condition) {
     for (const std::string_view comparison : {"==", "!="}) {
         if (const auto at = condition.find(comparison); at != condition.npos) {
-            const bool equal = ZuEngine::trimmed(condition.substr(0, at)) == ZuEngine::trimmed(condition.substr(at + 2));
+            const bool equal =
+                ZuEngine::trimmed(condition.substr(0, at)) == ZuEngine::trimmed(condition.substr(at + 2));
             return equal == (comparison == "==");
         }
     }
@@ -190,8 +191,8 @@ private:
             }
         }
         if (place == Place::Node && element.name != "node" && !element.namesClass()) {
-            locate(element).fail(fmt::format("unknown kit piece <{}>{}", element.name,
-                                             suggestion(element.name, namesIn(&Kit::pieces))));
+            locate(element).fail(
+                fmt::format("unknown kit piece <{}>{}", element.name, suggestion(element.name, namesIn(&Kit::pieces))));
         }
 
         const auto inside = element.name == "node" ? Place::Node : element.namesClass() ? Place::Class : Place::Field;
@@ -319,7 +320,9 @@ private:
         return names;
     }
 
-    SourceLocation locate(const Markup& written) const { return {written.location.file, written.location.line, usedAt}; }
+    SourceLocation locate(const Markup& written) const {
+        return {written.location.file, written.location.line, usedAt};
+    }
 
     const Kit& kit;
     const IncludeReader& readInclude;
