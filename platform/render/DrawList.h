@@ -44,7 +44,10 @@ public:
     /// Starts a frame on a screen of that size.
     void reset(Vector2 screenSize);
 
-    /// For the draw pass: how the world maps to the screen for what follows. Overlays draw with the identity.
+    /// Covers the whole screen. An opaque colour replaces all that was added before, and costs no draw call.
+    void fill(Color color);
+
+    /// For the draw pass: how the world maps to the screen for what follows. It also drops all clips.
     void setView(const Matrix& worldToScreen);
 
     /// How many screen pixels one unit covers, for choosing the size of glyphs.
@@ -59,13 +62,18 @@ public:
     void pushClip(const Rect& area, const Matrix& localToWorld);
     void popClip();
 
+    /// The screen is cleared to the background, and then the batches are drawn in order.
+    Color background() const { return background_; }
     std::span<const Batch> batches() const { return {batches_.data(), batchCount}; }
 
 private:
+    Rect visibleArea() const { return clips.empty() ? screen : clips.back(); }
     Batch& batchFor(const Texture* texture, const Rect& bounds);
 
+    Color background_ = Color::black();
     Matrix view{1};
-    std::vector<Rect> clips;      // the screen comes first
+    Rect screen;
+    std::vector<Rect> clips;
     std::vector<Batch> batches_;  // those past batchCount only keep their memory
     std::size_t batchCount = 0;
     Mesh scratch;

@@ -24,6 +24,7 @@ struct Mesh {
     void clear();
     Rect bounds() const;
 
+    void append(const Mesh& other);
     void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
 
     /// Four vertices, in order around the quad.
@@ -44,8 +45,11 @@ struct Mesh {
     /// Cuts away what lies outside the area.
     void clip(const Rect& area);
 
-    /// Cuts away what lies behind the line through `point` that `normal` points away from.
+    /// Keeps the side of the line through `point` that `normal` points to.
     void clip(Vector2 point, Vector2 normal);
+
+    /// Makes the texture repeat where its coordinates run past 0 or 1, by cutting the triangles there.
+    void wrapTexture();
 };
 
 }  // namespace Platform

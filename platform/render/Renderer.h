@@ -4,6 +4,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/Geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -54,8 +55,5 @@ private:
 
     DESCRIBE_FIELDS(Renderer, (Component), sortingOrder_)
 };
-
-/// The upright rectangle around an area after it has been transformed.
-Rect transformedBounds(const Rect& area, const Matrix& transform);
 
 }  // namespace Platform

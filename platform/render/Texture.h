@@ -48,6 +48,7 @@ public:
     int height() const { return height_; }
     std::span<const Pixel> pixels() const { return pixels_; }
     Pixel pixel(int x, int y) const;
+    bool contains(PixelRect region) const;
 
     /// Replaces a region, row by row. Throws ArgumentException if it lies outside or the count differs.
     void setPixels(PixelRect region, std::span<const Pixel> replacement);

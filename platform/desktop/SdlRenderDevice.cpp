@@ -1,0 +1,185 @@
+#include "platform/desktop/SdlRenderDevice.h"
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
+#include "zuengine/foundation/core/Exceptions.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <fmt/format.h>
+
+namespace Platform {
+namespace {
+
+constexpr int edgeSamples = 4;
+
+[[noreturn]] void fail(std::string_view action) {
+    throw ZuEngine::NotSupportedException(fmt::format("Cannot {}: {}", action, SDL_GetError()));
+}
+
+template <class Function>
+Function* glFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+SDL_BlendMode premultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+struct SdlTexture final : Texture::DeviceCopy {
+    ~SdlTexture() override {
+        if (!owner.expired())
+            SDL_DestroyTexture(handle);
+    }
+
+    std::weak_ptr<SDL_Renderer> owner;
+    SDL_Texture* handle = nullptr;
+};
+
+/// Filtering straight alpha would blend the colour of invisible pixels into the edges.
+void copyPremultiplied(const Texture& source, PixelRect region, SDL_Texture* target) {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(region.width) * region.height);
+    Pixel* out = pixels.data();
+    for (int y = region.y; y < region.y + region.height; ++y) {
+        const Pixel* in = source.pixels().data() + static_cast<std::size_t>(y) * source.width() + region.x;
+        for (const Pixel* end = in + region.width; in != end; ++in, ++out) {
+            if (in->a == 0)
+                continue;
+            *out = {static_cast<Uint8>((in->r * in->a + 127) / 255), static_cast<Uint8>((in->g * in->a + 127) / 255),
+                    static_cast<Uint8>((in->b * in->a + 127) / 255), in->a};
+        }
+    }
+    SDL_Rect area{region.x, region.y, region.width, region.height};
+    SDL_UpdateTexture(target, &area, pixels.data(), region.width * static_cast<int>(sizeof(Pixel)));
+}
+
+/// Linear filtering alone is sharp down to half size and jagged below it, so smaller copies take over from there.
+/// SDL knows nothing of them. There is only one, because the sprites of an atlas would bleed into each other.
+void addMipmap(SDL_Texture* texture) {
+    auto generate = glFunction<void(GLenum)>("glGenerateMipmap");
+    auto setParameter = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (!generate || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return;
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -1);
+    generate(GL_TEXTURE_2D);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    SDL_GL_UnbindTexture(texture);
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(const std::string& title, int width, int height, unsigned windowFlags)
+    : viewport{0, 0, width, height} {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("reach a display");
+    if (!open(title, width, height, windowFlags, edgeSamples) && !open(title, width, height, windowFlags, 0))
+        fail("open a window with OpenGL");
+}
+
+bool SdlRenderDevice::open(const std::string& title, int width, int height, unsigned windowFlags, int samples) {
+    // The version that SDL's renderer asks for. With any other it would make the window again.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+
+    SDL_Window* newWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                             height, windowFlags | SDL_WINDOW_OPENGL);
+    if (!newWindow)
+        return false;
+    window_.reset(newWindow, SDL_DestroyWindow);
+
+    SDL_Renderer* newRenderer = SDL_CreateRenderer(newWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!newRenderer)
+        return false;
+    renderer.reset(newRenderer, SDL_DestroyRenderer);
+    if (SDL_SetRenderDrawBlendMode(newRenderer, premultipliedBlend()) != 0)
+        renderer.reset();
+    return renderer != nullptr;
+}
+
+glm::ivec2 SdlRenderDevice::outputSize() const {
+    glm::ivec2 size(0);
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+void SdlRenderDevice::render(const DrawList& list) {
+    SDL_Renderer* target = renderer.get();
+    glm::ivec2 output = outputSize();
+    SDL_Rect area{viewport.x, output.y - viewport.y - viewport.height, viewport.width, viewport.height};
+    SDL_RenderSetViewport(target, &area);
+
+    Color background = list.background();
+    glm::u8vec3 fill(glm::clamp(Vector3(background.r, background.g, background.b), 0.f, 1.f) * 255.f + 0.5f);
+    bool hasBars = output != glm::ivec2(viewport.width, viewport.height);
+    if (hasBars) {
+        SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+        SDL_RenderClear(target);
+    }
+    SDL_SetRenderDrawColor(target, fill.r, fill.g, fill.b, 255);
+    hasBars ? SDL_RenderFillRect(target, nullptr) : SDL_RenderClear(target);
+
+    for (const DrawList::Batch& batch : list.batches()) {
+        positions.clear();
+        for (const DrawList::ScreenVertex& vertex : batch.vertices)
+            positions.emplace_back(vertex.position.x, static_cast<float>(viewport.height) - vertex.position.y);
+
+        const DrawList::ScreenVertex& first = batch.vertices.front();
+        if (SDL_RenderGeometryRaw(target, batch.texture ? upload(*batch.texture) : nullptr, &positions.front().x,
+                                  sizeof(glm::vec2), reinterpret_cast<const SDL_Color*>(&first.color), sizeof first,
+                                  &first.uv.x, sizeof first, static_cast<int>(positions.size()), batch.indices.data(),
+                                  static_cast<int>(batch.indices.size()), sizeof(std::uint32_t)) != 0)
+            fail("draw");
+    }
+}
+
+void SdlRenderDevice::present() { SDL_RenderPresent(renderer.get()); }
+
+Texture SdlRenderDevice::readBack() const {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(viewport.width) * viewport.height);
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             viewport.width * static_cast<int>(sizeof(Pixel))) != 0)
+        fail("read the screen");
+    return {viewport.width, viewport.height, std::move(pixels)};
+}
+
+SDL_Texture* SdlRenderDevice::upload(const Texture& texture) {
+    PixelRect changed = texture.takeChangedRegion();
+    bool wasWrittenTo = changed != PixelRect{};
+
+    auto* existing = dynamic_cast<SdlTexture*>(texture.deviceCopy().get());
+    if (existing && existing->owner.lock() == renderer) {
+        if (wasWrittenTo) {
+            copyPremultiplied(texture, changed, existing->handle);
+            SDL_SetTextureScaleMode(existing->handle, SDL_ScaleModeLinear);  // its mipmap is out of date
+        }
+        return existing->handle;
+    }
+
+    auto copy = std::make_unique<SdlTexture>();
+    SDL_Texture* handle = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            texture.width(), texture.height());
+    if (!handle)
+        fail(fmt::format("hold the texture {}", texture.name()));
+    copy->owner = renderer;
+    copy->handle = handle;
+    texture.deviceCopy() = std::move(copy);
+
+    SDL_SetTextureBlendMode(handle, premultipliedBlend());
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    copyPremultiplied(texture, {0, 0, texture.width(), texture.height()}, handle);
+    if (!wasWrittenTo)
+        addMipmap(handle);
+    return handle;
+}
+
+}  // namespace Platform
