@@ -11,8 +11,6 @@
 namespace Platform {
 namespace {
 
-constexpr int edgeSamples = 4;
-
 [[noreturn]] void fail(std::string_view action) {
     throw ZuEngine::NotSupportedException(fmt::format("Cannot {}: {}", action, SDL_GetError()));
 }
@@ -77,33 +75,26 @@ SdlRenderDevice::SdlRenderDevice(const std::string& title, int width, int height
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("reach a display");
-    if (!open(title, width, height, windowFlags, edgeSamples) && !open(title, width, height, windowFlags, 0))
-        fail("open a window with OpenGL");
-}
 
-bool SdlRenderDevice::open(const std::string& title, int width, int height, unsigned windowFlags, int samples) {
     // The version that SDL's renderer asks for. With any other it would make the window again.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
     SDL_Window* newWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                              height, windowFlags | SDL_WINDOW_OPENGL);
     if (!newWindow)
-        return false;
+        fail("open a window");
     window_.reset(newWindow, SDL_DestroyWindow);
 
     SDL_Renderer* newRenderer = SDL_CreateRenderer(newWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!newRenderer)
-        return false;
+        fail("draw with OpenGL");
     renderer.reset(newRenderer, SDL_DestroyRenderer);
     if (SDL_SetRenderDrawBlendMode(newRenderer, premultipliedBlend()) != 0)
-        renderer.reset();
-    return renderer != nullptr;
+        fail("blend colours");
 }
 
 glm::ivec2 SdlRenderDevice::outputSize() const {
@@ -142,7 +133,9 @@ void SdlRenderDevice::render(const DrawList& list) {
     }
 }
 
-void SdlRenderDevice::present() { SDL_RenderPresent(renderer.get()); }
+void SdlRenderDevice::present() {
+    SDL_RenderPresent(renderer.get());
+}
 
 Texture SdlRenderDevice::readBack() const {
     std::vector<Pixel> pixels(static_cast<std::size_t>(viewport.width) * viewport.height);

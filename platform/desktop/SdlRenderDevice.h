@@ -34,7 +34,6 @@ public:
     Texture readBack() const;
 
 private:
-    bool open(const std::string& title, int width, int height, unsigned windowFlags, int samples);
     SDL_Texture* upload(const Texture& texture);
 
     std::shared_ptr<SDL_Window> window_;

@@ -15,7 +15,9 @@ std::vector<Camera*>& enabledCameras() {
 
 }  // namespace
 
-Camera::~Camera() { std::erase(enabledCameras(), this); }
+Camera::~Camera() {
+    std::erase(enabledCameras(), this);
+}
 
 std::vector<Camera*> Camera::all() {
     std::vector<Camera*> cameras = enabledCameras();
@@ -31,9 +33,13 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-float Camera::aspect() const { return Screen::aspect(); }
+float Camera::aspect() const {
+    return Screen::aspect();
+}
 
-bool Camera::seesLayer(int layer) const { return (static_cast<unsigned>(cullingMask_) >> layer & 1) != 0; }
+bool Camera::seesLayer(int layer) const {
+    return (static_cast<unsigned>(cullingMask_) >> layer & 1) != 0;
+}
 
 Rect Camera::visibleArea() const {
     Vector2 center(transform().position());
@@ -49,17 +55,25 @@ Matrix Camera::worldToScreen() const {
     return matrix;
 }
 
-Vector2 Camera::worldToScreenPoint(Vector3 point) const { return Vector2(transformPoint(worldToScreen(), point)); }
+Vector2 Camera::worldToScreenPoint(Vector3 point) const {
+    return Vector2(transformPoint(worldToScreen(), point));
+}
 
 Vector2 Camera::screenToWorldPoint(Vector2 pixel) const {
     Rect area = visibleArea();
     return area.min() + screenToViewportPoint(pixel) * area.size();
 }
 
-Vector2 Camera::screenToViewportPoint(Vector2 pixel) const { return pixel / Screen::size(); }
+Vector2 Camera::screenToViewportPoint(Vector2 pixel) const {
+    return pixel / Screen::size();
+}
 
-void Camera::onEnable() { enabledCameras().push_back(this); }
+void Camera::onEnable() {
+    enabledCameras().push_back(this);
+}
 
-void Camera::onDisable() { std::erase(enabledCameras(), this); }
+void Camera::onDisable() {
+    std::erase(enabledCameras(), this);
+}
 
 }  // namespace Platform

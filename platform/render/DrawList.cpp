@@ -1,5 +1,6 @@
 #include "platform/render/DrawList.h"
 
+#include "platform/render/EdgeSmoothing.h"
 #include "platform/render/Material.h"
 #include "zuengine/foundation/core/Exceptions.h"
 
@@ -10,9 +11,13 @@ namespace Platform {
 namespace {
 
 /// Between 0 and 1; what is not a number becomes 0.
-float saturated(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
+float saturated(float value) {
+    return value > 0 ? std::min(value, 1.f) : 0;
+}
 
-std::uint8_t toByte(float value) { return static_cast<std::uint8_t>(value * 255 + 0.5f); }
+std::uint8_t toByte(float value) {
+    return static_cast<std::uint8_t>(value * 255 + 0.5f);
+}
 
 /// With alpha multiplied in, a colour that keeps its light but hides nothing is additive: one blend mode serves both.
 Pixel premultiplied(Color color, float additive) {
@@ -84,6 +89,7 @@ void DrawList::add(const Mesh& mesh, const Matrix& localToWorld, const Paint& pa
     Rect bounds = scratch.bounds().intersection(visibleArea());
     if (!anyOpacity || !(bounds.width > 0 && bounds.height > 0))
         return;
+    smoothEdges(scratch, paint.texture);
     if (!clips.empty())
         scratch.clip(clips.back());
     if (paint.texture)

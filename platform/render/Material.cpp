@@ -33,7 +33,9 @@ bool Material::hasProperty(std::string_view name) const {
     return name == textureProperty || !numbersOf(effect, name).empty() || others.contains(name);
 }
 
-float Material::getFloat(std::string_view name, float fallback) const { return getVector(name, Vector4(fallback)).x; }
+float Material::getFloat(std::string_view name, float fallback) const {
+    return getVector(name, Vector4(fallback)).x;
+}
 
 Color Material::getColor(std::string_view name, Color fallback) const {
     Vector4 value = getVector(name, {fallback.r, fallback.g, fallback.b, fallback.a});
@@ -49,11 +51,17 @@ Vector4 Material::getVector(std::string_view name, Vector4 fallback) const {
     return fallback;
 }
 
-void Material::setFloat(std::string_view name, float value) { setVector(name, Vector4(value)); }
+void Material::setFloat(std::string_view name, float value) {
+    setVector(name, Vector4(value));
+}
 
-void Material::setInt(std::string_view name, int value) { setFloat(name, static_cast<float>(value)); }
+void Material::setInt(std::string_view name, int value) {
+    setFloat(name, static_cast<float>(value));
+}
 
-void Material::setColor(std::string_view name, Color value) { setVector(name, {value.r, value.g, value.b, value.a}); }
+void Material::setColor(std::string_view name, Color value) {
+    setVector(name, {value.r, value.g, value.b, value.a});
+}
 
 void Material::setVector(std::string_view name, Vector4 value) {
     std::vector<float*> numbers = numbersOf(effect_, name);

@@ -46,9 +46,11 @@ void keepInside(Mesh& mesh, Depth depth) {
                 polygon[corners++] = keptIndex[from];
             // Always from the inside outward, so that both triangles of an edge get the very same point.
             if (fromDepth > 0 && toDepth < 0)
-                polygon[corners++] = keep(between(mesh.vertices[from], mesh.vertices[to], fromDepth / (fromDepth - toDepth)));
+                polygon[corners++] =
+                    keep(between(mesh.vertices[from], mesh.vertices[to], fromDepth / (fromDepth - toDepth)));
             else if (fromDepth < 0 && toDepth > 0)
-                polygon[corners++] = keep(between(mesh.vertices[to], mesh.vertices[from], toDepth / (toDepth - fromDepth)));
+                polygon[corners++] =
+                    keep(between(mesh.vertices[to], mesh.vertices[from], toDepth / (toDepth - fromDepth)));
         }
         for (std::size_t corner = 2; corner < corners; ++corner)
             kept.indices.insert(kept.indices.end(), {polygon[0], polygon[corner - 1], polygon[corner]});
@@ -110,7 +112,9 @@ void Mesh::clear() {
     indices.clear();
 }
 
-Rect Mesh::bounds() const { return boundsOf(vertices, &Vertex::position); }
+Rect Mesh::bounds() const {
+    return boundsOf(vertices, &Vertex::position);
+}
 
 void Mesh::append(const Mesh& other) {
     auto first = static_cast<std::uint32_t>(vertices.size());

@@ -19,9 +19,13 @@ std::uint64_t renderersMade = 0;
 
 Renderer::Renderer() : serial(renderersMade++) {}
 
-Renderer::~Renderer() { leavePass(); }
+Renderer::~Renderer() {
+    leavePass();
+}
 
-std::span<Renderer* const> Renderer::all() { return enabledRenderers(); }
+std::span<Renderer* const> Renderer::all() {
+    return enabledRenderers();
+}
 
 bool Renderer::isBehind(const Renderer& a, const Renderer& b) {
     auto place = [](const Renderer& renderer) {
@@ -39,7 +43,9 @@ void Renderer::onEnable() {
     enabledRenderers().push_back(this);
 }
 
-void Renderer::onDisable() { leavePass(); }
+void Renderer::onDisable() {
+    leavePass();
+}
 
 void Renderer::leavePass() {
     if (!slot)

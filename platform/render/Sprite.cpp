@@ -16,7 +16,9 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, const Shape& shape)
         throw ZuEngine::ArgumentException("A sprite must cover a part of its texture.");
 }
 
-Vector2 Sprite::size() const { return Vector2(shape.region.width, shape.region.height) / shape.pixelsPerUnit; }
+Vector2 Sprite::size() const {
+    return Vector2(shape.region.width, shape.region.height) / shape.pixelsPerUnit;
+}
 
 Vector2 Sprite::uvAt(Vector2 share) const {
     const PixelRect& area = shape.region;

@@ -14,15 +14,9 @@ void SpriteRenderer::draw(DrawList& list) {
         return;
     mesh.clear();
     switch (drawMode_) {
-    case DrawMode::Simple:
-        mesh.addSprite(*sprite_, localArea(), color_);
-        break;
-    case DrawMode::Sliced:
-        mesh.addSlicedSprite(*sprite_, localArea(), color_, 1 / canvasUnitsPerWorldUnit);
-        break;
-    case DrawMode::Tiled:
-        mesh.addTiledSprite(*sprite_, localArea(), color_, 1 / canvasUnitsPerWorldUnit);
-        break;
+    case DrawMode::Simple: mesh.addSprite(*sprite_, localArea(), color_); break;
+    case DrawMode::Sliced: mesh.addSlicedSprite(*sprite_, localArea(), color_, 1 / canvasUnitsPerWorldUnit); break;
+    case DrawMode::Tiled: mesh.addTiledSprite(*sprite_, localArea(), color_, 1 / canvasUnitsPerWorldUnit); break;
     }
     list.add(mesh, flippedToWorld(), {.texture = sprite_->texture(), .material = material_.get()});
 }

@@ -77,7 +77,9 @@ bool Texture::contains(PixelRect region) const {
            region.width <= width_ - region.x && region.height <= height_ - region.y;
 }
 
-PixelRect Texture::takeChangedRegion() const { return std::exchange(changed, {}); }
+PixelRect Texture::takeChangedRegion() const {
+    return std::exchange(changed, {});
+}
 
 void Texture::markChanged(PixelRect region, std::size_t count) {
     if (!contains(region) || count != pixelCount(region.width, region.height))
