@@ -27,12 +27,26 @@ bool Routine::step() {
 }
 
 void Routine::rethrowFailure() const {
-    if (frame && frame.promise().failure)
-        std::rethrow_exception(frame.promise().failure);
+    if (!frame || !frame.promise().failure)
+        return;
+    const promise_type& promise = frame.promise();
+    if (!promise.onFailure)
+        std::rethrow_exception(promise.failure);
+    promise.onFailure(promise.failure);
 }
 
-void Routine::await_suspend(Frame waiter) {
+void Routine::setFailureHandler(FailureHandler onFailure) {
+    if (frame)
+        frame.promise().onFailure = std::move(onFailure);
+}
+
+bool Routine::await_suspend(Frame waiter) {
+    if (frame && !frame.promise().onFailure)
+        setFailureHandler(waiter.promise().onFailure);
+    if (step())
+        return false;
     waiter.promise().isWaitOver = [this] { return step(); };
+    return true;
 }
 
 void Wait::await_suspend(Routine::Frame waiter) const {

@@ -22,6 +22,8 @@ namespace Platform {
 /// lambda, and g++ 12 destroys a lambda twice if it is written inside a co_await expression: name it first.
 class [[nodiscard]] Routine {
 public:
+    using FailureHandler = std::function<void(const std::exception_ptr&)>;
+
     struct promise_type {
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
@@ -31,6 +33,7 @@ public:
 
         std::function<bool()> isWaitOver;
         std::exception_ptr failure;
+        FailureHandler onFailure;
     };
     using Frame = std::coroutine_handle<promise_type>;
 
@@ -40,10 +43,13 @@ public:
 
     /// Runs on to the next wait if the present one is over. Answers whether the routine has ended.
     bool step();
+    /// Passes on the failure that ended the routine, if any: to its handler if it has one, else to the caller.
     void rethrowFailure() const;
+    /// Gives the routine, and every routine that it awaits, a handler for its failure.
+    void setFailureHandler(FailureHandler onFailure);
 
-    bool await_ready() { return step(); }
-    void await_suspend(Frame waiter);
+    bool await_ready() const { return false; }
+    bool await_suspend(Frame waiter);
     void await_resume() const { rethrowFailure(); }
 
 private:

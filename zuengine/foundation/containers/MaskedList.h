@@ -13,21 +13,7 @@ namespace ZuEngine {
 template <class T>
 class MaskedList {
 public:
-    struct Iterator {
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-
-        T operator*() const { return (*view)[position]; }
-        Iterator& operator++() {
-            ++position;
-            return *this;
-        }
-        Iterator operator++(int) { return {view, position++}; }
-        bool operator==(const Iterator&) const = default;
-
-        const MaskedList* view = nullptr;
-        int position = 0;
-    };
+    using Iterator = PositionIterator<MaskedList, T>;
 
     MaskedList(const std::vector<T>& list, std::function<bool(const T&)> condition)
         : list(&list), condition(std::move(condition)) {}
@@ -47,10 +33,13 @@ public:
     /// Copies the items unmasked.
     void CopyTo(std::span<T> array, int arrayIndex) const { ListExtension::copyTo(*list, array, arrayIndex); }
 
-    Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, Count()}; }
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, Count()}; }
 
 private:
+    friend Iterator;
+    std::size_t version() const { return list->size(); }
+
     const std::vector<T>* list;
     std::function<bool(const T&)> condition;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuengine/foundation/containers/Pair.h"
+#include "zuengine/foundation/core/SlotSet.h"
 #include "zuengine/foundation/helpers/ZipView.h"
 #include "zuengine/foundation/pools/CollectionPools.h"
 
@@ -55,16 +56,16 @@ auto toArray(Sequence&& enumerable, Select selectFn = {}) {
 
 template <class Sequence, class Select = std::identity>
 auto toSet(Sequence&& enumerable, Select selectFn = {}) {
-    HashSet<Selected<Select, ValueOf<Sequence>>> result;
+    SlotSet<Selected<Select, ValueOf<Sequence>>> result;
     for (const auto& element : enumerable)
-        result.insert(std::invoke(selectFn, element));
+        result.add(std::invoke(selectFn, element));
     return result;
 }
 
-template <class Set, class Sequence>
-void addRange(Set& set, Sequence&& values) {
+template <class T, class Sequence>
+void addRange(SlotSet<T>& set, Sequence&& values) {
     for (const auto& value : values)
-        set.insert(value);
+        set.add(value);
 }
 
 /// Empties both lists, then deals the elements out between them.
@@ -124,7 +125,7 @@ bool isDistinct(Sequence&& enumerable, Select selectFn = {}) {
     using Pool = HashSetPool<Selected<Select, ValueOf<Sequence>>>;
     auto seen = Pool::pop();
     const int repeat = EnumerableExtension::firstIndexOf(
-        enumerable, [&](const auto& element) { return !seen->insert(std::invoke(selectFn, element)).second; });
+        enumerable, [&](const auto& element) { return !seen->add(std::invoke(selectFn, element)); });
     Pool::push(std::move(seen));
     return repeat < 0;
 }
@@ -134,7 +135,7 @@ bool isDistinct(Sequence&& enumerable, Select selectFn = {}) {
 /// The element whose key comes first in `Order`.
 template <template <class> class Order, class Sequence, class Select>
 auto firstMinMaxElement(Sequence&& sequence, Select selector) {
-    using Element = std::remove_const_t<ValueOf<Sequence>>;
+    using Element = ValueOf<Sequence>;
     using Key = Selected<Select, Element>;
     std::optional<std::pair<Element, Key>> best;
     for (const auto& element : sequence) {

@@ -3,8 +3,10 @@
 #include "zuengine/foundation/core/Exceptions.h"
 
 #include <concepts>
+#include <cstddef>
 #include <iterator>
 #include <type_traits>
+#include <utility>
 
 namespace ZuEngine {
 
@@ -43,5 +45,34 @@ auto elementAt(const L& list, int position)
         throw IndexOutOfRangeException();
     return list[position];
 }
+
+/// Walks one of our own lists by position, and fails once the list's `version()` has changed.
+template <class List, class T>
+class PositionIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+
+    PositionIterator() = default;
+    PositionIterator(const List& list, int position) : list(&list), version(list.version()), position(position) {}
+
+    decltype(auto) operator*() const { return (*list)[position]; }
+
+    PositionIterator& operator++() {
+        if (version != list->version())
+            throw InvalidOperationException("The collection was changed during a walk.");
+        ++position;
+        return *this;
+    }
+    PositionIterator operator++(int) { return std::exchange(*this, ++PositionIterator(*this)); }
+
+    bool operator==(const PositionIterator& other) const { return position == other.position; }
+
+private:
+    const List* list = nullptr;
+    std::size_t version = 0;
+    int position = 0;
+};
 
 }  // namespace ZuEngine

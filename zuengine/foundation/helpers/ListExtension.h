@@ -62,7 +62,7 @@ auto filterType(const L& sequence) {
     return result;
 }
 
-/// Every key once, in no particular order.
+/// Every key once.
 template <Indexable L, std::invocable<const ElementOf<L>&> Select = std::identity>
 auto distinct(const L& list, Select selectFn = {}) {
     return EnumerableExtension::toSet(byPosition(list), std::move(selectFn));

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "zuengine/foundation/core/Equality.h"
+#include "zuengine/foundation/core/SlotSet.h"
 #include "zuengine/foundation/pools/CtorObjectPool.h"
 
 #include <deque>
 #include <string>
-#include <unordered_set>
 
 namespace ZuEngine {
 
@@ -26,10 +25,7 @@ private:
 };
 
 template <class T>
-using HashSet = std::unordered_set<T, Hash<T>, Equality<T>>;
-
-template <class T>
-using HashSetPool = CollectionPool<HashSet<T>>;
+using HashSetPool = CollectionPool<SlotSet<T>>;
 
 template <class T>
 using QueuePool = CollectionPool<std::deque<T>>;
