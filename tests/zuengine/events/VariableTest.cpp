@@ -1,5 +1,5 @@
-#include "tests/support/LogCapture.h"
 #include "zuengine/events/Variable.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 

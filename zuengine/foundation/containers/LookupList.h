@@ -107,7 +107,8 @@ public:
     template <std::predicate<const TValue&> Selector>
     int RemoveAll(Selector selector) {
         // Everything is asked first, so that a selector that fails leaves list and index in step.
-        const std::vector<bool> doomed = ListExtension::map(list, [&](const TValue& item) -> bool { return selector(item); });
+        const std::vector<bool> doomed =
+            ListExtension::map(list, [&](const TValue& item) -> bool { return selector(item); });
         int kept = 0;
         for (int index = 0; index < Count(); ++index) {
             if (doomed[index])

@@ -5,6 +5,8 @@
 
 namespace ZuEngine {
 
+using Detail::withoutGroupSeparators;
+
 namespace {
 
 template <class Number>
@@ -15,6 +17,16 @@ Number orComplain(std::optional<Number> parsed, std::string_view kind, PropertyB
 }
 
 }  // namespace
+
+std::string Detail::withoutGroupSeparators(std::string_view number) {
+    const std::size_t firstDigit = number.find_first_of("0123456789");
+    const std::size_t wholeEnd = number.find_first_of(".eE");
+    std::string plain;
+    for (std::size_t at = 0; at < number.size(); ++at)
+        if (number[at] != ',' || at < firstDigit || at > wholeEnd)
+            plain += number[at];
+    return plain;
+}
 
 std::string PropertyBlock::getString(Key key) const {
     if (const std::string* value = key ? find(std::string(*key)) : nullptr)
@@ -28,11 +40,11 @@ int PropertyBlock::getInt(Key key) const {
 }
 
 float PropertyBlock::getFloat(Key key) const {
-    return orComplain(tryParseFloat(getString(key)), "float", key);
+    return orComplain(tryParseFloat(withoutGroupSeparators(getString(key))), "float", key);
 }
 
 double PropertyBlock::getDouble(Key key) const {
-    return orComplain(tryParseDouble(getString(key)), "float", key);
+    return orComplain(tryParseDouble(withoutGroupSeparators(getString(key))), "float", key);
 }
 
 std::string PropertyBlock::getString(Key key, std::string defaultValue) const {
@@ -45,11 +57,11 @@ int PropertyBlock::getInt(Key key, int defaultValue) const {
 }
 
 float PropertyBlock::getFloat(Key key, float defaultValue) const {
-    return tryParseFloat(getString(key, "")).value_or(defaultValue);
+    return tryParseFloat(withoutGroupSeparators(getString(key, ""))).value_or(defaultValue);
 }
 
 double PropertyBlock::getDouble(Key key, double defaultValue) const {
-    return tryParseDouble(getString(key, "")).value_or(defaultValue);
+    return tryParseDouble(withoutGroupSeparators(getString(key, ""))).value_or(defaultValue);
 }
 
 }  // namespace ZuEngine

@@ -28,6 +28,13 @@ public:
     double getDouble(Key key, double defaultValue) const;
 };
 
+namespace Detail {
+
+/// Settings may group the whole part of a number with commas: "1,000.5". Gives the text without those.
+std::string withoutGroupSeparators(std::string_view number);
+
+}  // namespace Detail
+
 /// Something that carries settings of its own.
 class IDynamicPayload {
 public:

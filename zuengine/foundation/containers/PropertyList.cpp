@@ -1,5 +1,6 @@
 #include "zuengine/foundation/containers/PropertyList.h"
 
+#include "zuengine/foundation/containers/PropertyBlock.h"
 #include "zuengine/foundation/core/Numbers.h"
 #include "zuengine/foundation/helpers/StringExtensionMethods.h"
 #include "zuengine/foundation/logging/LogUtil.h"
@@ -10,6 +11,10 @@ namespace {
 
 std::optional<std::string> asText(std::string_view text) {
     return std::string(text);
+}
+
+std::optional<float> asFloat(std::string_view text) {
+    return tryParseFloat(Detail::withoutGroupSeparators(text));
 }
 
 /// Without a default value, a failure is logged.
@@ -63,7 +68,7 @@ int PropertyList::getInt(const std::string& key) const {
 }
 
 float PropertyList::getFloat(const std::string& key) const {
-    return read(*this, key, tryParseFloat);
+    return read(*this, key, asFloat);
 }
 
 std::string PropertyList::getString(const std::string& key, std::string defaultValue) const {
@@ -75,7 +80,7 @@ int PropertyList::getInt(const std::string& key, int defaultValue) const {
 }
 
 float PropertyList::getFloat(const std::string& key, float defaultValue) const {
-    return read(*this, key, tryParseFloat, defaultValue);
+    return read(*this, key, asFloat, defaultValue);
 }
 
 }  // namespace ZuEngine

@@ -192,6 +192,8 @@ void addRange(List& list, const Range& range) {
     for (int position = 0, count = countOf(range); position < count; ++position) {
         if constexpr (requires { list.push_back(range[0]); })
             list.push_back(elementAt(range, position));
+        else if constexpr (requires { list.add(range[0]); })
+            list.add(elementAt(range, position));
         else
             list.Add(elementAt(range, position));
     }
@@ -205,6 +207,10 @@ ElementOf<L> removeAt(L& list, int position) {
     if constexpr (requires { list.RemoveAt(position); }) {
         ElementOf<L> element = elementAt(list, position);
         list.RemoveAt(position);
+        return element;
+    } else if constexpr (requires { list.removeAt(position); }) {
+        ElementOf<L> element = elementAt(list, position);
+        list.removeAt(position);
         return element;
     } else {
         ElementOf<L> element = std::move(list[position]);

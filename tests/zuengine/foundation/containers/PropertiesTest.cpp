@@ -24,7 +24,8 @@ TEST(PropertyBlock, OnlyTheStrictGettersComplain) {
 
 TEST(PropertyList, ReadsItsLinesOnce) {
     Testing::LogCapture log;
-    PropertyList list{"a:1", "b:2:3", "c", "d:x"};
+    PropertyList list{"a:1,000", "b:2:3", "c", "d:1.5,0"};
+    EXPECT_EQ(list.getFloat("a"), 1000);
     EXPECT_EQ(list.getString("b"), "2");
     EXPECT_FALSE(list.containsKey("c"));
     list.push_back("e:5");

@@ -66,8 +66,8 @@ TEST(ListExtension, ACallbackMayGrowOrShrinkTheList) {
 }
 
 TEST(ListExtension, FilterTypeSkipsNullAndOtherKinds) {
-    const std::vector<std::shared_ptr<Exception>> failures{
-        std::make_shared<FormatException>(), nullptr, std::make_shared<DuplicateKeyException>()};
+    const std::vector<std::shared_ptr<Exception>> failures{std::make_shared<FormatException>(), nullptr,
+                                                           std::make_shared<DuplicateKeyException>()};
     EXPECT_THAT(Lists::filterType<ArgumentException>(failures), ElementsAre(failures[2]));
 }
 
@@ -147,14 +147,16 @@ TEST(EnumerableExtension, SearchesAndCollectsWithoutPositions) {
 
 TEST(EnumerableExtension, ZipsLazilyUpToTheShorterSourceAndCanBeWalkedAgain) {
     int calls = 0;
-    auto sums = Sequences::zipWith(std::vector{1, 2, 3}, std::list{10, 20}, [&](int a, int b) { return ++calls, a + b; });
+    auto sums =
+        Sequences::zipWith(std::vector{1, 2, 3}, std::list{10, 20}, [&](int a, int b) { return ++calls, a + b; });
     EXPECT_EQ(calls, 0);
     EXPECT_THAT(Sequences::toList(sums), ElementsAre(11, 22));
     EXPECT_THAT(Sequences::toList(sums), ElementsAre(11, 22));
     EXPECT_EQ(calls, 4);
 
     const std::vector words{"x"s, "yy"s};
-    EXPECT_THAT(Sequences::toList(Sequences::zipWith(Sequences::zipWithIndex(words), [](const auto& p) { return -p.a(); }),
-                                  [](const auto& pair) { return toText(pair); }),
-                ElementsAre("((0, x), 0)", "((1, yy), -1)"));
+    EXPECT_THAT(
+        Sequences::toList(Sequences::zipWith(Sequences::zipWithIndex(words), [](const auto& p) { return -p.a(); }),
+                          [](const auto& pair) { return toText(pair); }),
+        ElementsAre("((0, x), 0)", "((1, yy), -1)"));
 }
