@@ -11,36 +11,41 @@
 
 namespace ZuEngine {
 
-/// Whether a list holds a witness: an element that passes, which makes "any" true, or one that fails, which makes
-/// "all" false. `verdict` is the value while there is one.
-class WitnessSingleSeq final : public SingleSeqMutation<bool> {
-public:
-    /// Every element of `witnesses` is one.
-    template <class T>
-    WitnessSingleSeq(Seq<T>& witnesses, bool verdict) {
-        const auto refresh = [this, &witnesses, verdict] { singleSeq.setContent(witnesses.empty() != verdict); };
-        refresh();
-        followAnyChange(witnesses, refresh);
-    }
+/// A list whose every element decides a test: those that pass for "any", those that fail for "all".
+template <class T>
+struct Witnesses {
+    SeqPtr<T> seq;
 };
 
-/// Whether any, or all, of a list of flags are true.
-class FlagsSingleSeq final : public SingleSeqMutation<bool> {
+/// A test that one element decides. The value is `deciding` while there is such an element, and else its opposite.
+template <bool deciding>
+class TruthSingleSeq final : public SingleSeqMutation<bool> {
 public:
-    /// One flag that equals `deciding` makes that the value: true for "any", false for "all".
-    FlagsSingleSeq(Seq<bool>& flags, bool deciding);
+    /// Any flag that equals `deciding` decides.
+    explicit TruthSingleSeq(Seq<bool>& flags);
+
+    template <class T>
+    explicit TruthSingleSeq(const Witnesses<T>& witnesses) {
+        const auto recount = [this, &seq = *witnesses.seq] { singleSeq.setContent(seq.empty() != deciding); };
+        recount();
+        followAnyChange(*witnesses.seq, recount);
+    }
 
 private:
     void refresh(const Seq<bool>& flags);
-
-    bool deciding;
 };
+
+extern template class TruthSingleSeq<true>;
+extern template class TruthSingleSeq<false>;
+
+using AnyTrueSingleSeq = TruthSingleSeq<true>;
+using AllTrueSingleSeq = TruthSingleSeq<false>;
 
 /// `source | any(selector)`: whether some element passes.
 template <class Selector>
 auto any(Selector selector) {
     return ViewOperator{[selector]<class T>(const SeqPtr<T>& source) -> SingleSeqPtr<bool> {
-        return std::make_shared<WitnessSingleSeq>(*(source | filterBy(selector)), true);
+        return std::make_shared<AnyTrueSingleSeq>(Witnesses<T>{source | filterBy(selector)});
     }};
 }
 
@@ -48,9 +53,9 @@ auto any(Selector selector) {
 inline auto any() {
     return ViewOperator{[]<class T>(const SeqPtr<T>& source) -> SingleSeqPtr<bool> {
         if constexpr (std::same_as<T, bool>)
-            return std::make_shared<FlagsSingleSeq>(*source, true);
+            return std::make_shared<AnyTrueSingleSeq>(*source);
         else
-            return std::make_shared<WitnessSingleSeq>(*source, true);
+            return std::make_shared<AnyTrueSingleSeq>(Witnesses<T>{source});
     }};
 }
 
@@ -58,14 +63,14 @@ inline auto any() {
 template <class Selector>
 auto all(Selector selector) {
     return ViewOperator{[selector]<class T>(const SeqPtr<T>& source) -> SingleSeqPtr<bool> {
-        return std::make_shared<WitnessSingleSeq>(*(source | filterBy(std::not_fn(selector))), false);
+        return std::make_shared<AllTrueSingleSeq>(Witnesses<T>{source | filterBy(std::not_fn(selector))});
     }};
 }
 
 /// `flags | all()`: whether no flag is false.
 inline auto all() {
-    return ViewOperator{[](const SeqPtr<bool>& flags) -> SingleSeqPtr<bool> {
-        return std::make_shared<FlagsSingleSeq>(*flags, false);
+    return ViewOperator{[]<std::same_as<bool> Flag>(const SeqPtr<Flag>& flags) -> SingleSeqPtr<bool> {
+        return std::make_shared<AllTrueSingleSeq>(*flags);
     }};
 }
 
