@@ -17,12 +17,12 @@ public:
 
     void add(const T& value) {
         if (!members.insert(value).second)
-            throw ArgumentException("Value already exist in set: " + toText(value));
+            throw ArgumentException(formatText("Value already exist in set: {0}", value));
     }
 
     void remove(const T& value) {
         if (members.erase(value) == 0)
-            throw KeyNotFoundException("Value not found in set: " + toText(value));
+            throw KeyNotFoundException(formatText("Value not found in set: {0}", value));
     }
 
     void clear() { members.clear(); }
