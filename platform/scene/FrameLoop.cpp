@@ -1,5 +1,6 @@
 #include "platform/scene/FrameLoop.h"
 
+#include "platform/device/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "zuengine/foundation/core/Exceptions.h"
@@ -85,6 +86,7 @@ void FrameLoop::addSystem(Phase phase, std::function<void()> system) {
 void FrameLoop::runFrame(double elapsed) {
     Scene& scene = Scene::instance();
     advanceClocks(elapsed);
+    Input::beginFrame();
     runSystems(Phase::Background);
     scene.drainStarts();
     runSystems(Phase::Input);

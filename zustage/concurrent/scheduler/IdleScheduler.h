@@ -12,7 +12,9 @@ namespace ZuStage {
 
 /// Runs callbacks once the player has left the device alone for a number of unscaled seconds. Any input starts the
 /// count again. Tasks are not used up: each runs once in every idle period that lasts long enough.
-class IdleScheduler final : public Platform::Component, public IScheduler<float>, public SharedScheduler<IdleScheduler> {
+class IdleScheduler final : public Platform::Component,
+                            public IScheduler<float>,
+                            public SharedScheduler<IdleScheduler> {
 public:
     /// Is told the length of every idle period that ends while its task lives.
     using IdleAction = std::function<void(float seconds)>;

@@ -18,8 +18,9 @@ TaskCancelAction StageScheduler<Time, Duration>::addTask(Duration delay, std::fu
 }
 
 template <class Time, class Duration>
-TaskCancelAction StageScheduler<Time, Duration>::addTask(DateTime target, std::function<void()> callback) requires
-    std::same_as<Time, DateTime> {
+TaskCancelAction
+StageScheduler<Time, Duration>::addTask(DateTime target,
+                                        std::function<void()> callback) requires std::same_as<Time, DateTime> {
     return scheduler->addTask(target, std::move(callback));
 }
 

@@ -25,8 +25,8 @@ public:
     ZuEngine::TaskCancelAction addRepeatingTask(Duration delay, Duration interval,
                                                 std::function<void()> callback) override;
     /// At a moment instead of after a delay.
-    ZuEngine::TaskCancelAction addTask(ZuEngine::DateTime target, std::function<void()> callback) requires
-        std::same_as<Time, ZuEngine::DateTime>;
+    ZuEngine::TaskCancelAction addTask(ZuEngine::DateTime target,
+                                       std::function<void()> callback) requires std::same_as<Time, ZuEngine::DateTime>;
 
     bool paused() const override;
     void setPaused(bool paused) override;
