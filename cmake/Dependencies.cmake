@@ -13,5 +13,5 @@ pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 # The mixer passes on feature macros of its own dependencies, which would rule out the precompiled header.
 set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
-pkg_check_modules(Shaping REQUIRED IMPORTED_TARGET freetype2 raqm harfbuzz fribidi libthai)
+pkg_check_modules(Shaping REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi libthai)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)

@@ -53,6 +53,13 @@ public:
     /// How many screen pixels one unit covers, for choosing the size of glyphs.
     float pixelsPerUnit(const Matrix& localToWorld) const;
 
+    /// The same placement, moved by less than a pixel so that its origin lies on a corner of the screen's pixels.
+    Matrix snappedToPixels(Matrix localToWorld) const {
+        const Vector2 origin(view * localToWorld[3]);
+        localToWorld[3] += Vector4(glm::inverse(glm::mat2(view)) * (glm::round(origin) - origin), 0, 0);
+        return localToWorld;
+    }
+
     /// Whether any of the area would pass the screen's edges and the present clip.
     bool isVisible(const Rect& area, const Matrix& localToWorld) const;
 

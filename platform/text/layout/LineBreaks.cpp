@@ -1,0 +1,75 @@
+#include "platform/text/layout/LineBreaks.h"
+
+#include <thai/thwbrk.h>
+
+#include <algorithm>
+#include <string>
+
+namespace Platform {
+namespace {
+
+constexpr std::u32string_view neverFirst = U"!%),.:;?]}’”…‥、。〉》」』】〕〗〙々〜ゝゞーヽヾ・"
+                                           U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+                                           U"！％），．：；？］｝～｡｣､\u00A0";
+constexpr std::u32string_view neverLast = U"$([{£¥‘“〈《「『【〔〖〘（［｛＄￥｢\u00A0\uFFFC";
+
+bool isAmong(char32_t character, std::u32string_view set) {
+    return set.find(character) != std::u32string_view::npos;
+}
+
+bool isThai(char32_t c) {
+    return c >= 0x0E01 && c <= 0x0E5B;
+}
+
+bool isChineseOrJapanese(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x312F) || (c >= 0x3190 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF01 && c <= 0xFF9F) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+bool allowsBreak(char32_t before, char32_t after) {
+    if (isBreakingSpace(after))
+        return false;
+    // The French space before "!" or "?" does not part it from its word; one before ".5" does.
+    if (isBreakingSpace(before))
+        return !isAmong(after, U"!?:;»");
+    if (isAmong(before, U"-‐–—"))
+        return !isDigit(after) && !isAmong(after, neverFirst);
+    if (isChineseOrJapanese(before) || isChineseOrJapanese(after))
+        return !isAmong(after, neverFirst) && !isAmong(before, neverLast);
+    return false;
+}
+
+void addThaiWordBreaks(std::u32string_view paragraph, std::vector<bool>& breaks) {
+    for (auto start = std::ranges::find_if(paragraph, isThai); start != paragraph.end();) {
+        static ThBrk* const dictionary = th_brk_new(nullptr);
+        const auto end = std::find_if_not(start, paragraph.end(), isThai);
+        const std::wstring run(start, end);
+        std::vector<int> positions(run.size());
+        positions.resize(th_brk_wc_find_breaks(dictionary, run.c_str(), positions.data(), positions.size()));
+        for (const std::size_t position : positions) {
+            if (position > 0 && position < run.size())
+                breaks[start - paragraph.begin() + position] = true;
+        }
+        start = std::find_if(end, paragraph.end(), isThai);
+    }
+}
+
+}  // namespace
+
+bool isBreakingSpace(char32_t character) {
+    return character == U' ' || character == U'\u200B' || character == U'\u3000';
+}
+
+std::vector<bool> findLineBreaks(std::u32string_view paragraph) {
+    std::vector<bool> breaks(paragraph.size());
+    for (std::size_t i = 1; i < paragraph.size(); ++i)
+        breaks[i] = allowsBreak(paragraph[i - 1], paragraph[i]);
+    addThaiWordBreaks(paragraph, breaks);
+    return breaks;
+}
+
+}  // namespace Platform

@@ -1,0 +1,170 @@
+#include "platform/text/layout/TextLayout.h"
+
+#include "platform/device/EngineLog.h"
+#include "platform/device/TemporaryDirectory.h"
+#include "platform/text/ArabicShaping.h"
+#include "platform/text/fonts/FontAsset.h"
+#include "platform/text/fonts/FontFace.h"
+#include "platform/text/layout/LineBreaks.h"
+#include "zuengine/foundation/core/Utf8.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace Utf8 = ZuEngine::Utf8;
+
+SpriteAtlas coinSheet() {
+    return SpriteAtlas({{"coin", std::make_shared<Sprite>(std::make_shared<Texture>(8, 8))}});
+}
+
+ShapedText shape(std::string_view text, const FontAsset& font = FontAsset::standard()) {
+    const SpriteAtlas sheet = coinSheet();
+    return ShapedText::shape(StyledText::parse(text, &sheet), font);
+}
+
+float widthOf(std::string_view text) {
+    return TextLayout::preferredWidth(shape(text), {});
+}
+
+/// Each line's characters as they stand from left to right.
+std::vector<std::string> linesOf(std::string_view source, const TextFormat& format, Vector2 box) {
+    const ShapedText text = shape(source);
+    std::vector<std::string> lines;
+    std::optional<float> baseline;
+    for (const auto& [cluster, position] : TextLayout::arrange(text, format, box).placements) {
+        if (std::exchange(baseline, position.y) != position.y)
+            lines.emplace_back();
+        const auto characters = text.styled.characters.substr(cluster.firstCharacter, cluster.characterCount);
+        lines.back() += characters.empty() ? "…" : Utf8::encode(characters);
+    }
+    return lines;
+}
+
+TEST(StyledText, ColorsNestAndSpritesAreOneCharacter) {
+    const SpriteAtlas sheet = coinSheet();
+    const auto text = StyledText::parse("a<color=#FF0000>b<color=#00FF00>c</color>d</color><sprite name=coin>", &sheet);
+
+    EXPECT_EQ(text.characters, U"abcd\uFFFC");
+    EXPECT_FALSE(text.styles[0].color);
+    EXPECT_EQ(text.styles[1].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(text.styles[2].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(text.styles[3].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(text.styles[4].sprite, sheet.getSprite("coin"));
+}
+
+TEST(StyledText, AnythingElseIsShownAsWritten) {
+    const SpriteAtlas sheet = coinSheet();
+    for (const char* name : {"<size=900>Bob", "I <3 you", "a>b<c", "</color>", "<color=#12>x", "<color=", "<<>>", "<>",
+                             "<sprite name=missing>", "<sprite name=\">"})
+        EXPECT_EQ(Utf8::encode(StyledText::parse(name, &sheet).characters), name);
+}
+
+TEST(ShapedText, EveryScriptHasItsGlyphs) {
+    for (const char* sample : {"Lamplighter ñßşğệ×★", "Фонарщик", "ผู้จุดตะเกียง", "مُشعل المصابيح،", "点灯人，燈",
+                               "ランプを灯す", "점등원", "a\u200D\uFE0F\tb\r\n"}) {
+        for (const ShapedText::Glyph& glyph : shape(sample).glyphs)
+            EXPECT_NE(glyph.index, 0u) << sample;
+    }
+}
+
+TEST(ShapedText, ArabicLettersJoinEvenAcrossATag) {
+    const ShapedText text = shape(shapeArabic("ع<color=#FF0000>ع</color>ع"));
+
+    std::set<std::uint32_t> forms{shape("ع").glyphs[0].index};
+    for (const ShapedText::Cluster& cluster : text.clusters)
+        forms.insert(text.glyphsOf(cluster)[0].index);
+    EXPECT_EQ(forms.size(), 4u);  // alone, first, middle and last
+}
+
+TEST(FontAsset, ABrokenFileIsNamedOnceWhenNeededAndPassedOver) {
+    const TemporaryDirectory directory;
+    const auto broken = directory.path() / "broken.ttf";
+    std::ofstream(broken) << "not a font";
+    std::vector<std::string> errors;
+    const auto console = EngineLog::setSink([&](LogType, const std::string& line) { errors.push_back(line); });
+    const FontAsset font({{"/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"}, {broken}});
+
+    shape("Latin", font);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_NE(shape("Юг", font).glyphs[0].index, 0u);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("broken.ttf")));
+    EngineLog::setSink(console);
+}
+
+TEST(LineBreaks, FollowEachScriptsRules) {
+    for (const std::u32string_view marked :
+         {U"one  |two-|fold |-5 |go !", U"ฉัน|กิน|ข้าว", U"你|好，|世|界。|「灯」|100|个", U"ちょっ|と|待っ|てー",
+          U"등불을 |켜다"}) {
+        std::u32string text;
+        std::vector<bool> expected;
+        for (std::size_t i = 0; i < marked.size(); ++i) {
+            if (marked[i] == U'|')
+                continue;
+            text += marked[i];
+            expected.push_back(i > 0 && marked[i - 1] == U'|');
+        }
+        EXPECT_EQ(findLineBreaks(text), expected) << Utf8::encode(marked);
+    }
+}
+
+TEST(TextLayout, WrapsAtWordsAndSplitsOnlyWhatIsTooLong) {
+    EXPECT_THAT(linesOf("one two three\nfour", {}, {widthOf("one two"), 500}), ElementsAre("one two", "three", "four"));
+    EXPECT_THAT(linesOf("a mmmmm", {}, {widthOf("mmm"), 500}), ElementsAre("a", "mmm", "mm"));
+    EXPECT_THAT(linesOf("ab", {}, {-5, 0}), ElementsAre("a", "b"));
+    EXPECT_THAT(linesOf("one two", {.wrap = false}, {10, 10}), ElementsAre("one two"));
+}
+
+TEST(TextLayout, OrdersRightToLeftTextLineByLine) {
+    const char* text = "اب 12 جد هو";
+    EXPECT_THAT(linesOf(text, {}, {500, 500}), ElementsAre("وه دج 12 با"));
+    EXPECT_THAT(linesOf(text, {}, {widthOf("اب 12") + 1, 500}), ElementsAre("12 با", testing::_, testing::_));
+}
+
+TEST(TextLayout, CutsShortWhatOverflows) {
+    const float twoLines = TextLayout::preferredHeight(shape("a\nb"), {}, 100);
+    EXPECT_THAT(linesOf("a\nb\nc", {.overflow = TextOverflow::Truncate}, {100, twoLines}), ElementsAre("a", "b"));
+    EXPECT_THAT(linesOf("a\nb\nc", {.overflow = TextOverflow::Ellipsis}, {100, twoLines}), ElementsAre("a", "b…"));
+    EXPECT_THAT(linesOf("mmmmmm", {.wrap = false, .overflow = TextOverflow::Ellipsis}, {widthOf("mmm…") + 1, 1}),
+                ElementsAre("mmm…"));
+    EXPECT_THAT(linesOf("\n\n", {.overflow = TextOverflow::Ellipsis}, {100, 1}), ElementsAre("…"));
+}
+
+TEST(TextLayout, AutoSizeShrinksRatherThanSplitAWord) {
+    const ShapedText text = shape("Lamplighter");
+    const TextFormat format{.autoSize = true, .fontSizeMin = 8, .fontSizeMax = 40};
+    const float widthAt20 = widthOf("Lamplighter");
+
+    EXPECT_EQ(TextLayout::arrange(text, format, {1000, 1000}).fontSize, 40);
+    EXPECT_EQ(TextLayout::arrange(text, format, {widthAt20, 1000}).fontSize, 20);
+    EXPECT_EQ(TextLayout::arrange(text, format, {1000, 15}).fontSize, 12);
+    EXPECT_EQ(TextLayout::arrange(text, format, {0, 0}).fontSize, 8);
+}
+
+TEST(TextLayout, AlignsInItsBox) {
+    const auto boundsAt = [](TextAlignment alignment) {
+        return TextLayout::arrange(shape("Gold"), {.alignment = alignment}, {200, 100}).bounds;
+    };
+    const auto isNear = [](Vector2 a, Vector2 b) { return glm::distance(a, b) < 0.01f; };
+
+    EXPECT_TRUE(isNear(boundsAt(TextAlignment::TopLeft).min(), {0, -25}));
+    EXPECT_TRUE(isNear(boundsAt(TextAlignment::Center).center(), {100, -50}));
+    EXPECT_TRUE(isNear(boundsAt(TextAlignment::BottomRight).max(), {200, -75}));
+}
+
+TEST(TextLayout, CaretPositionsLeadBackToTheirCharacters) {
+    for (const char* sample : {"fill it ", "سلم"}) {
+        const ShapedText text = shape(sample);
+        const TextLayout layout = TextLayout::arrange(text, {.wrap = false}, {300, 30});
+        for (int i = 0; i <= std::ssize(text.styled.characters); ++i)
+            EXPECT_EQ(layout.characterNearest(layout.caretX(i)), i) << sample;
+    }
+}
+
+}  // namespace
+}  // namespace Platform
