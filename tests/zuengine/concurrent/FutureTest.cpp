@@ -1,5 +1,6 @@
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/concurrent/Promise.h"
+#include "zuengine/events/Generator.h"
 
 #include "tests/support/LogCapture.h"
 
@@ -230,6 +231,17 @@ TEST_F(FutureTest, AnAbsentFutureThrows) {
     EXPECT_THROW(Future<int>().onSuccess(note("success")), NullReferenceException);
     future.flatmap([] { return Future<int>(); });
     EXPECT_THROW(promise.resolve(1), NullReferenceException);
+}
+
+TEST_F(FutureTest, AStreamOfFuturesYieldsValuesAsTheySucceed) {
+    Generator<Future<int>> requests;
+    std::vector<int> values;
+    requests.stream().flatmap(std::identity()).handle([&](int value) { values.push_back(value); });
+    requests.push(future);
+    requests.push(Futures::failure(failure));
+    requests.push(Futures::success(2));
+    promise.resolve(1);
+    EXPECT_THAT(values, ElementsAre(2, 1));
 }
 
 }  // namespace

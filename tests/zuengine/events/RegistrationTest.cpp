@@ -1,3 +1,4 @@
+#include "zuengine/events/RegistrationCache.h"
 #include "zuengine/events/RegistrationGroup.h"
 #include "zuengine/events/RegistrationMap.h"
 #include "zuengine/events/SmartEvent.h"
@@ -71,6 +72,16 @@ TEST_F(RegistrationTest, AGroupMapEndsOneKeyAtATime) {
     EXPECT_EQ(listeners(), "b");
     map.unregister();
     EXPECT_EQ(listeners(), "");
+}
+
+TEST_F(RegistrationTest, APurgeEndsTheCachedSubscriptionsOfDeadObjects) {
+    auto dying = std::make_shared<int>(), living = std::make_shared<int>();
+    auto& cache = RegistrationCache<int>::instance().weakRefCache;
+    cache[dying] = listen('a');
+    cache[living] = listen('b');
+    dying.reset();
+    RegistrationHelper::instance().purge();
+    EXPECT_EQ(listeners(), "b");
 }
 
 }  // namespace
