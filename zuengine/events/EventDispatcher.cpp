@@ -7,37 +7,57 @@
 
 namespace ZuEngine::Detail {
 
-void RegistrationImpl::unregister() {
-    if (std::exchange(pendingRemove, true))
+/// What the handles of one subscription share. Until it ends, it keeps the dispatcher and the event's owner alive.
+class RegistrationImpl final : public IRegistration {
+public:
+    ~RegistrationImpl() override { unregister(); }
+
+    void unregister() override {
+        if (entry)
+            entry->end();
+    }
+
+    EventEntry* entry = nullptr;
+    std::shared_ptr<EventDispatcher> dispatcher;
+    std::shared_ptr<const void> owner;
+};
+
+void EventEntry::end() {
+    RegistrationImpl* ended = std::exchange(registration, nullptr);
+    if (!ended)
         return;
-    dispatcher.reset();
-    // The callback's captures may still need the owner while they die.
-    const auto lastOwner = std::move(owner);
+    ended->entry = nullptr;
+    // Both outlast the callback, whose captures may still need them while they die.
+    const auto dispatcher = std::move(ended->dispatcher);
+    const auto owner = std::move(ended->owner);
     if (!running)
         dropCallback();
 }
 
-Registration EventDispatcher::add(std::shared_ptr<RegistrationImpl> registration, std::shared_ptr<const void> owner,
-                                  bool once) {
-    registration->dispatcher = shared_from_this();
-    registration->owner = std::move(owner);
-    registration->once = once;
+Registration EventDispatcher::add(std::unique_ptr<EventEntry> entry, std::shared_ptr<const void> owner, bool once) {
+    EventEntry& added = *entry;
+    const auto registration = std::make_shared<RegistrationImpl>();
     if (firing) {
         LogUtil::logWarning("Registration during event firing - Queuing Registration");
-        queue.push_back({.registration = registration});
+        queue.push_back({.entry = std::move(entry)});
     } else {
-        addReference(registration);
+        append(std::move(entry));
     }
+    added.once = once;
+    added.registration = registration.get();
+    registration->entry = &added;
+    registration->dispatcher = shared_from_this();
+    registration->owner = std::move(owner);
     return registration;
 }
 
-void EventDispatcher::addReference(std::weak_ptr<RegistrationImpl> reference) {
+void EventDispatcher::append(std::unique_ptr<EventEntry> entry) {
     // An event that is often subscribed to but seldom fired would otherwise grow without bound.
-    if (references.size() == references.capacity()) {
+    if (entries.size() == entries.capacity()) {
         compact();
-        references.reserve(2 * references.size());
+        entries.reserve(2 * entries.size());
     }
-    references.push_back(std::move(reference));
+    entries.push_back(std::move(entry));
 }
 
 void EventDispatcher::fire(const void* arguments) {
@@ -45,10 +65,10 @@ void EventDispatcher::fire(const void* arguments) {
     while (!queue.empty()) {
         DeferredAction action = std::move(queue.front());
         queue.pop_front();
-        if (action.arguments)
-            dispatch(action.arguments.get());
+        if (action.entry)
+            append(std::move(action.entry));
         else
-            addReference(std::move(action.registration));
+            dispatch(action.arguments.get());
     }
     if (hasEndedEntries)
         compact();
@@ -63,25 +83,26 @@ void EventDispatcher::dispatch(const void* arguments) {
     std::vector<std::exception_ptr> failures;
     firing = true;
     // By index, because a handler may clear the list.
-    for (std::size_t i = 0; i < references.size(); ++i) {
-        const auto registration = references[i].lock();
-        if (!registration || registration->pendingRemove) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EventEntry& entry = *entries[i];
+        if (!entry.registration) {
             hasEndedEntries = true;
             continue;
         }
-        registration->running = true;
+        entry.running = true;
         try {
-            registration->invoke(arguments);
-            if (registration->once)
-                registration->unregister();
+            entry.invoke(arguments);
+            if (entry.once)
+                entry.end();
         } catch (...) {
             failures.push_back(std::current_exception());
         }
-        registration->running = false;
-        if (registration->pendingRemove)
-            registration->dropCallback();
+        entry.running = false;
+        if (!entry.registration)
+            entry.dropCallback();
     }
     firing = false;
+    clearedInCall.reset();
 
     if (failures.empty())
         return;
@@ -91,22 +112,22 @@ void EventDispatcher::dispatch(const void* arguments) {
 }
 
 void EventDispatcher::compact() {
-    std::erase_if(references, [](const auto& reference) {
-        const auto registration = reference.lock();
-        return !registration || registration->pendingRemove;
-    });
+    std::erase_if(entries, [](const auto& entry) { return !entry->registration; });
     hasEndedEntries = false;
 }
 
 void EventDispatcher::clear() {
     // Both lists are taken out first: a dying callback may come back to this event.
-    auto ended = std::exchange(references, {});
-    const auto dropped = std::exchange(queue, {});
-    for (const DeferredAction& action : dropped)
-        ended.push_back(action.registration);
+    auto ended = std::exchange(entries, {});
+    auto dropped = std::exchange(queue, {});
+    for (DeferredAction& action : dropped) {
+        if (action.entry)
+            ended.push_back(std::move(action.entry));
+    }
     for (; !ended.empty(); ended.pop_back()) {
-        if (const auto registration = ended.back().lock())
-            registration->unregister();
+        ended.back()->end();
+        if (ended.back()->running)
+            clearedInCall = std::move(ended.back());
     }
 }
 

@@ -37,7 +37,8 @@ public:
 
     /// A stream of derived objects serves as a stream of their base.
     template <std::convertible_to<A> Derived>
-    EventStream(const EventStream<Derived>& other) : EventStream(other.map([](const Derived& value) -> A { return value; })) {}
+    EventStream(const EventStream<Derived>& other)
+        : EventStream(other.map([](const Derived& value) -> A { return value; })) {}
 
     // Strong handlers
 

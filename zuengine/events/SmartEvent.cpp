@@ -6,10 +6,10 @@
 
 namespace ZuEngine {
 
-Registration SmartEventBase::add(std::shared_ptr<Detail::RegistrationImpl> registration, bool once) const {
+Registration SmartEventBase::add(std::unique_ptr<Detail::EventEntry> entry, bool once) const {
     if (!dispatcher)
         dispatcher = std::make_shared<Detail::EventDispatcher>();
-    return dispatcher->add(std::move(registration), hardReference.lock(), once);
+    return dispatcher->add(std::move(entry), hardReference.lock(), once);
 }
 
 void SmartEventBase::dispatch(const void* arguments) const {

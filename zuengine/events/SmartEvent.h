@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 
 namespace ZuEngine {
 
@@ -50,7 +51,7 @@ protected:
     SmartEventBase& operator=(SmartEventBase&&) = default;
     ~SmartEventBase() = default;
 
-    Registration add(std::shared_ptr<Detail::RegistrationImpl> registration, bool once) const;
+    Registration add(std::unique_ptr<Detail::EventEntry> entry, bool once) const;
     void dispatch(const void* arguments) const;
     static void trace(const std::array<const std::type_info*, 3>& types, const std::array<std::string, 3>& values);
 
@@ -98,11 +99,11 @@ public:
 private:
     using Arguments = std::tuple<Ts...>;
 
-    struct Handler final : Detail::RegistrationImpl {
+    struct Handler final : Detail::EventEntry {
         explicit Handler(Callback callback) : callback(std::move(callback)) {}
 
         void invoke(const void* arguments) override { std::apply(callback, *static_cast<const Arguments*>(arguments)); }
-        void dropCallback() override { callback = nullptr; }
+        void dropCallback() override { const auto dropped = std::exchange(callback, nullptr); }
 
         std::function<void(const Ts&...)> callback;
     };
@@ -115,7 +116,7 @@ private:
                     throw NullReferenceException("The event handler is absent.");
             };
         }
-        return add(std::make_shared<Handler>(std::move(callback)), once);
+        return add(std::make_unique<Handler>(std::move(callback)), once);
     }
 
     static std::string valueText([[maybe_unused]] const Ts&... values) {

@@ -80,9 +80,8 @@ TEST_F(EventStreamTest, FlatmapSubscribesOncePerValue) {
 TEST_F(EventStreamTest, GroupsByCountAndByKey) {
     std::vector<std::vector<int>> groups;
     stream.grouped(2).handle([&](const std::vector<int>& group) { groups.push_back(group); });
-    stream.groupBy(isEven).handle([&](const std::pair<bool, EventStream<int>>& group) {
-        group.second.handle(hear(group.first ? 'e' : 'o'));
-    });
+    stream.groupBy(isEven).handle(
+        [&](const std::pair<bool, EventStream<int>>& group) { group.second.handle(hear(group.first ? 'e' : 'o')); });
     EXPECT_EQ(push({1, 2, 3, 4, 5}), "o1e2o3e4o5");
     EXPECT_THAT(groups, ElementsAre(ElementsAre(1, 2), ElementsAre(3, 4)));
 }

@@ -155,6 +155,20 @@ TEST_F(SmartEventTest, EndingASubscriptionReleasesItsCapturesAtOnce) {
     EXPECT_EQ(captured.use_count(), 1);
 }
 
+TEST_F(SmartEventTest, ADyingHandlerMayComeBackToTheEvent) {
+    const std::function<void()> reentries[] = {[&] { event.fire(2); }, [&] { event.clear(); },
+                                               [&] { (void)event.register_(record("late")); }};
+    for (const auto& reenter : reentries) {
+        for (int ending = 0; ending < 3; ++ending) {
+            auto farewell = std::shared_ptr<void>(nullptr, [&](void*) { reenter(); });
+            const std::weak_ptr<void> watched = farewell;
+            Registration handle = event.registerOnce([farewell = std::move(farewell)] {});
+            ending == 0 ? void(handle = nullptr) : ending == 1 ? event.clear() : event.fire(1);
+            EXPECT_TRUE(watched.expired());
+        }
+    }
+}
+
 TEST_F(SmartEventTest, AnAbsentHandlerIsPassedOverOnlyByAOneArgumentEvent) {
     Registration passedOver = event.register_(nullptr);
     EXPECT_NO_THROW(event.fire(1));
