@@ -5,6 +5,7 @@
 #include "platform/scene/RectTransform.h"
 
 #include <memory>
+#include <optional>
 
 namespace Platform {
 
@@ -48,16 +49,19 @@ public:
 protected:
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void onParentChanged() override;
 
 private:
     void onUpdate() override { fitToScreen(); }
     void fitToScreen();
     Canvas* parentCanvas() const;
+    Canvas* findParentCanvas() const;
     bool drawsItself() const;
 
     Mode mode_;
     bool overrideSorting_ = false;
+    std::optional<Handle<Canvas>> knownParent;  // only while enabled, when changes are heard of
     std::unique_ptr<CanvasContents> contents;
 
     DESCRIBE_FIELDS(Canvas, (Renderer), mode_, overrideSorting_)

@@ -66,6 +66,8 @@ protected:
     virtual void onRectChanged() {}
     /// A direct child came, went or changed its place among its siblings. Reaches disabled components too.
     virtual void onChildrenChanged() {}
+    /// A direct child was activated or deactivated.
+    virtual void onChildActiveChanged() {}
     /// The object, or one of its ancestors, has another parent.
     virtual void onParentChanged() {}
 

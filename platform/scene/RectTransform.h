@@ -8,6 +8,7 @@ namespace Platform {
 
 /// Doubles as the index into a Vector2.
 enum Axis { Horizontal, Vertical };
+BOOST_DESCRIBE_ENUM(Axis, Horizontal, Vertical)
 
 /// A transform with a rectangle that hangs on its parent's. The anchors are fractions of the parent's rectangle; the
 /// size is the span between them plus `sizeDelta`; `anchoredPosition` is the pivot's offset from the anchors.

@@ -105,6 +105,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     added.serial = Scene::instance().nextSerial();
     components_.push_back(&added);
     ownedComponents.push_back(std::move(component));
+    markSubtreeChanged();
     added.createIfDue();
     added.refreshEnabled();
     return added;
@@ -112,14 +113,24 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
 
 void SceneObject::remove(Component& component) {
     std::erase(components_, &component);
+    markSubtreeChanged();
     const auto owner = std::ranges::find(ownedComponents, &component, &std::unique_ptr<Component>::get);
     Scene::instance().bury(std::move(*owner));
     ownedComponents.erase(owner);
 }
 
 void SceneObject::setActive(bool active) {
-    if (std::exchange(activeSelf_, active) != active)
-        refreshActive();
+    if (std::exchange(activeSelf_, active) == active)
+        return;
+    markSubtreeChanged();
+    refreshActive();
+    if (SceneObject* parent = parentObject())
+        parent->notify(&Component::onChildActiveChanged, false);
+}
+
+void SceneObject::markSubtreeChanged() {
+    for (SceneObject* object = this; object; object = object->parentObject())
+        ++object->subtreeVersion_;
 }
 
 // The flags of the whole subtree are set before any hook runs, and each hook looks at them again, so a hook may

@@ -113,6 +113,9 @@ public:
     SceneObject* parentObject() const;
     /// This object and its descendants, depth first, leaving out the branches that are switched off unless told.
     std::vector<SceneObject*> subtree(bool includeInactive = true) const;
+    /// Changes whenever the subtree changes its objects, their order, their active flags or their components, so that
+    /// what is gathered from it can be kept.
+    std::uint32_t subtreeVersion() const { return subtreeVersion_; }
 
 private:
     friend class Component;
@@ -132,6 +135,7 @@ private:
 
     SceneObject& root() const;
     void remove(Component& component);
+    void markSubtreeChanged();
     void refreshActive();
     void spreadActive(bool parentActive, std::vector<Component*>& affected);
     void notifyDestroyed();
@@ -144,6 +148,7 @@ private:
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<Component>> ownedComponents;
     Transform* transform_ = nullptr;
+    std::uint32_t subtreeVersion_ = 0;
     int layer_ = 0;
     bool activeSelf_;
     bool activeInHierarchy_ = false;

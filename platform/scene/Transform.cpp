@@ -43,6 +43,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
         parent->children_.push_back(this);
     else
         Scene::instance().setIsRoot(object, true);
+    object.markSubtreeChanged();
     markMoved();
     followParent();
     if (keepWorldPose) {
@@ -64,6 +65,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
 }
 
 void Transform::unlink() {
+    sceneObject().markSubtreeChanged();
     if (parent_)
         std::erase(parent_->children_, this);
     else
@@ -99,6 +101,7 @@ void Transform::setSiblingIndex(int index) {
         return;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
+    sceneObject().markSubtreeChanged();
     parent_->sceneObject().notify(&Component::onChildrenChanged, true);
 }
 
