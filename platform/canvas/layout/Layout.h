@@ -51,8 +51,8 @@ protected:
 /// layout groups beneath it. It is measured from the leaves up and placed from the top down, widths before heights.
 namespace Layout {
 
-/// Queues the layout that the object is part of. Nothing happens if it is inactive or part of none.
-void markDirty(Transform& transform);
+/// Queues the layout that the component's object is part of. Nothing happens if it is inactive or part of none.
+void markDirty(const Component& part);
 
 /// Rebuilds at once, from this rectangle down.
 void rebuild(RectTransform& rect);

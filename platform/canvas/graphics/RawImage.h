@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/canvas/Graphic.h"
+#include "platform/render/Texture.h"
+
+#include <memory>
+
+namespace Platform {
+
+/// A whole texture stretched over the rectangle. Without a texture it is a rectangle of plain colour.
+class RawImage : public Graphic {
+public:
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+
+protected:
+    void buildMesh(Mesh& mesh) override;
+    const Texture* meshTexture() const override { return texture_.get(); }
+
+private:
+    std::shared_ptr<Texture> texture_;
+
+    DESCRIBE_FIELDS(RawImage, (Graphic), texture_)
+};
+
+}  // namespace Platform

@@ -1,0 +1,9 @@
+#include "platform/canvas/graphics/RectMask.h"
+
+#include "platform/assets/ComponentRegistry.h"
+
+namespace Platform {
+
+REGISTER_COMPONENT(RectMask);
+
+}  // namespace Platform
