@@ -1,22 +1,23 @@
 #include "zuengine/foundation/numbers/BigInteger.h"
 
+#include "zuengine/foundation/core/Equality.h"
 #include "zuengine/foundation/core/Exceptions.h"
 #include "zuengine/foundation/core/Text.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
+#include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
-#include <new>
 #include <span>
 
 namespace ZuEngine {
 namespace {
 
 namespace mp = boost::multiprecision;
-using Integer = mp::number<mp::cpp_int_backend<>, mp::et_off>;
+constexpr unsigned bitsInPlace = 768;  // up to 231 digits take only one allocation
+using Integer = mp::number<mp::cpp_int_backend<bitsInPlace>, mp::et_off>;
 using Limb = mp::limb_type;
 using TwoLimbs = mp::double_limb_type;
 
@@ -57,32 +58,20 @@ void divideInPlace(Integer& value, Limb divisor) {
         remainder = static_cast<Limb>(dividend) - limbs[index] * divisor;
     }
     backend.normalize();
-    if (value.is_zero())
-        backend.sign(false);
 }
 
-bool isPositiveLimb(const Integer& value) {
-    return value.backend().size() == 1 && value.sign() > 0;
+std::optional<__int128_t> asSmall(const Integer& value) {
+    const auto& backend = value.backend();
+    if (backend.size() > 2)
+        return std::nullopt;
+    const TwoLimbs size = (backend.size() == 2 ? TwoLimbs{backend.limbs()[1]} << limbBits : 0) | backend.limbs()[0];
+    const auto small = static_cast<__int128_t>(backend.sign() ? -size : size);
+    return small == 0 || (small < 0) == backend.sign() ? std::optional(small) : std::nullopt;
 }
 
-const Integer& nonZero(const Integer& divisor) {
-    if (divisor.is_zero())
-        throw DivideByZeroException();
-    return divisor;
-}
-
-template <class T>
-T narrow(const Integer& value) {
-    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
-        throw OverflowException("The number " + value.str() + " does not fit its integer type.");
-    return value.convert_to<T>();
-}
-
-/// The library's own conversion throws beyond the type's range.
+/// For values beyond one limb. The library's own conversion throws beyond the type's range.
 template <class Real>
 Real nearest(const Integer& value) {
-    if (value.backend().size() == 1)
-        return static_cast<Real>(value.sign()) * static_cast<Real>(*value.backend().limbs());
     const Integer size = abs(value);
     const std::size_t dropped = msb(size) + 1 - limbBits;
     // The lowest bit stands for all the dropped ones, so that a near tie rounds the right way.
@@ -90,59 +79,52 @@ Real nearest(const Integer& value) {
     return static_cast<Real>(value.sign()) * std::ldexp(static_cast<Real>(top), static_cast<int>(dropped));
 }
 
+[[noreturn]] void failOverflow(const BigInteger& value) {
+    throw OverflowException("The number " + value.toString() + " does not fit its integer type.");
+}
+
 }  // namespace
 
-struct BigInteger::Number {
+struct BigInteger::Large {
     Integer value;
 };
 
-BigInteger::Number& BigInteger::number() {
-    static_assert(sizeof(Number) <= sizeof(BigInteger) && alignof(Number) <= alignof(BigInteger));
-    return *std::launder(reinterpret_cast<Number*>(storage));
+void BigInteger::DeleteLarge::operator()(Large* number) const noexcept {
+    delete number;
 }
 
-const BigInteger::Number& BigInteger::number() const {
-    return *std::launder(reinterpret_cast<const Number*>(storage));
+BigInteger::Large* BigInteger::copyLarge() const {
+    return new Large(*large);
 }
 
-void BigInteger::construct(std::int64_t value) noexcept {
-    ::new (storage) Number{value};
+// These two are kept out of line so that the small paths of their callers need no stack frame.
+
+[[gnu::noinline]] BigInteger& BigInteger::changeAsLarge(const auto& change) {
+    if (!large) {
+        large.reset(new Large{small()});
+        setSmall(0);
+    }
+    change(large->value);
+    if (const auto value = asSmall(large->value)) {
+        setSmall(*value);
+        large.reset();
+    }
+    return *this;
 }
 
-void BigInteger::construct(std::uint64_t value) noexcept {
-    ::new (storage) Number{value};
+[[gnu::noinline]] BigInteger& BigInteger::combineAsLarge(const BigInteger& other, const auto& combine) {
+    if (other.large)
+        return changeAsLarge([&](Integer& value) { combine(value, other.large->value); });
+    const Integer operand(other.small());
+    return changeAsLarge([&](Integer& value) { combine(value, operand); });
 }
 
-void BigInteger::construct(double value) {
-    if (const auto small = tryTruncateTo<std::int64_t>(value))
-        construct(*small);
-    else if (std::isfinite(value))
-        ::new (storage) Number{Integer(value)};
-    else
+BigInteger BigInteger::fromDouble(double value) {
+    if (const auto whole = tryTruncateTo<std::int64_t>(value))
+        return *whole;
+    if (!std::isfinite(value))
         throw OverflowException("A big integer cannot hold " + formatNumber(value) + ".");
-}
-
-BigInteger::BigInteger(const BigInteger& other) {
-    ::new (storage) Number(other.number());
-}
-
-BigInteger::BigInteger(BigInteger&& other) noexcept {
-    ::new (storage) Number(std::move(other.number()));
-    other.number().value = 0u;  // the library leaves it without any limb, unfit to be read
-}
-
-BigInteger& BigInteger::operator=(const BigInteger& other) {
-    number() = other.number();
-    return *this;
-}
-
-BigInteger& BigInteger::operator=(BigInteger&& other) noexcept {
-    number().value.swap(other.number().value);
-    return *this;
-}
-
-BigInteger::~BigInteger() {
-    number().~Number();
+    return BigInteger().changeAsLarge([&](Integer& number) { number = Integer(value); });
 }
 
 BigInteger BigInteger::parse(std::string_view text) {
@@ -170,90 +152,97 @@ std::optional<BigInteger> BigInteger::tryParse(std::string_view text) {
 BigInteger BigInteger::pow(const BigInteger& base, int exponent) {
     if (exponent < 0)
         throw ArgumentOutOfRangeException("The exponent of a big integer cannot be negative.");
-    BigInteger power;
-    power.number().value = mp::pow(base.number().value, static_cast<unsigned>(exponent));
-    return power;
+    return BigInteger(base).changeAsLarge([&](Integer& value) { value = mp::pow(value, static_cast<unsigned>(exponent)); });
 }
 
 int BigInteger::sign() const {
-    return number().value.sign();
+    return large ? large->value.sign() : (small() > 0) - (small() < 0);
 }
 
 int BigInteger::toInt() const {
-    return narrow<int>(number().value);
+    if (large || small() != static_cast<int>(low))
+        failOverflow(*this);
+    return static_cast<int>(low);
 }
 
 std::int64_t BigInteger::toLong() const {
-    return narrow<std::int64_t>(number().value);
+    if (large || small() != static_cast<std::int64_t>(low))
+        failOverflow(*this);
+    return static_cast<std::int64_t>(low);
 }
 
 double BigInteger::toDouble() const {
-    return nearest<double>(number().value);
+    return large ? nearest<double>(large->value) : static_cast<double>(small());
 }
 
 float BigInteger::toFloat() const {
-    return nearest<float>(number().value);
+    return large ? nearest<float>(large->value) : static_cast<float>(small());
 }
 
 std::string BigInteger::toString() const {
-    return number().value.str();
+    return large ? large->value.str() : fmt::format("{}", small());
 }
 
 std::size_t BigInteger::hash() const {
-    return hash_value(number().value);
+    return large ? hash_value(large->value) : hashOf(low, high);
 }
 
 BigInteger& BigInteger::operator+=(const BigInteger& other) {
-    number().value += other.number().value;
-    return *this;
+    Small sum = 0;
+    if (large || other.large || __builtin_add_overflow(small(), other.small(), &sum))
+        return combineAsLarge(other, [](Integer& a, const Integer& b) { a += b; });
+    return setSmall(sum);
 }
 
 BigInteger& BigInteger::operator-=(const BigInteger& other) {
-    number().value -= other.number().value;
-    return *this;
+    Small difference = 0;
+    if (large || other.large || __builtin_sub_overflow(small(), other.small(), &difference))
+        return combineAsLarge(other, [](Integer& a, const Integer& b) { a -= b; });
+    return setSmall(difference);
 }
 
 BigInteger& BigInteger::operator*=(const BigInteger& other) {
-    if (const Integer& factor = other.number().value; isPositiveLimb(factor))
-        multiplyInPlace(number().value, *factor.backend().limbs());
-    else
-        number().value *= factor;
-    return *this;
+    if (Small product = 0; !large && !other.large && !__builtin_mul_overflow(small(), other.small(), &product))
+        return setSmall(product);
+    if (other.isPositiveLimb())
+        return changeAsLarge([factor = other.low](Integer& value) { multiplyInPlace(value, factor); });
+    return combineAsLarge(other, [](Integer& a, const Integer& b) { a *= b; });
 }
 
+// Both divisions keep a divisor of -1 from the processor, which traps when it divides the lowest value by it.
+
 BigInteger& BigInteger::operator/=(const BigInteger& other) {
-    if (const Integer& divisor = other.number().value; isPositiveLimb(divisor))
-        divideInPlace(number().value, *divisor.backend().limbs());
-    else
-        number().value /= nonZero(divisor);
-    return *this;
+    if (other.isZero())
+        throw DivideByZeroException();
+    if (!large && !other.large && other.small() != -1)
+        return setSmall(small() / other.small());
+    if (other.isPositiveLimb())
+        return changeAsLarge([divisor = other.low](Integer& value) { divideInPlace(value, divisor); });
+    return combineAsLarge(other, [](Integer& a, const Integer& b) { a /= b; });
 }
 
 BigInteger& BigInteger::operator%=(const BigInteger& other) {
-    number().value %= nonZero(other.number().value);
-    return *this;
+    if (other.isZero())
+        throw DivideByZeroException();
+    if (!large && !other.large && other.small() != -1)
+        return setSmall(small() % other.small());
+    return combineAsLarge(other, [](Integer& a, const Integer& b) { a %= b; });
 }
 
 BigInteger& BigInteger::shiftDecimal(int places) {
-    while (places != 0) {
-        const int step = std::clamp(places, -limbDigits, limbDigits);
-        if (step > 0)
-            multiplyInPlace(number().value, powersOfTen[step]);
-        else
-            divideInPlace(number().value, powersOfTen[-step]);
-        places -= step;
-    }
-    return *this;
-}
-
-BigInteger BigInteger::operator-() const {
-    BigInteger negated = *this;
-    negated.number().value.backend().negate();
-    return negated;
+    for (; places > limbDigits; places -= limbDigits)
+        *this *= powersOfTen.back();
+    for (; places < -limbDigits; places += limbDigits)
+        *this /= powersOfTen.back();
+    return places >= 0 ? *this *= powersOfTen[places] : *this /= powersOfTen[-places];
 }
 
 std::strong_ordering BigInteger::operator<=>(const BigInteger& other) const {
-    return number().value.compare(other.number().value) <=> 0;
+    if (large && other.large)
+        return large->value.compare(other.large->value) <=> 0;
+    if (large)
+        return sign() <=> 0;
+    return other.large ? 0 <=> other.sign() : small() <=> other.small();
 }
 
 }  // namespace ZuEngine

@@ -20,11 +20,12 @@ mpz_class tenTo(int exponent) {
     return power;
 }
 
-/// Half are short, where the decimal places matter, and some lie right beside a limb's edge.
+/// Half are short, where the decimal places matter, and some lie where the representation changes.
 mpz_class randomInteger() {
     mpz_class value;
-    if (Random::nextInt(8) == 0) {
-        value = (mpz_class(1) << 64 * Random::nextInt(5)) + Random::nextInt(-1, 2);
+    if (Random::nextInt(4) == 0) {
+        constexpr int edges[] = {0, 63, 64, 127, 128, 768};
+        value = (mpz_class(1) << edges[Random::nextInt(std::size(edges))]) + Random::nextInt(-1, 2);
     } else {
         for (int digits = 1 + Random::nextInt(Random::nextInt(2) ? 400 : 16); digits > 0; --digits)
             value = value * 10 + Random::nextInt(10);
@@ -103,6 +104,7 @@ TEST(GmpComparison, BigIntegerArithmetic) {
         ASSERT_EQ((x - y).toString(), mpz_class(a - b).get_str());
         ASSERT_EQ((x * y).toString(), mpz_class(a * b).get_str());
         ASSERT_EQ(x < y, a < b);
+        ASSERT_TRUE(x + y - y == x && (x + y - y).hash() == x.hash());
         if (b != 0) {
             // Compared as numbers, which also catches a zero that kept a minus sign.
             ASSERT_TRUE(x / y == own(a / b));
