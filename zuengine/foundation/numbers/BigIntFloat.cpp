@@ -50,10 +50,9 @@ BigIntFloat& BigIntFloat::operator*=(const BigIntFloat& other) {
         return *this *= BigIntFloat(other.mantissaAt(STANDARD_ACCURACY), STANDARD_ACCURACY);
     if (places > STANDARD_ACCURACY)
         AdjustPrecision(STANDARD_ACCURACY);
-    // Padding with zeros loses nothing, so it is done once, on the product, and not on each operand.
     mantissa *= other.mantissa;
     places += other.places;
-    AdjustPrecision(productAccuracy);
+    unwrittenZeros = productAccuracy - places;
     return *this;
 }
 
@@ -65,6 +64,12 @@ BigIntFloat& BigIntFloat::operator/=(const BigIntFloat& other) {
     if (*this == other)
         return *this = One();
     return *this = {mantissaAt(productAccuracy) / other.mantissaAt(STANDARD_ACCURACY), STANDARD_ACCURACY};
+}
+
+BigIntFloat BigIntFloat::operator-() const {
+    BigIntFloat negated = *this;
+    negated.mantissa = -mantissa;
+    return negated;
 }
 
 float BigIntFloat::DivideToFloat01(const BigIntFloat& a, const BigIntFloat& b) {
@@ -95,10 +100,10 @@ std::string BigIntFloat::toString() const {
     if (whole.abs() >= 100 || BigIntFloat(whole).mantissaAt(places) == mantissa)
         return BigIntegerExtension::toDisplayString(whole);
 
-    std::string digits = mantissa.abs().toString();
-    if (digits.size() <= places)
-        digits.insert(0, places + 1 - digits.size(), '0');
-    const std::size_t wholeDigits = digits.size() - places;
+    std::string digits = bigInteger().abs().toString();
+    if (digits.size() <= accuracy())
+        digits.insert(0, accuracy() + 1 - digits.size(), '0');
+    const std::size_t wholeDigits = digits.size() - accuracy();
     return (mantissa.sign() < 0 ? "-" : "") + digits.substr(0, 3).insert(wholeDigits, 1, '.');
 }
 
@@ -111,6 +116,7 @@ BigInteger BigIntFloat::mantissaAt(int accuracy) const {
 void BigIntFloat::AdjustPrecision(std::uint8_t accuracy) {
     if (accuracy != places)
         mantissa.shiftDecimal(accuracy - std::exchange(places, accuracy));
+    unwrittenZeros = 0;
 }
 
 }  // namespace ZuEngine

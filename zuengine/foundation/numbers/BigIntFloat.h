@@ -33,9 +33,9 @@ public:
     static BigIntFloat Zero() { return {}; }
     static BigIntFloat One() { return 1; }
 
-    /// The mantissa and its decimal places, as stored. Together they rebuild the value.
-    const BigInteger& bigInteger() const { return mantissa; }
-    std::uint8_t accuracy() const { return places; }
+    /// The mantissa and its decimal places. Together they rebuild the value.
+    BigInteger bigInteger() const { return mantissaAt(accuracy()); }
+    std::uint8_t accuracy() const { return places + unwrittenZeros; }
     bool IsZero() const { return mantissa.isZero(); }
 
     /// Drops the fraction.
@@ -56,7 +56,7 @@ public:
     BigIntFloat operator++(int) { return std::exchange(*this, *this + 1); }
     BigIntFloat operator--(int) { return std::exchange(*this, *this - 1); }
 
-    BigIntFloat operator-() const { return {-mantissa, places}; }
+    BigIntFloat operator-() const;
     friend BigIntFloat operator+(BigIntFloat a, const BigIntFloat& b) { return std::move(a += b); }
     friend BigIntFloat operator-(BigIntFloat a, const BigIntFloat& b) { return std::move(a -= b); }
     friend BigIntFloat operator*(BigIntFloat a, const BigIntFloat& b) { return std::move(a *= b); }
@@ -68,7 +68,7 @@ public:
     static BigIntFloat Multiply(const BigIntFloat& a, const BigIntFloat& b) { return a * b; }
     static BigIntFloat Divide(const BigIntFloat& a, const BigIntFloat& b) { return a / b; }
     static BigIntFloat Negate(const BigIntFloat& a) { return -a; }
-    static BigIntFloat Abs(const BigIntFloat& a) { return {a.mantissa.abs(), a.places}; }
+    static BigIntFloat Abs(const BigIntFloat& a) { return a.mantissa.sign() < 0 ? -a : a; }
     static bool LargerThan(const BigIntFloat& a, const BigIntFloat& b) { return a > b; }
 
     /// a / b held within [0, 1], for progress bars.
@@ -90,7 +90,9 @@ private:
     void AdjustPrecision(std::uint8_t accuracy);
 
     BigInteger mantissa;
-    std::uint8_t places = 0;
+    std::uint8_t places = 0;  // those in `mantissa`
+    /// Further places, all zero. A product is not padded to its twelve, which the next operation would only undo.
+    std::uint8_t unwrittenZeros = 0;
 };
 
 }  // namespace ZuEngine

@@ -97,7 +97,7 @@ BigInteger::Large* BigInteger::copyLarge() const {
     return new Large(*large);
 }
 
-// These two are kept out of line so that the small paths of their callers need no stack frame.
+// These two are kept out of line so that the small paths of their callers stay short.
 
 [[gnu::noinline]] BigInteger& BigInteger::changeAsLarge(const auto& change) {
     if (!large) {

@@ -126,7 +126,10 @@ TEST(GmpComparison, BigIntFloatArithmetic) {
         SCOPED_TRACE(a.form() + " and " + b.form());
         ASSERT_EQ(form(x + y), sum(a, b).form());
         ASSERT_EQ(form(x - y), sum(a, {-b.mantissa, b.accuracy}).form());
-        ASSERT_EQ(form(x * y), (Reference{a.at(6) * b.at(6), 12}.form()));
+        const Reference product{a.at(6) * b.at(6), 12};
+        ASSERT_EQ(form(x * y), product.form());
+        ASSERT_EQ(form(x * y + x), sum(product, a).form());
+        ASSERT_EQ(form(y * -(x * y)), (Reference{b.at(6) * -product.at(6), 12}.form()));
         if (const auto expected = quotient(a, b))
             ASSERT_EQ(form(x / y), expected->form());
         else
