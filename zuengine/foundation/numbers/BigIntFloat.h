@@ -35,7 +35,7 @@ public:
 
     /// The mantissa and its decimal places. Together they rebuild the value.
     BigInteger bigInteger() const { return mantissaAt(accuracy()); }
-    std::uint8_t accuracy() const { return places + unwrittenZeros; }
+    std::uint8_t accuracy() const { return static_cast<std::uint8_t>(places + unwrittenZeros); }
     bool IsZero() const { return mantissa.isZero(); }
 
     /// Drops the fraction.
@@ -92,7 +92,8 @@ private:
     BigInteger mantissa;
     std::uint8_t places = 0;  // those in `mantissa`
     /// Further places, all zero. A product is not padded to its twelve, which the next operation would only undo.
-    std::uint8_t unwrittenZeros = 0;
+    /// Not a byte: two bytes stored apart and then copied as one stall the processor, which costs a third of the speed.
+    int unwrittenZeros = 0;
 };
 
 }  // namespace ZuEngine

@@ -152,7 +152,8 @@ std::optional<BigInteger> BigInteger::tryParse(std::string_view text) {
 BigInteger BigInteger::pow(const BigInteger& base, int exponent) {
     if (exponent < 0)
         throw ArgumentOutOfRangeException("The exponent of a big integer cannot be negative.");
-    return BigInteger(base).changeAsLarge([&](Integer& value) { value = mp::pow(value, static_cast<unsigned>(exponent)); });
+    return BigInteger(base).changeAsLarge(
+        [&](Integer& value) { value = mp::pow(value, static_cast<unsigned>(exponent)); });
 }
 
 int BigInteger::sign() const {

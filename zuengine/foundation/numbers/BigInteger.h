@@ -18,15 +18,14 @@ class BigInteger {
 public:
     BigInteger() = default;
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    BigInteger(T value) noexcept {
-        setSmall(value);
-    }
+    requires(!std::same_as<T, bool>) BigInteger(T value)
+    noexcept { setSmall(value); }
     /// Truncates toward zero. Throws OverflowException unless the value is finite.
     template <std::floating_point T>
     explicit BigInteger(T value) : BigInteger(fromDouble(value)) {}
 
-    BigInteger(const BigInteger& other) : low(other.low), high(other.high), large(other.large ? other.copyLarge() : nullptr) {}
+    BigInteger(const BigInteger& other)
+        : low(other.low), high(other.high), large(other.large ? other.copyLarge() : nullptr) {}
     BigInteger(BigInteger&&) noexcept = default;
     BigInteger& operator=(const BigInteger& other) { return *this = BigInteger(other); }
     BigInteger& operator=(BigInteger&&) noexcept = default;
