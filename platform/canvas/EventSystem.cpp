@@ -179,6 +179,8 @@ void EventSystem::turnWheel(Vector2 notches) {
 }
 
 void EventSystem::pressKey(Key key) {
+    if (Input::wantsText())
+        return;  // the keys belong to the input field, which reports how its edit ended
     const Handle<SceneObject> target = selected;
     if (key == Key::Return)
         send(target, &ISubmitHandler::onSubmit);

@@ -13,7 +13,7 @@ namespace Platform {
 ///
 /// Every material has "tint" (colour), "alpha", "additive" (0 covers what is behind, 1 adds light to it) and the
 /// texture property "mainTexture", whose scale and offset are also "tiling" and "offset" (vectors) and "offsetX" and
-/// "offsetY". Other names are kept for whoever draws with the material, as a text does with its outline.
+/// "offsetY". Other names are kept for whoever draws with the material.
 class Material : public Asset {
 public:
     /// The parameters that the draw list applies.

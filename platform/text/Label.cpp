@@ -123,12 +123,12 @@ Rect Label::inkBounds() const {
     return Rect::fromCorners(topLeft + lines.min() - slack, topLeft + lines.max() + slack);
 }
 
-void Label::drawText(DrawList& list, const Matrix& localToWorld, Color tint) {
+void Label::drawText(DrawList& list, const Matrix& localToWorld, const Paint& paint) {
     if (text_.empty() || !list.isVisible(inkBounds(), localToWorld))
         return;
     const Rect area = textArea();
     mesh.draw(list, {shaped(), layout(), visibility, fontMaterial().get(), color()},
-              glm::translate(localToWorld, Vector3(area.x, area.max().y, 0)), tint);
+              glm::translate(localToWorld, Vector3(area.x, area.max().y, 0)), paint);
 }
 
 const ShapedText& Label::shaped() const {

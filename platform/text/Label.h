@@ -80,7 +80,8 @@ public:
     Rect textArea() const;
     const TextLayout& layout() const;
 
-    void drawText(DrawList& list, const Matrix& localToWorld, Color tint);
+    /// The paint's texture is not used.
+    void drawText(DrawList& list, const Matrix& localToWorld, const Paint& paint);
 
 protected:
     explicit Label(bool richText) : richText_(richText) {}

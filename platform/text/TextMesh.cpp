@@ -25,11 +25,11 @@ float TextVisibility::alphaOf(int character) const {
     return character < std::ssize(alphas) ? alphas[character] : 1;
 }
 
-void TextMesh::draw(DrawList& list, const Source& source, const Matrix& boxToWorld, Color tint) {
+void TextMesh::draw(DrawList& list, const Source& source, const Matrix& boxToWorld, Paint paint) {
     const float screenScale = list.pixelsPerUnit(boxToWorld);
     // Fading goes through the tint, so that it rebuilds nothing.
-    tint.a *= source.color.a;
-    if (!(screenScale > 0) || tint.a <= 0)
+    paint.tint.a *= source.color.a;
+    if (!(screenScale > 0) || paint.tint.a <= 0)
         return;
 
     const float scale = std::min(chooseScale(screenScale), largestRaster / source.layout.fontSize);
@@ -40,8 +40,10 @@ void TextMesh::draw(DrawList& list, const Source& source, const Matrix& boxToWor
     }
 
     const Matrix placement = isSameScale(builtScale, screenScale) ? list.snappedToPixels(boxToWorld) : boxToWorld;
-    for (const Layer& layer : std::span(layers).first(layerCount))
-        list.add(layer.mesh, placement, {layer.texture, tint});
+    for (const Layer& layer : std::span(layers).first(layerCount)) {
+        paint.texture = layer.texture;
+        list.add(layer.mesh, placement, paint);
+    }
 }
 
 /// A text at rest gets glyphs of its exact size. One that is growing or shrinking makes do with a few sizes, or every

@@ -14,6 +14,7 @@
 namespace Platform {
 
 class DrawList;
+struct Paint;
 
 /// Which characters of a text are drawn, and how strongly. It never moves any of them.
 struct TextVisibility {
@@ -38,7 +39,7 @@ public:
     void invalidate() { builtScale = 0; }
 
     /// Builds the quads if it must. `boxToWorld` leads from the layout's positions to the world.
-    void draw(DrawList& list, const Source& source, const Matrix& boxToWorld, Color tint);
+    void draw(DrawList& list, const Source& source, const Matrix& boxToWorld, Paint paint);
 
 private:
     struct Layer {

@@ -1,6 +1,7 @@
 #include "platform/text/WorldText.h"
 
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Transform.h"
 
@@ -19,7 +20,7 @@ std::optional<Rect> WorldText::worldBounds() const {
 }
 
 void WorldText::draw(DrawList& list) {
-    drawText(list, unitsToWorld(), Color::white());
+    drawText(list, unitsToWorld(), {});
 }
 
 Matrix WorldText::unitsToWorld() const {
