@@ -70,11 +70,9 @@ void addMipmap(SDL_Texture* texture) {
 
 SdlRenderDevice::SdlRenderDevice(const std::string& title, int width, int height, unsigned windowFlags)
     : viewport{0, 0, width, height} {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    connectToDisplay();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        fail("reach a display");
 
     // The version that SDL's renderer asks for. With any other it would make the window again.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -95,6 +93,12 @@ SdlRenderDevice::SdlRenderDevice(const std::string& title, int width, int height
     renderer.reset(newRenderer, SDL_DestroyRenderer);
     if (SDL_SetRenderDrawBlendMode(newRenderer, premultipliedBlend()) != 0)
         fail("blend colours");
+}
+
+void SdlRenderDevice::connectToDisplay() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("reach a display");
 }
 
 glm::ivec2 SdlRenderDevice::outputSize() const {

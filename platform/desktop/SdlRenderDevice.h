@@ -21,6 +21,9 @@ public:
     /// `windowFlags` are SDL's. Throws NotSupportedException, with SDL's reason, if there is no display or no OpenGL.
     SdlRenderDevice(const std::string& title, int width, int height, unsigned windowFlags);
 
+    /// The constructor does this too; call it first to ask SDL about the display.
+    static void connectToDisplay();
+
     SDL_Window* window() const { return window_.get(); }
     /// In real pixels, which on a dense display are more than the window's points.
     glm::ivec2 outputSize() const;

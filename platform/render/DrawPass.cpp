@@ -3,6 +3,7 @@
 #include "platform/device/EngineLog.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DebugShapes.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
@@ -58,6 +59,8 @@ DrawStats collect(DrawList& list) {
         list.setView(camera->worldToScreen());
         list.fill(camera->backgroundColor());
         drawInOrder(seenBy(*camera, stats), camera->worldToScreen(), list, stats);
+        if (camera->cullingMask() != 0)
+            DebugShapes::addLinesTo(list);
     }
     drawInOrder(overlays(), Matrix(1), list, stats);
 
