@@ -46,7 +46,9 @@ ZuEngine::DateTime systemTime() {
     return ZuEngine::DateTime::unixEpoch() + ZuEngine::TimeSpan::fromTicks(sinceEpoch.count());
 }
 
-int portraitWidth(int height) { return height * 9 / 16; }
+int portraitWidth(int height) {
+    return height * 9 / 16;
+}
 
 SdlRenderDevice openWindow() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -132,14 +134,10 @@ void GameWindow::handle(const SDL_Event& event) {
 
     switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-        minimized = true;
-        break;
+    case SDL_WINDOWEVENT_HIDDEN: minimized = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
-        minimized = false;
-        break;
+    case SDL_WINDOWEVENT_SHOWN: minimized = false; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         Input::releaseAll();  // the game plays on behind other windows
         break;

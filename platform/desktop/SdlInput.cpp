@@ -7,16 +7,29 @@
 namespace Platform {
 namespace {
 
-constexpr std::pair<SDL_Keycode, Key> keys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
-    {SDLK_SPACE, Key::Space}, {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_a, Key::A}, {SDLK_c, Key::C}, {SDLK_v, Key::V},
-    {SDLK_x, Key::X}};
+constexpr std::pair<SDL_Keycode, Key> keys[] = {{SDLK_ESCAPE, Key::Escape},
+                                                {SDLK_AC_BACK, Key::Escape},
+                                                {SDLK_RETURN, Key::Return},
+                                                {SDLK_KP_ENTER, Key::Return},
+                                                {SDLK_SPACE, Key::Space},
+                                                {SDLK_TAB, Key::Tab},
+                                                {SDLK_BACKSPACE, Key::Backspace},
+                                                {SDLK_DELETE, Key::Delete},
+                                                {SDLK_LEFT, Key::Left},
+                                                {SDLK_RIGHT, Key::Right},
+                                                {SDLK_UP, Key::Up},
+                                                {SDLK_DOWN, Key::Down},
+                                                {SDLK_HOME, Key::Home},
+                                                {SDLK_END, Key::End},
+                                                {SDLK_a, Key::A},
+                                                {SDLK_c, Key::C},
+                                                {SDLK_v, Key::V},
+                                                {SDLK_x, Key::X}};
 
 Key keyOf(const SDL_Keysym& pressed) {
     // A layout without Latin letters has its shortcuts where the American layout has them.
-    bool isForeignLetter = pressed.sym > 0x7f && pressed.scancode >= SDL_SCANCODE_A && pressed.scancode <= SDL_SCANCODE_Z;
+    bool isForeignLetter =
+        pressed.sym > 0x7f && pressed.scancode >= SDL_SCANCODE_A && pressed.scancode <= SDL_SCANCODE_Z;
     SDL_Keycode code = isForeignLetter ? SDLK_a + (pressed.scancode - SDL_SCANCODE_A) : pressed.sym;
     for (auto [known, key] : keys) {
         if (known == code)
@@ -56,18 +69,13 @@ glm::vec2 WindowMapping::toScreen(int x, int y) const {
 
 std::optional<InputEvent> translateInput(const SDL_Event& event, const WindowMapping& mapping) {
     switch (event.type) {
-    case SDL_MOUSEMOTION:
-        return InputEvent::pointerMove(mapping.toScreen(event.motion.x, event.motion.y));
+    case SDL_MOUSEMOTION: return InputEvent::pointerMove(mapping.toScreen(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        return buttonEvent(event.button, mapping);
-    case SDL_MOUSEWHEEL:
-        return InputEvent::wheelTurn({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_MOUSEBUTTONUP: return buttonEvent(event.button, mapping);
+    case SDL_MOUSEWHEEL: return InputEvent::wheelTurn({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        return keyEvent(event.key);
-    case SDL_TEXTINPUT:
-        return InputEvent::typed(event.text.text);
+    case SDL_KEYUP: return keyEvent(event.key);
+    case SDL_TEXTINPUT: return InputEvent::typed(event.text.text);
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_LEAVE)
             return InputEvent::pointerLeave();

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/assets/ComponentRegistry.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Transform.h"
 
@@ -14,6 +15,8 @@ std::vector<Camera*>& enabledCameras() {
 }
 
 }  // namespace
+
+REGISTER_COMPONENT(Camera);
 
 Camera::~Camera() {
     std::erase(enabledCameras(), this);

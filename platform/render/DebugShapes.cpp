@@ -58,7 +58,8 @@ void addLinesTo(DrawList& list) {
     for (const auto& [from, to, color] : linesOfThisFrame()) {
         Vector2 along = glm::normalize(to - from) / list.pixelsPerUnit(Matrix(1));
         Vector2 side(-along.y, along.x);
-        mesh.addQuad({from - side, {}, color}, {from + side, {}, color}, {to + side, {}, color}, {to - side, {}, color});
+        mesh.addQuad({from - side, {}, color}, {from + side, {}, color}, {to + side, {}, color},
+                     {to - side, {}, color});
     }
     list.add(mesh, Matrix(1));
 }

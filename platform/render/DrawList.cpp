@@ -67,7 +67,7 @@ bool DrawList::isVisible(const Rect& area, const Matrix& localToWorld) const {
 }
 
 void DrawList::add(const Mesh& mesh, const Matrix& localToWorld, const Paint& paint) {
-    const Material::Effect effect = paint.material ? paint.material->effect() : Material::Effect{};
+    const MaterialEffect effect = paint.material ? MaterialEffect(*paint.material) : MaterialEffect();
     Color tint = paint.tint * effect.tint;
     tint.a *= effect.alpha;
     if (mesh.empty() || tint.a <= 0)

@@ -55,14 +55,18 @@ void append(Mesh& mesh, const ImDrawList& source) {
 
 }  // namespace
 
-GuiOverlay::GuiOverlay() { setSortingOrder(std::numeric_limits<int>::max()); }
+GuiOverlay::GuiOverlay() {
+    setSortingOrder(std::numeric_limits<int>::max());
+}
 
 GuiOverlay::~GuiOverlay() {
     if (context)
         ImGui::DestroyContext(context);
 }
 
-void GuiOverlay::draw(DrawList& list) { list.add(mesh, Matrix(1), {.texture = guiFont().texture.get()}); }
+void GuiOverlay::draw(DrawList& list) {
+    list.add(mesh, Matrix(1), {.texture = guiFont().texture.get()});
+}
 
 void GuiOverlay::label(const std::string& text, const GuiStyle& style) {
     applyStyle(style);

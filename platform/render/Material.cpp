@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include "platform/assets/ComponentRegistry.h"
+
 #include <vector>
 
 namespace Platform {
@@ -8,7 +10,7 @@ namespace {
 constexpr std::string_view textureProperty = "mainTexture";
 
 /// The numbers of the effect that go by that name; none if it is not one of its parameters.
-std::vector<float*> numbersOf(Material::Effect& effect, std::string_view name) {
+std::vector<float*> numbersOf(MaterialEffect& effect, std::string_view name) {
     if (name == "tint")
         return {&effect.tint.r, &effect.tint.g, &effect.tint.b, &effect.tint.a};
     if (name == "alpha")
@@ -28,8 +30,10 @@ std::vector<float*> numbersOf(Material::Effect& effect, std::string_view name) {
 
 }  // namespace
 
+REGISTER_DATA_ASSET(Material);
+
 bool Material::hasProperty(std::string_view name) const {
-    Effect effect;
+    MaterialEffect effect;
     return name == textureProperty || !numbersOf(effect, name).empty() || others.contains(name);
 }
 
@@ -45,7 +49,7 @@ Color Material::getColor(std::string_view name, Color fallback) const {
 Vector4 Material::getVector(std::string_view name, Vector4 fallback) const {
     if (auto found = others.find(name); found != others.end())
         return found->second;
-    Effect effect = effect_;
+    MaterialEffect effect = *this;
     for (int index = 0; float* number : numbersOf(effect, name))
         fallback[index++] = *number;
     return fallback;
@@ -64,7 +68,7 @@ void Material::setColor(std::string_view name, Color value) {
 }
 
 void Material::setVector(std::string_view name, Vector4 value) {
-    std::vector<float*> numbers = numbersOf(effect_, name);
+    std::vector<float*> numbers = numbersOf(*this, name);
     for (int index = 0; float* number : numbers)
         *number = value[index++];
     if (numbers.empty())
@@ -73,12 +77,12 @@ void Material::setVector(std::string_view name, Vector4 value) {
 
 void Material::setTextureScale(std::string_view name, Vector2 scale) {
     if (name == textureProperty)
-        effect_.tiling = scale;
+        tiling = scale;
 }
 
-void Material::setTextureOffset(std::string_view name, Vector2 offset) {
+void Material::setTextureOffset(std::string_view name, Vector2 shift) {
     if (name == textureProperty)
-        effect_.offset = offset;
+        offset = shift;
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/Asset.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/Geometry.h"
 
 #include <map>
@@ -9,24 +10,23 @@
 
 namespace Platform {
 
+/// The parameters of a material that the draw list applies.
+struct MaterialEffect {
+    Color tint;
+    float alpha = 1;
+    float additive = 0;    // 0 covers what is behind, 1 adds light to it
+    Vector2 tiling{1, 1};  // the texture repeats
+    Vector2 offset{0, 0};  // in textures, y up
+
+    DESCRIBE_FIELDS(MaterialEffect, (), tint, alpha, additive, tiling, offset)
+};
+
 /// Named parameters that change the vertices of whatever is drawn with them, so that no material costs a draw call.
 ///
-/// Every material has "tint" (colour), "alpha", "additive" (0 covers what is behind, 1 adds light to it) and the
-/// texture property "mainTexture", whose scale and offset are also "tiling" and "offset" (vectors) and "offsetX" and
-/// "offsetY". Other names are kept for whoever draws with the material.
-class Material : public Asset {
+/// Every material has those of MaterialEffect by their names, "offsetX" and "offsetY", and the texture property
+/// "mainTexture". Other names are only kept, for whoever draws with the material.
+class Material : public Asset, public MaterialEffect {
 public:
-    /// The parameters that the draw list applies.
-    struct Effect {
-        Color tint{1, 1, 1, 1};
-        float alpha = 1;
-        float additive = 0;
-        Vector2 tiling{1, 1};  // the texture repeats
-        Vector2 offset{0, 0};  // in textures, y up
-    };
-
-    const Effect& effect() const { return effect_; }
-
     bool hasProperty(std::string_view name) const;
 
     float getFloat(std::string_view name, float fallback = 0) const;
@@ -40,11 +40,12 @@ public:
 
     /// These do nothing unless `name` is the texture property.
     void setTextureScale(std::string_view name, Vector2 scale);
-    void setTextureOffset(std::string_view name, Vector2 offset);
+    void setTextureOffset(std::string_view name, Vector2 shift);
 
 private:
-    Effect effect_;
     std::map<std::string, Vector4, std::less<>> others;
+
+    DESCRIBE_FIELDS(Material, (MaterialEffect))
 };
 
 }  // namespace Platform

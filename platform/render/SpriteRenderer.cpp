@@ -1,9 +1,12 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/assets/ComponentRegistry.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
+
+REGISTER_COMPONENT(SpriteRenderer);
 
 std::optional<Rect> SpriteRenderer::worldBounds() const {
     return sprite_ ? localArea().transformed(flippedToWorld()) : Rect{};

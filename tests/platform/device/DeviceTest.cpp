@@ -5,6 +5,7 @@
 #include "platform/device/Input.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Screen.h"
+#include "platform/device/Settings.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "zuengine/foundation/core/Exceptions.h"
@@ -89,6 +90,28 @@ TEST_F(DataDirectoryTest, ADirectoryServesOneGameAtATime) {
     EXPECT_THAT([&] { Application::openDataDirectory(elsewhere.path()); },
                 ThrowsMessage<ZuEngine::IOException>(HasSubstr("already running")));
     EXPECT_NE(::flock(ours, LOCK_EX | LOCK_NB), 0);
+}
+
+TEST_F(DataDirectoryTest, SettingsAreTakenWholeOrRefusedWithTheReason) {
+    const Setting<int> size("size", 1, "");
+    const Setting<std::string> title("title", "none", "");
+    std::filesystem::path file = home.path() / "settings.json";
+    std::pair<const char*, const char*> refusals[] = {{R"({"size": 2,)", "not JSON"},
+                                                      {"[]", "JSON object"},
+                                                      {R"({"size": 2, "titel": "x"})", "no setting \"titel\""},
+                                                      {R"({"size": 2, "title": 3})", "\"title\" must be a text"},
+                                                      {R"({"size": 4294967298})", "whole number"}};
+    for (auto [text, reason] : refusals) {
+        Files::writeAtomically(file, text);
+        EXPECT_THAT([&] { Settings::load(file); }, ThrowsMessage<ZuEngine::FormatException>(
+                                                       testing::AllOf(HasSubstr("settings.json"), HasSubstr(reason))));
+    }
+    EXPECT_EQ(size.value(), 1);
+
+    Files::writeAtomically(file, R"({"size": -2})");
+    Settings::load(file);
+    EXPECT_EQ(size.value(), -2);
+    EXPECT_EQ(title.value(), "none");
 }
 
 TEST(InputTest, AClickWithinOneFrameIsSeenOnce) {
