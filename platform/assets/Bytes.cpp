@@ -4,8 +4,6 @@
 
 #include <zlib.h>
 
-#include <fstream>
-
 namespace Platform {
 
 void ByteWriter::writeCount(std::size_t count) {
@@ -58,15 +56,6 @@ void expandBytes(std::string_view compressed, void* target, std::size_t size) {
 
 std::uint32_t checksumOf(std::string_view bytes) {
     return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
-}
-
-std::string readWholeFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    std::string bytes(error ? 0 : size, '\0');
-    if (error || !std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        throw ZuEngine::IOException("Cannot read " + file.string());
-    return bytes;
 }
 
 }  // namespace Platform

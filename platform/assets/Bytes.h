@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -55,8 +54,5 @@ std::string compressBytes(std::string_view bytes);
 /// Throws FormatException unless the bytes fill exactly `size` bytes of `target`.
 void expandBytes(std::string_view compressed, void* target, std::size_t size);
 std::uint32_t checksumOf(std::string_view bytes);
-
-/// Throws IOException, which names the file.
-std::string readWholeFile(const std::filesystem::path& file);
 
 }  // namespace Platform

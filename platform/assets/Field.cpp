@@ -88,6 +88,13 @@ void Field::failExpecting(std::string_view expected) const {
     fail(fmt::format("expected {}, not \"{}\"", expected, text_));
 }
 
+void readField(const Field& field, Insets& value) {
+    const auto n = field.numbers(1, 4);
+    if (n.size() == 3)
+        field.failExpecting(R"("all", "horizontal vertical" or "left right top bottom")");
+    value = n.size() == 4 ? Insets{n[0], n[1], n[2], n[3]} : Insets{n.front(), n.front(), n.back(), n.back()};
+}
+
 void readField(const Field& field, bool& value) {
     value = parsed(field, ZuEngine::tryParseBool(field.text()), "true or false");
 }

@@ -83,6 +83,12 @@ struct TextKey : std::string {
     TextKey(std::string key) : std::string(std::move(key)) {}
 };
 
+/// Distances from the four edges: "all", "horizontal vertical" or "left right top bottom".
+struct Insets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+void readField(const Field& field, Insets& value);
 void readField(const Field& field, bool& value);
 void readField(const Field& field, float& value);
 void readField(const Field& field, double& value);

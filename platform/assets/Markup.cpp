@@ -70,8 +70,7 @@ public:
     void write(const Markup& element) {
         write(element.name);
         write(element.text);
-        write(element.location.file ? std::string_view(*element.location.file) : std::string_view());
-        out.writeCount(static_cast<std::size_t>(element.location.line));
+        write(element.location);
         for (const auto* list : {&element.attributes, &element.children}) {
             out.writeCount(list->size());
             for (const auto& part : *list)
@@ -89,7 +88,17 @@ private:
             out.writeText(text);
     }
 
+    void write(const SourceLocation& location) {
+        write(location.file ? std::string_view(*location.file) : std::string_view());
+        out.writeCount(static_cast<std::size_t>(location.line));
+        const auto [entry, added] = uses.try_emplace(location.usedAt.get(), uses.size());
+        out.writeCount(entry->second);
+        if (added)
+            write(*location.usedAt);
+    }
+
     std::map<std::string_view, std::size_t> numbers;
+    std::map<const SourceLocation*, std::size_t> uses{{nullptr, 0}};
 };
 
 class Decoder {
@@ -97,13 +106,10 @@ public:
     explicit Decoder(std::string_view bytes) : in(bytes) {}
 
     Markup read(int depth) {
-        if (depth > 2 * deepestNesting)
-            throw ZuEngine::FormatException("The document is nested too deeply.");
         Markup element;
         element.name = *readText();
         element.text = *readText();
-        element.location.file = readText();
-        element.location.line = static_cast<int>(in.readCount());
+        element.location = readLocation(depth);
         for (auto* list : {&element.attributes, &element.children}) {
             for (auto count = in.readCount(); count > 0; --count)
                 list->push_back(read(depth + 1));
@@ -121,7 +127,21 @@ private:
         return texts[number];
     }
 
+    SourceLocation readLocation(int depth) {
+        SourceLocation location{readText(), static_cast<int>(in.readCount())};
+        const auto number = in.readCount();
+        if (number > uses.size() || depth > 2 * deepestNesting)
+            throw ZuEngine::FormatException("The document's structure is damaged.");
+        if (number == uses.size()) {
+            uses.emplace_back();
+            uses[number] = std::make_shared<const SourceLocation>(readLocation(depth + 1));
+        }
+        location.usedAt = uses[number];
+        return location;
+    }
+
     ByteReader in;
+    std::vector<std::shared_ptr<const SourceLocation>> uses{nullptr};
     std::vector<std::shared_ptr<const std::string>> texts;
 };
 

@@ -37,6 +37,25 @@ Texture::Texture(int width, int height, std::vector<Pixel> pixels)
     pixels_.resize(pixelCount(width, height));
 }
 
+Texture::Texture(int width, int height, Deferred) : width_(width), height_(height) {
+    if (width < 1 || height < 1)
+        throw ZuEngine::ArgumentException("A texture cannot be empty.");
+}
+
+std::span<const Pixel> Texture::pixels() const {
+    if (!hasPixels()) {
+        auto& self = const_cast<Texture&>(*this);  // loaders make no const objects
+        self.pixels_.resize(pixelCount(width_, height_));
+        self.supplyPixels();
+    }
+    return pixels_;
+}
+
+std::span<Pixel> Texture::rewriteAll() {
+    markChanged({0, 0, width_, height_}, pixels().size());
+    return pixels_;
+}
+
 std::shared_ptr<Texture> Texture::decode(std::span<const std::uint8_t> file, const std::string& name) {
     Surface image = decodeToRgba(file);
     if (!image)
@@ -55,10 +74,11 @@ std::shared_ptr<Texture> Texture::decode(std::span<const std::uint8_t> file, con
 Pixel Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         throw ZuEngine::ArgumentOutOfRangeException(fmt::format("The texture has no pixel ({}, {}).", x, y));
-    return pixels_[pixelCount(width_, y) + x];
+    return pixels()[pixelCount(width_, y) + x];
 }
 
 void Texture::setPixels(PixelRect region, std::span<const Pixel> replacement) {
+    pixels();
     markChanged(region, replacement.size());
     for (int y = 0; y < region.height; ++y) {
         std::ranges::copy(replacement.subspan(pixelCount(region.width, y), region.width),

@@ -46,7 +46,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    std::span<const Pixel> pixels() const { return pixels_; }
+    std::span<const Pixel> pixels() const;
     Pixel pixel(int x, int y) const;
     bool contains(PixelRect region) const;
 
@@ -59,6 +59,15 @@ public:
     /// For the render device: its copy, and the region written since it last asked.
     std::unique_ptr<DeviceCopy>& deviceCopy() const { return copy; }
     PixelRect takeChangedRegion() const;
+
+protected:
+    /// A texture made with this tag takes no memory until its pixels are first read; then supplyPixels runs.
+    struct Deferred {};
+    Texture(int width, int height, Deferred);
+    virtual void supplyPixels() {}
+    bool hasPixels() const { return !pixels_.empty(); }
+    /// All the pixels, to be overwritten.
+    std::span<Pixel> rewriteAll();
 
 private:
     void markChanged(PixelRect region, std::size_t count);

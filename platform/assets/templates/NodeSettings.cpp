@@ -47,16 +47,6 @@ void readAnchor(const Field& field, NodeSettings& node) {
     node.anchorMax = {n[count - 2], n[count - 1]};
 }
 
-/// The insets from the lower left and from the upper right.
-std::pair<Vector2, Vector2> readInset(const Field& field) {
-    const auto n = field.numbers(1, 4);
-    if (n.size() == 3)
-        field.failExpecting("\"all\", \"horizontal vertical\" or \"left top right bottom\"");
-    if (n.size() == 4)
-        return {{n[0], n[3]}, {n[2], n[1]}};
-    return {{n.front(), n.back()}, {n.front(), n.back()}};
-}
-
 class AttributeReader {
 public:
     explicit AttributeReader(const Field& node) : node(node) {}
@@ -90,7 +80,10 @@ void readRect(const AttributeReader& attributes, NodeSettings& node) {
     node.hasRect |= attributes.read("width", node.sizeDelta.x);
     node.hasRect |= attributes.read("height", node.sizeDelta.y);
 
-    const auto [lower, upper] = inset ? readInset(*inset) : std::pair(Vector2(0), Vector2(0));
+    Insets insets;
+    attributes.read("inset", insets);
+    const Vector2 lower(insets.left, insets.bottom);
+    const Vector2 upper(insets.right, insets.top);
     for (const Axis axis : {Horizontal, Vertical}) {
         if (node.anchorMin[axis] != node.anchorMax[axis]) {
             node.sizeDelta[axis] = -lower[axis] - upper[axis];
