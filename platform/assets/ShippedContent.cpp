@@ -51,8 +51,9 @@ void open(const std::filesystem::path& directory) {
             problems[mostNamed] = fmt::format("and {} more", problems.size() - mostNamed);
             problems.resize(mostNamed + 1);
         }
-        throw ZuEngine::IOException(fmt::format("The game's content in {} is incomplete: {}. Build or install it again.",
-                                                directory.string(), fmt::join(problems, ", ")));
+        throw ZuEngine::IOException(
+            fmt::format("The game's content in {} is incomplete: {}. Build or install it again.", directory.string(),
+                        fmt::join(problems, ", ")));
     }
     const auto resources = directory / resourcesFile;
     SourceLocation::of(resources.string()).blame([&] {

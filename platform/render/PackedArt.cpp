@@ -15,7 +15,8 @@ constexpr std::size_t longestSide = 4096;
 /// A texture that stays compressed until it is first drawn.
 class PageTexture final : public Texture {
 public:
-    PageTexture(std::string_view path, Page page) : Texture(page.width, page.height, Deferred{}), path(path), page(std::move(page)) {}
+    PageTexture(std::string_view path, Page page)
+        : Texture(page.width, page.height, Deferred{}), path(path), page(std::move(page)) {}
 
     void receive(std::string_view compressedPixels) {
         if (std::exchange(page.awaitedAtlas, {}).empty())

@@ -195,7 +195,9 @@ TEST_F(PackerTest, DamagedFilesAreNamed) {
     EXPECT_FALSE(finish(AssetBundle::loadFromMemoryAsync("", "empty")));
     EXPECT_THAT(log.exceptions(), ElementsAre(HasSubstr("main: "), HasSubstr("empty: ")));
 
-    const auto refusal = [](const char* text) { return testing::ThrowsMessage<ZuEngine::IOException>(HasSubstr(text)); };
+    const auto refusal = [](const char* text) {
+        return testing::ThrowsMessage<ZuEngine::IOException>(HasSubstr(text));
+    };
     const auto open = [&] { ShippedContent::open(output); };
     Files::writeAtomically(output / "AssetBundles/main", bytes);
     fs::remove(output / "ConfigData/en");
@@ -244,8 +246,8 @@ TEST_F(PackerTest, ASpriteWaitsForTheGameToLoadItsAtlas) {
         notices.push_back("requested " + name);
         answer = callback;
     });
-    const auto told =
-        AtlasRequests::registered().register_([&](const auto& atlas) { notices.push_back("registered " + atlas->name()); });
+    const auto told = AtlasRequests::registered().register_(
+        [&](const auto& atlas) { notices.push_back("registered " + atlas->name()); });
 
     const auto gem = Resources::load<SceneTemplate>("sign")->prototype().getComponent<Sign>()->icon;
     const auto corner = [&] { return gem->texture()->pixel(gem->region().x, gem->region().y); };

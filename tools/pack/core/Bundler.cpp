@@ -59,7 +59,8 @@ public:
         }
         // The resources must load before any bundle, so they get a copy of whatever they refer to.
         for (const auto& path : Names(builtIn))
-            builtIn.merge(reachedFrom(path, [&](const auto& from) -> auto& { return assets.at(from).references; }));
+            builtIn.merge(reachedFrom(
+                path, [&](const auto& from) -> auto& { return assets.at(from).references; }));
         mergeCircles();
     }
 
@@ -67,7 +68,9 @@ public:
         files[std::string(ShippedContent::resourcesFile)] =
             AssetArchive::encode(ShippedContent::resourcesFile, entriesOf(builtIn));
 
-        const auto fileOf = [](std::string_view name) { return fmt::format("{}/{}", ShippedContent::bundleFolder, name); };
+        const auto fileOf = [](std::string_view name) {
+            return fmt::format("{}/{}", ShippedContent::bundleFolder, name);
+        };
         const auto graph = dependencies();
         AssetBundleManifest::Dependencies everyDependency;
         for (const auto& [bundle, direct] : graph) {
@@ -85,7 +88,8 @@ public:
 
         using Main = AssetBundleManifest;
         const auto manifest = Main(std::move(everyDependency)).encode();
-        files[fileOf(Main::bundleName)] = AssetArchive::encode(Main::bundleName, {{Main::assetName, Main::kind, manifest}});
+        files[fileOf(Main::bundleName)] =
+            AssetArchive::encode(Main::bundleName, {{Main::assetName, Main::kind, manifest}});
     }
 
 private:
@@ -134,7 +138,8 @@ private:
     }
 
     static Names allDependencies(const Graph& graph, const std::string& bundle) {
-        return reachedFrom(bundle, [&](const auto& from) -> auto& { return graph.at(from); });
+        return reachedFrom(
+            bundle, [&](const auto& from) -> auto& { return graph.at(from); });
     }
 
     /// The game's reference counts cannot handle bundles that need each other, so those become one.
@@ -152,7 +157,8 @@ private:
             const auto unnamed =
                 std::ranges::stable_partition(circle, [&](const auto& name) { return namedBundles.contains(name); });
             if (unnamed.begin() - circle.begin() > 1)
-                namedBundles.at(circle.front()).fail(fmt::format("these bundles need each other: {}", fmt::join(circle, ", ")));
+                namedBundles.at(circle.front())
+                    .fail(fmt::format("these bundles need each other: {}", fmt::join(circle, ", ")));
             merged[bundle] = circle.empty() ? bundle : circle.front();
         }
         for (auto& [path, home] : homes)

@@ -80,7 +80,8 @@ void addAtlas(CookJob& job, std::vector<Drawing> drawings) {
         Bitmap image(page.width, page.height);
         for (const Drawing* drawing : page.drawings) {
             image.paste(drawing->image, drawing->shape.region.x, drawing->shape.region.y, bleed);
-            job.addAsset(job.assetPath() + '/' + drawing->name, "sprite", PackedArt::encodeSprite(path, drawing->shape));
+            job.addAsset(job.assetPath() + '/' + drawing->name, "sprite",
+                         PackedArt::encodeSprite(path, drawing->shape));
         }
         auto packed = pageOf(image);
         auto& kept = atlas.pages.emplace_back(path, "");

@@ -113,7 +113,8 @@ private:
         const float units = setting(element, "data-units", 1.f);
         const float pixelsPerUnit = setting(element, "data-scale", defaultPixelsPerUnit);
         const Vector2 size = glm::round(box.size() * units * pixelsPerUnit);
-        if (!(units > 0 && pixelsPerUnit > 0 && size.x >= 1 && size.y >= 1 && size.x <= longestSide && size.y <= longestSide))
+        if (!(units > 0 && pixelsPerUnit > 0 && size.x >= 1 && size.y >= 1 && size.x <= longestSide &&
+              size.y <= longestSide))
             element.fail(fmt::format("a picture has 1 to {} pixels a side, not {} x {}", longestSide, size.x, size.y));
         const int width = static_cast<int>(size.x);
         const int height = static_cast<int>(size.y);
