@@ -10,7 +10,7 @@ void readField(const Field& field, Padding& padding) {
     switch (sides.size()) {
     case 1: padding = {sides[0], sides[0], sides[0], sides[0]}; break;
     case 2: padding = {sides[0], sides[0], sides[1], sides[1]}; break;
-    case 4: padding = {sides[0], sides[1], sides[2], sides[3]}; break;
+    case 4: padding = {.left = sides[0], .right = sides[2], .top = sides[1], .bottom = sides[3]}; break;
     default: field.fail("a padding has one, two or four whole numbers");
     }
 }

@@ -22,7 +22,7 @@ struct Padding {
     bool operator==(const Padding&) const = default;
 };
 
-/// Written as "all", "horizontal vertical" or "left right top bottom".
+/// Written as "all", "horizontal vertical" or "left top right bottom".
 void readField(const Field& field, Padding& padding);
 
 }  // namespace Platform
