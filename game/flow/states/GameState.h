@@ -7,7 +7,13 @@
 namespace Kestin::Orvale {
 
 /// The boot steps, then one id per screen. The order matters: the tests below compare ids.
-BOOST_DEFINE_ENUM_CLASS(GameState, None, Bootstrapping, InfoLoad, AssetBundleLoad, UILoad, AudioBankLoad, UserConsentState, Initialization, TutorialCheck, ResetUser, BattleInitialization, UI_IdleSummary, UI_PowerSaving, Battle, BattleCleanUp, BountyCombatInitialization, BountyCombat, UI_Character, UI_Upgrade, UI_Gacha, UI_ItemInventory, UI_FloorDetail, UI_Shop, UI_DailyReward, UI_WorldMap, UI_Option, UI_Referral, UI_Overview, UI_SubscriptionOverview, UI_Accessory, UI_Garden, UI_Chest, UI_Expedition, UI_Achievement, UI_MainMission, UI_Evolution, UI_BountyMission, UI_Invasion, UI_Research)
+BOOST_DEFINE_ENUM_CLASS(GameState, None, Bootstrapping, InfoLoad, AssetBundleLoad, UILoad, AudioBankLoad,
+                        UserConsentState, Initialization, TutorialCheck, ResetUser, BattleInitialization,
+                        UI_IdleSummary, UI_PowerSaving, Battle, BattleCleanUp, BountyCombatInitialization, BountyCombat,
+                        UI_Character, UI_Upgrade, UI_Gacha, UI_ItemInventory, UI_FloorDetail, UI_Shop, UI_DailyReward,
+                        UI_WorldMap, UI_Option, UI_Referral, UI_Overview, UI_SubscriptionOverview, UI_Accessory,
+                        UI_Garden, UI_Chest, UI_Expedition, UI_Achievement, UI_MainMission, UI_Evolution,
+                        UI_BountyMission, UI_Invasion, UI_Research)
 
 constexpr bool isBootState(GameState state) {
     return state <= GameState::BattleInitialization;
