@@ -17,6 +17,8 @@ class Graphic;
 /// one's mode and is drawn in its place there, unless it overrides the sorting. Disabling a canvas hides its graphics.
 class Canvas : public Renderer {
 public:
+    static constexpr bool needsRect = true;
+
     enum class Mode { Overlay, World };
     BOOST_DESCRIBE_NESTED_ENUM(Mode, Overlay, World)
 

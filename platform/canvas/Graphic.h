@@ -16,6 +16,8 @@ class Texture;
 /// mesh, which is kept until it is marked dirty, or overrides draw.
 class Graphic : public Component {
 public:
+    static constexpr bool needsRect = true;
+
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
 

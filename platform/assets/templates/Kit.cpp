@@ -19,6 +19,10 @@ bool isDefinition(const Markup& element) {
     return element.name == "define" || element.name == "constants";
 }
 
+bool hasSlot(const Markup& element) {
+    return element.name == "slot" || std::ranges::any_of(element.children, hasSlot);
+}
+
 bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -180,7 +184,7 @@ private:
 
         if (element.name == "repeat")
             return expandRepeat(element, place, out);
-        if (element.name == "slot" && place == Place::Node)
+        if (element.name == "slot" && (place == Place::Node || (place == Place::Field && depth > 0)))
             return expandSlot(element, out);
         if (element.name == "include" && place != Place::Class)
             return expandInclude(element, out);
@@ -217,7 +221,9 @@ private:
     }
 
     void expandPiece(const Kit& owner, const Markup& definition, const Markup& use, std::vector<Markup>& out) {
-        const bool isComponent = !definition.children.empty() && definition.children.front().namesClass();
+        // The children of a piece that is a component are its fields, unless it has a slot for them.
+        const bool isComponent =
+            !definition.children.empty() && definition.children.front().namesClass() && !hasSlot(definition);
         Expansion(owner, readInclude, this, &use)
             .expandBody(definition, resolve(use, isComponent ? Place::Class : Place::Node), out);
     }

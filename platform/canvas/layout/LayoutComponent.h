@@ -7,6 +7,9 @@ namespace Platform {
 /// The base of the components that take part in layout: it marks the layout dirty whenever they come, go, move or are
 /// resized.
 class LayoutComponent : public Component {
+public:
+    static constexpr bool needsRect = true;
+
 protected:
     void markDirty() { Layout::markDirty(*this); }
 

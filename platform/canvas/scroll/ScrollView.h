@@ -16,6 +16,8 @@ namespace Platform {
 /// it. The viewport needs a RectMask to cut the content, and a graphic to be dragged by the gaps in it.
 class ScrollView : public Component, public IDragHandler, public IWheelHandler, public ILayoutObserver {
 public:
+    static constexpr bool needsRect = true;
+
     enum class Movement { Unrestricted, Elastic, Clamped };
     BOOST_DESCRIBE_NESTED_ENUM(Movement, Unrestricted, Elastic, Clamped)
 

@@ -161,6 +161,20 @@ TEST(Kit, ExpandsPiecesWithParametersSlotsAndOverrides) {
     EXPECT_EQ(lampAt(root, "ask").partner.get(), &lampAt(root, "ask/heading"));
 }
 
+TEST(Kit, APieceCanBeAComponentAndASlotCanFillATemplateField) {
+    auto& root = instantiateXml(R"(
+        <template>
+          <define tag="emitter"><Lamp oil="1" mood="Bright"><spark><slot/></spark></Lamp></define>
+          <define tag="ember"><node/></define>
+          <node><emitter oil="4"><ember/></emitter></node>
+        </template>)");
+    const auto& lamp = *root.getComponent<Lamp>();
+
+    EXPECT_EQ(lamp.oil_, 4);
+    EXPECT_EQ(lamp.mood, Mood::Bright);
+    EXPECT_EQ(lamp.spark->name(), "ember");
+}
+
 TEST(EventList, CallsTheWrittenMethodsThenTheListeners) {
     auto& root = instantiateXml(R"x(
         <node>
