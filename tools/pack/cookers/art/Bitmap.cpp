@@ -3,14 +3,21 @@
 #include "zuengine/foundation/core/Exceptions.h"
 
 #include <librsvg/rsvg.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+
+#ifdef __SANITIZE_ADDRESS__
+// The rasteriser and the libraries beneath it keep caches that they never free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:librsvg\nleak:libglib\nleak:libpango\nleak:libfontconfig\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
 
 namespace Pack {
 namespace {
@@ -21,9 +28,6 @@ template <class T, auto release>
 using Owned = std::unique_ptr<T, decltype([](T* object) { release(object); })>;
 
 void render(std::string_view svg, unsigned char* pixels, int width, int height) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler librariesKeepTheirCaches;
-#endif
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, width * bytesPerPixel));
     const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
