@@ -68,7 +68,7 @@ std::shared_ptr<Asset> readDataAsset(const Markup& element) {
     FieldScope scope;
     std::shared_ptr<Asset> asset;
     element.location.blame([&] { asset = read(Field(fields, scope)); });
-    asset->setName(element.attributeOr("name"));
+    asset->setName(element.attributeOr("name", asset->name()));
     return asset;
 }
 

@@ -15,7 +15,8 @@
 #include <typeinfo>
 #include <vector>
 
-/// Lets templates use a component as <Class .../>, with the fields of its DESCRIBE_FIELDS. Goes in its .cpp.
+/// Lets templates use a component as <Class .../>, with the fields of its DESCRIBE_FIELDS. Goes in its .cpp. If it has
+/// a public `checkFields() const`, that runs once for each template, on a finished copy, and may throw to refuse it.
 #define REGISTER_COMPONENT(Class) ZU_REGISTER(::Platform::ComponentRegistry::addComponent<Class>(#Class))
 
 /// Lets event lists call these public methods, on the class and on its subclasses. Each takes at most one argument.
@@ -40,6 +41,7 @@ struct ComponentType {
     void* (*add)(SceneObject& object);
     std::span<const Detail::FieldInfo> fields;
     bool needsRect;  // the class has `static constexpr bool needsRect`: its node always gets a RectTransform
+    void (*check)(const void* component);
 };
 
 struct Method {
@@ -66,13 +68,20 @@ std::shared_ptr<Asset> readDataAsset(const Markup& element);
 /// Null if the component has no registered method of that name.
 const Method* findMethod(Component& component, std::string_view name);
 
+template <class T>
+concept NeedsRect = T::needsRect;
+
+template <class T>
+concept ChecksFields = std::is_member_function_pointer_v<decltype(&T::checkFields)>;
+
 template <std::derived_from<Component> T>
 bool addComponent(std::string_view name) {
     const auto addTo = [](SceneObject& object) -> void* { return &object.addComponent<T>(); };
-    return add(name, ComponentType{&typeid(T), addTo, Detail::fieldsOf<T>(), requires { T::needsRect;
-}
-}  // namespace Platform::ComponentRegistry
-);
+    const auto check = []([[maybe_unused]] const void* component) {
+        if constexpr (ChecksFields<T>)
+            static_cast<const T*>(component)->checkFields();
+    };
+    return add(name, ComponentType{&typeid(T), addTo, Detail::fieldsOf<T>(), NeedsRect<T>, check});
 }
 
 template <std::derived_from<Asset> T>

@@ -32,6 +32,10 @@ public:
             objects = made;
             for (std::size_t i = 0; i < parts.size(); ++i)
                 setFields(parts[i], components[i]);
+            for (; checkedParts < parts.size(); ++checkedParts) {
+                const Part& part = parts[checkedParts];
+                part.source->location.blame([&] { part.type->check(components[checkedParts]); });
+            }
         } catch (...) {
             made.front()->destroyNow();
             throw;
@@ -54,6 +58,7 @@ private:
     struct Part {
         std::size_t node;
         const ComponentRegistry::ComponentType* type;
+        const Markup* source;
         std::vector<Setting> settings;
     };
 
@@ -73,7 +78,7 @@ private:
     }
 
     void addPart(const Markup& element, std::size_t node) {
-        Part part{node, &ComponentRegistry::componentType(element)};
+        Part part{node, &ComponentRegistry::componentType(element), &element};
         if (!element.text.empty())
             element.fail(fmt::format("<{}> takes fields, not a text", element.name));
         for (const auto* written : {&element.attributes, &element.children}) {
@@ -106,6 +111,7 @@ private:
     std::vector<NodeSettings> nodes;  // parents first
     NodeTree tree;
     std::vector<Part> parts;
+    std::size_t checkedParts = 0;
 
     // The copy whose fields are being read.
     std::span<SceneObject* const> objects;
