@@ -95,21 +95,16 @@ bool addDataAsset(std::string_view name) {
                }));
 }
 
-template <class T>
-bool isA(Component& component) {
-    return dynamic_cast<T*>(&component) != nullptr;
-}
-
 template <class T, class Result, class Owner>
 bool addMethod(std::string_view name, Result (Owner::*method)()) {
-    return add(name, Method{isA<T>, false, [method](const Field&) -> Method::Call {
+    return add(name, Method{Detail::isA<T>, false, [method](const Field&) -> Method::Call {
                                 return [method](Component& target) { (dynamic_cast<T&>(target).*method)(); };
                             }});
 }
 
 template <class T, class Result, class Owner, class Argument>
 bool addMethod(std::string_view name, Result (Owner::*method)(Argument)) {
-    return add(name, Method{isA<T>, true, [method](const Field& written) -> Method::Call {
+    return add(name, Method{Detail::isA<T>, true, [method](const Field& written) -> Method::Call {
                                 std::remove_cvref_t<Argument> value{};
                                 readField(written, value);
                                 return [=](Component& target) { (dynamic_cast<T&>(target).*method)(value); };

@@ -123,6 +123,14 @@ std::span<const FieldInfo> fieldsOf();
 const FieldInfo& findField(std::span<const FieldInfo> fields, const Markup& written, const std::type_info& owner);
 void readFields(const Field& field, std::span<const FieldInfo> fields, void* owner, const std::type_info& type);
 
+template <class T>
+bool isA([[maybe_unused]] Component& component) {
+    if constexpr (std::same_as<T, Component>)
+        return true;
+    else
+        return dynamic_cast<T*>(&component) != nullptr;
+}
+
 std::int64_t readInteger(const Field& field);
 std::int64_t readEnumerator(const Field& field, std::span<const ZuEngine::Detail::Enumerator> all);
 [[noreturn]] void failAssetType(const Field& field, const Asset& found, const std::type_info& wanted);
@@ -179,8 +187,7 @@ void readField(const Field& field, Handle<T>& value) {
     if constexpr (std::same_as<T, SceneObject>) {
         value = field.object();
     } else {
-        const auto isWanted = [](Component& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
-        value = dynamic_cast<T*>(field.component(isWanted, ZuEngine::typeName(typeid(T))));
+        value = dynamic_cast<T*>(field.component(Detail::isA<T>, ZuEngine::typeName(typeid(T))));
     }
 }
 
