@@ -31,14 +31,15 @@ void SpriteAtlasManager::dispose() {
 
 void SpriteAtlasManager::requestAtlas(const std::string& atlasName, std::function<void(const AtlasPtr&)> callback) {
     LogUtil::log("Request atlas: " + atlasName);
-    getSpriteAtlas(atlasName).onComplete([atlasName, callback = std::move(callback)](const Validation<AtlasPtr>& atlas) {
-        if (atlas.hasException())
-            LogUtil::logException(atlas.exception());
-        else if (!atlas.value())
-            LogUtil::logWarning("Sprite atlas not found in sprite atlas manager: " + atlasName);
-        else
-            callback(atlas.value());
-    });
+    getSpriteAtlas(atlasName).onComplete(
+        [atlasName, callback = std::move(callback)](const Validation<AtlasPtr>& atlas) {
+            if (atlas.hasException())
+                LogUtil::logException(atlas.exception());
+            else if (!atlas.value())
+                LogUtil::logWarning("Sprite atlas not found in sprite atlas manager: " + atlasName);
+            else
+                callback(atlas.value());
+        });
 }
 
 void SpriteAtlasManager::onAtlasRegistered(const Platform::SpriteAtlas& atlas) {

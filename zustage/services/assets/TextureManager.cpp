@@ -60,8 +60,8 @@ void TextureManager::initialize(std::shared_ptr<IWebTextureCacheStorage> storage
 TextureFuture TextureManager::loadLocalTextureAsync(const std::string& path, AssetLoadOption assetOption,
                                                     TextureLoadOption textureOption) {
     return load(path, assetOption, textureOption, [=] {
-        return AssetManager::instance().loadAssetAsync<Platform::Texture>("Images/" + path,
-                                                                          assetOption | AssetLoadOption::ForceLoadLocal);
+        return AssetManager::instance().loadAssetAsync<Platform::Texture>(
+            "Images/" + path, assetOption | AssetLoadOption::ForceLoadLocal);
     });
 }
 
@@ -83,7 +83,8 @@ TextureFuture TextureManager::load(const std::string& path, AssetLoadOption asse
             item->loadTextureFuture = started;
         return started;
     };
-    const TextureFuture texture = item->isUnloading() ? item->unloadTextureFuture.flatmap(shareOrStart) : shareOrStart();
+    const TextureFuture texture =
+        item->isUnloading() ? item->unloadTextureFuture.flatmap(shareOrStart) : shareOrStart();
     return texture.recoverWith(
         [=, this](const std::exception_ptr& failure) { return onLoadTextureFailed(failure, *item, textureOption); });
 }

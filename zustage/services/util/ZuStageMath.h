@@ -2,7 +2,12 @@
 
 #include "platform/scene/Geometry.h"
 
-/// Scaling and blending of vectors of any size.
+namespace Platform {
+template <class T>
+class Curve;
+}
+
+/// Scaling and blending of vectors of any size, and the area under a curve.
 namespace ZuStage::ZuStageMath {
 
 /// The result is an offset from `toA`, which is not added: 5 from 0..10 to 100..200 gives 50.
@@ -17,5 +22,8 @@ template <glm::length_t N>
 glm::vec<N, float> lerp(glm::vec<N, float> a, glm::vec<N, float> b, float t) {
     return a + (b - a) * t;
 }
+
+/// From the first key to the last, by the midpoint rule. 0 without keys or without steps.
+float approxIntegrate(const Platform::Curve<float>& curve, int stepCount);
 
 }  // namespace ZuStage::ZuStageMath
