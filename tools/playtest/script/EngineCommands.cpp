@@ -1,0 +1,128 @@
+// The lines that need no knowledge of the game.
+
+#include "platform/canvas/Canvas.h"
+#include "platform/desktop/Screenshot.h"
+#include "platform/device/Application.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/DrawPass.h"
+#include "tools/playtest/script/Command.h"
+#include "tools/playtest/script/Gestures.h"
+#include "tools/playtest/script/Monkey.h"
+#include "tools/playtest/script/Sight.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+namespace Playtest {
+namespace {
+
+using namespace Platform;
+
+DrawStats measureFrame() {
+    DrawList list;
+    return DrawPass::collect(list);
+}
+
+void wait(Playthrough& play, Arguments& line) { play.runFor(line.duration()); }
+
+void untilShown(Playthrough& play, Arguments& line) {
+    std::string path = line.word();
+    play.runUntil([&] { return !Sight::shownAt(path).empty(); }, path);
+}
+
+void untilHidden(Playthrough& play, Arguments& line) {
+    std::string path = line.word();
+    play.runUntil([&] { return Sight::shownAt(path).empty(); }, path + " to go");
+}
+
+void away(Playthrough& play, Arguments& line) { play.stayAway(line.duration()); }
+
+void tap(Playthrough& play, Arguments& line) { Gestures::tap(play, Gestures::aimAt(line.word())); }
+
+void drag(Playthrough& play, Arguments& line) {
+    Vector2 from = Gestures::aimAt(line.word());
+    Vector2 distance{line.number(), line.number()};
+    Gestures::drag(play, from, from + distance * Canvas::screenScale(), true);
+}
+
+void type(Playthrough& play, Arguments& line) {
+    if (!Input::wantsText())
+        throw ScriptFailure("no input field has the keyboard");
+    Input::post(InputEvent::typed(line.text()));
+    play.runFrame();
+}
+
+void expectShown(Playthrough&, Arguments& line) { Sight::requireShownAt(line.word()); }
+
+void expectHidden(Playthrough&, Arguments& line) {
+    if (std::vector<SceneObject*> shown = Sight::shownAt(line.word()); !shown.empty())
+        throw ScriptFailure(shown.front()->path() + " is shown");
+}
+
+void expectText(Playthrough&, Arguments& line) {
+    std::vector<std::string> found;
+    for (const SceneObject* object : Sight::requireShownAt(line.word()))
+        std::ranges::move(Sight::textsOf(*object), std::back_inserter(found));
+    if (std::ranges::find(found, line.text()) == found.end())
+        throw ScriptFailure(found.empty() ? "it shows no text" : fmt::format("it reads \"{}\"", fmt::join(found, "\", \"")));
+}
+
+void expectError(Playthrough& play, Arguments& line) {
+    if (!play.excuseErrors(line.text()))
+        throw ScriptFailure("no such error was logged");
+}
+
+void expectDrawCalls(Playthrough&, Arguments& line) {
+    if (int calls = measureFrame().drawCalls; calls > line.count())
+        throw ScriptFailure(fmt::format("the frame takes {}", calls));
+}
+
+void shot(Playthrough&, Arguments& line) { Screenshot::savePng(Screenshot::capture(), line.text()); }
+
+void dump(Playthrough&, Arguments&) {
+    DrawStats stats = measureFrame();
+    fmt::print("{}drawn {} renderers in {} calls, {} culled\n", Sight::describeScreen(), stats.drawnRenderers,
+               stats.drawCalls, stats.culledRenderers);
+    std::fflush(stdout);
+}
+
+Command::Action pressing(Key key) {
+    return [key](Playthrough& play, Arguments&) { Gestures::press(play, key); };
+}
+
+Command::Action switchingNetwork(bool reachable) {
+    return [reachable](Playthrough&, Arguments&) { Application::setNetworkReachable(reachable); };
+}
+
+const Command commands[] = {
+    {"wait", "DURATION", "runs frames: 500ms, 30s, 5m, 1h30m", wait},
+    {"until shown", "PATH", "runs frames until it is; fails after 120 s", untilShown},
+    {"until hidden", "PATH", "runs frames until it is; fails after 120 s", untilHidden},
+    {"away", "DURATION", "leaves the game, moves the clock and comes back", away},
+    {"network off", "", "makes the network unreachable", switchingNetwork(false)},
+    {"network on", "", "makes it reachable again", switchingNetwork(true)},
+
+    {"tap", "PATH", "fails if it is off the screen or something else would take the hit", tap},
+    {"drag", "PATH DX DY", "by that many canvas units, y up, and lets go at rest", drag},
+    {"type", "TEXT", "into the input field that has the keyboard", type},
+    {"submit", "", "presses Return", pressing(Key::Return)},
+    {"back", "", "presses the back key", pressing(Key::Escape)},
+    {"monkey", "COUNT", "that many seeded taps, drags, back keys and absences",
+     [](Playthrough& play, Arguments& line) { Monkey::play(play, line.count()); }},
+    {"monkey avoid", "PATH", "keeps the monkey off it", [](Playthrough&, Arguments& line) { Monkey::avoid(line.word()); }},
+
+    {"expect shown", "PATH", "it is active, visible and on the screen", expectShown},
+    {"expect hidden", "PATH", "nothing at that path is", expectHidden},
+    {"expect text", "PATH TEXT", "a text on or beneath it reads exactly so, less its tags", expectText},
+    {"expect error", "TEXT", "the last line that acted logged an error which contains it", expectError},
+    {"expect draw calls", "COUNT", "the frame takes at most that many", expectDrawCalls},
+    {"allow error", "TEXT", "tolerates errors that contain it, from here on",
+     [](Playthrough& play, Arguments& line) { play.allowErrors(line.text()); }},
+
+    {"shot", "FILE.png", "saves a screenshot", shot},
+    {"dump", "", "prints the state, the visible texts and the tappable paths", dump},
+};
+
+}  // namespace
+}  // namespace Playtest

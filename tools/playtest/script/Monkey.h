@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/playtest/script/Playthrough.h"
+
+#include <string>
+
+/// A player without a plan, who finds the faults that no script thought of.
+namespace Playtest::Monkey {
+
+/// The monkey never presses the objects at that path, nor anything beneath them: the exit, for one.
+void avoid(std::string path);
+
+/// Seeded taps, drags, back keys and absences. It stops at the first logged error, and says what it did last.
+void play(Playthrough& play, int actions);
+
+}  // namespace Playtest::Monkey

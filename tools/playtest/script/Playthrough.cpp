@@ -1,0 +1,123 @@
+#include "tools/playtest/script/Playthrough.h"
+
+#include "platform/device/Application.h"
+#include "platform/device/BackgroundWork.h"
+#include "zuengine/foundation/core/Random.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Playtest {
+namespace {
+
+using namespace Platform;
+using ZuEngine::TimeSpan;
+
+constexpr int framesPerSecond = 60;
+constexpr int patienceInSeconds = 120;
+constexpr std::chrono::seconds longestBackgroundWork{60};
+
+TimeSpan lengthOf(std::int64_t frames) {
+    return TimeSpan::fromTicks(frames * TimeSpan::ticksPerSecond / framesPerSecond);
+}
+
+void finishBackgroundWork() {
+    if (!BackgroundWork::waitUntilFinished(longestBackgroundWork))
+        throw ScriptFailure("a save or a load in the background never finished");
+}
+
+}  // namespace
+
+Playthrough::Playthrough(const Options& options)
+    : now(std::make_shared<std::atomic<ZuEngine::DateTime>>(options.start)),
+      lifecycle([now = now] { return now->load(); }), choices(~options.seed) {
+    ZuEngine::Clock::setTimeZone([](ZuEngine::DateTime) { return TimeSpan::zero(); });
+    ZuEngine::Random::seed(options.seed);
+    EngineLog::adoptLibraryLog();
+    earlierSink = EngineLog::setSink(
+        [this, verbose = options.verbose](LogType type, const std::string& text) { record(type, text, verbose); });
+}
+
+Playthrough::~Playthrough() { EngineLog::setSink(earlierSink); }
+
+void Playthrough::runFrame() {
+    if (hasQuit_)
+        throw ScriptFailure("the game has quit");
+    finishBackgroundWork();  // of what was started between two frames
+    advanceClock(lengthOf(frames + 1) - lengthOf(frames));
+    ++frames;
+    lifecycle.runFrame(1.0 / framesPerSecond);
+    finishBackgroundWork();
+
+    if (Application::isQuitRequested()) {
+        hasQuit_ = true;
+        lifecycle.quit();
+    }
+}
+
+void Playthrough::runFor(TimeSpan duration) {
+    for (auto left = std::llround(duration.totalSeconds() * framesPerSecond); left > 0; --left)
+        runFrame();
+}
+
+void Playthrough::runUntil(const std::function<bool()>& holds, std::string_view what) {
+    for (int left = patienceInSeconds * framesPerSecond; !holds(); --left) {
+        if (left == 0)
+            throw ScriptFailure(fmt::format("gave up waiting for {} after {} s", what, patienceInSeconds));
+        runFrame();
+    }
+}
+
+void Playthrough::stayAway(TimeSpan duration) {
+    lifecycle.leave();
+    finishBackgroundWork();
+    advanceClock(duration);
+    lifecycle.runFrame(duration.totalSeconds());
+    lifecycle.comeBack();
+    runFrame();
+}
+
+void Playthrough::close() {
+    if (!std::exchange(hasQuit_, true))
+        lifecycle.close();
+    finishBackgroundWork();
+}
+
+void Playthrough::advanceClock(TimeSpan span) { *now = now->load() + span; }
+
+void Playthrough::beginLine(int number) {
+    std::scoped_lock lock(logMutex);
+    line = number;
+}
+
+bool Playthrough::excuseErrors(std::string_view text) {
+    std::scoped_lock lock(logMutex);
+    return std::erase_if(errors, [&](auto& error) { return error.text.find(text) != std::string::npos; }) > 0;
+}
+
+void Playthrough::allowErrors(std::string text) {
+    excuseErrors(text);
+    std::scoped_lock lock(logMutex);
+    allowed.push_back(std::move(text));
+}
+
+std::optional<Playthrough::LoggedError> Playthrough::firstError() const {
+    std::scoped_lock lock(logMutex);
+    return errors.empty() ? std::nullopt : std::optional(errors.front());
+}
+
+void Playthrough::record(LogType type, const std::string& text, bool verbose) {
+    if (verbose || type == LogType::Warning)
+        EngineLog::writeToConsole(type, text);
+    if (type >= LogType::Warning)
+        return;
+
+    std::scoped_lock lock(logMutex);
+    bool isAllowed = std::ranges::any_of(allowed, [&](auto& part) { return text.find(part) != std::string::npos; });
+    bool isRepeated = !errors.empty() && errors.back().text == text;
+    if (!isAllowed && !isRepeated)
+        errors.push_back({line, text});
+}
+
+}  // namespace Playtest

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/desktop/Lifecycle.h"
+#include "platform/device/EngineLog.h"
+#include "zuengine/foundation/core/Exceptions.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Playtest {
+
+ZU_EXCEPTION(ScriptFailure, ZuEngine::Exception, "The line has failed.");
+
+/// One run of the game on a simulated clock: what the lines of a script work with.
+class Playthrough {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        ZuEngine::DateTime start{2026, 1, 5, 12};
+        bool verbose = false;  // also prints the plain lines of the log
+    };
+
+    struct LoggedError {
+        int line;  // of the script; 0 before its first
+        std::string text;
+    };
+
+    /// Takes over the clock, the time zone, the random source and the log.
+    explicit Playthrough(const Options& options);
+    Playthrough(const Playthrough&) = delete;
+    Playthrough& operator=(const Playthrough&) = delete;
+    ~Playthrough();
+
+    /// A frame ends when the background work has. Once the game has quit, there are no more: that is a failure.
+    void runFrame();
+    void runFor(ZuEngine::TimeSpan duration);
+    /// Fails with "gave up waiting for <what>" after 120 seconds of game time.
+    void runUntil(const std::function<bool()>& holds, std::string_view what);
+    void stayAway(ZuEngine::TimeSpan duration);
+    /// As the window's close button does, unless the game has quit by itself.
+    void close();
+    bool hasQuit() const { return hasQuit_; }
+
+    /// In [0, bound). The player's choices are apart from the game's chance, so neither disturbs the other.
+    int choose(int bound) { return static_cast<int>(choices() % static_cast<std::uint64_t>(bound)); }
+
+    /// What is logged from here on is put down to this line.
+    void beginLine(int number);
+    /// Takes the logged errors that contain the text off the record. False if there were none.
+    bool excuseErrors(std::string_view text);
+    void allowErrors(std::string text);
+    std::optional<LoggedError> firstError() const;
+
+private:
+    void record(Platform::LogType type, const std::string& text, bool verbose);
+    void advanceClock(ZuEngine::TimeSpan span);
+
+    std::shared_ptr<std::atomic<ZuEngine::DateTime>> now;  // the clock's source may outlive this
+    Platform::Lifecycle lifecycle;
+    std::mt19937_64 choices;
+    std::int64_t frames = 0;
+    bool hasQuit_ = false;
+    Platform::EngineLog::Sink earlierSink;
+
+    mutable std::mutex logMutex;  // guards the rest
+    int line = 0;
+    std::vector<LoggedError> errors;
+    std::vector<std::string> allowed;
+};
+
+}  // namespace Playtest

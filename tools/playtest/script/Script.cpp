@@ -1,0 +1,54 @@
+#include "tools/playtest/script/Script.h"
+
+#include "tools/playtest/script/Command.h"
+#include "zuengine/foundation/core/Text.h"
+
+#include <fmt/format.h>
+
+#include <istream>
+
+namespace Playtest {
+namespace {
+
+void requireNoError(const Playthrough& play, std::string_view name) {
+    if (auto error = play.firstError())
+        throw ScriptFailure(fmt::format("{}:{}: an error was logged: {}", name, error->line, error->text));
+}
+
+void runLines(Playthrough& play, std::istream& script, std::string_view name) {
+    play.runFrame();
+    int number = 0;
+    for (std::string written; std::getline(script, written);) {
+        ++number;
+        std::string_view line = ZuEngine::trimmed(written);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        if (!line.starts_with("expect") && !line.starts_with("allow"))
+            requireNoError(play, name);
+
+        play.beginLine(number);
+        try {
+            Command::run(play, line);
+        } catch (const std::exception& failure) {
+            auto error = play.firstError();
+            std::string cause = error ? fmt::format("\n  line {} had logged: {}", error->line, error->text) : "";
+            throw ScriptFailure(fmt::format("{}:{}: {}: {}{}", name, number, line, failure.what(), cause));
+        }
+    }
+    play.beginLine(number + 1);
+}
+
+}  // namespace
+
+void runScript(Playthrough& play, std::istream& script, std::string_view name) {
+    try {
+        runLines(play, script, name);
+    } catch (...) {
+        play.close();  // so that the game's threads end before the process does
+        throw;
+    }
+    play.close();
+    requireNoError(play, name);
+}
+
+}  // namespace Playtest

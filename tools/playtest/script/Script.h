@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tools/playtest/script/Playthrough.h"
+
+#include <iosfwd>
+#include <string_view>
+
+namespace Playtest {
+
+/// Runs a first frame, then the lines as they are read, and closes the game. Blank lines and those that begin with "#"
+/// are skipped. The first line that fails, or logs an error which the "expect" and "allow" lines right after it do not
+/// excuse, ends the run with a ScriptFailure: "name:line: reason".
+void runScript(Playthrough& play, std::istream& script, std::string_view name);
+
+}  // namespace Playtest

@@ -1,0 +1,133 @@
+#include "tools/playtest/script/Sight.h"
+
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/graphics/RectMask.h"
+#include "platform/canvas/input/HitTest.h"
+#include "platform/text/Label.h"
+#include "tools/playtest/script/Playthrough.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Playtest::Sight {
+namespace {
+
+using namespace Platform;
+
+std::function<std::string()>& stateReader() {
+    static std::function<std::string()> reader;
+    return reader;
+}
+
+/// Unlike Rect::overlaps, this holds for a rectangle without area, as that of a mere container is.
+bool touches(const Rect& area, const Rect& window) {
+    Rect common = area.intersection(window);
+    return area.isEmpty() ? common.width >= 0 && common.height >= 0 : !common.isEmpty();
+}
+
+bool isShownOnCanvas(const SceneObject& object, const Canvas& canvas) {
+    const Camera* camera = canvas.camera();
+    if ((!camera && !canvas.isOverlay()) || CanvasGroup::effectOn(&object).alpha <= 0)
+        return false;
+
+    Rect window = camera ? camera->visibleArea() : canvas.pixelRect();
+    bool isMaskable = true;
+    for (const SceneObject* above = &object; above; above = above->parentObject()) {
+        if (const auto* mask = above->getComponent<RectMask>(); mask && mask->enabled() && isMaskable)
+            window = window.intersection(mask->rectTransform().worldBounds());
+        if (const auto* holder = above->getComponent<Canvas>()) {
+            if (!holder->enabled())
+                return false;
+            isMaskable = isMaskable && !holder->overrideSorting();
+        }
+    }
+    const RectTransform* rect = object.transform().asRect();
+    return !rect || touches(rect->worldBounds(), window);
+}
+
+bool isShownInWorld(const Renderer& renderer) {
+    std::optional<Rect> bounds = renderer.worldBounds();
+    auto sees = [&](const Camera* camera) {
+        return camera->seesLayer(renderer.sceneObject().layer()) && (!bounds || bounds->overlaps(camera->visibleArea()));
+    };
+    return renderer.enabled() && (renderer.isOverlay() || std::ranges::any_of(Camera::all(), sees));
+}
+
+std::vector<SceneObject*> objectsWhere(bool includeInactive, const std::function<bool(const SceneObject&)>& suits) {
+    std::vector<SceneObject*> found;
+    for (const SceneObject* root : SceneObject::roots()) {
+        for (SceneObject* object : root->subtree(includeInactive)) {
+            if (suits(*object))
+                found.push_back(object);
+        }
+    }
+    return found;
+}
+
+const Label* enabledLabelOf(const SceneObject& object) {
+    const Label* label = object.getComponent<Label>();
+    return label && dynamic_cast<const Component&>(*label).enabled() ? label : nullptr;
+}
+
+}  // namespace
+
+bool hasPath(const SceneObject& object, std::string_view path) {
+    // Only the object's own name is looked at first, since `until` asks every object in every frame.
+    return path.ends_with(object.name()) && ('/' + object.path()).ends_with(fmt::format("/{}", path));
+}
+
+bool isShown(const SceneObject& object) {
+    if (!object.activeInHierarchy())
+        return false;
+    if (Vector3 scale = object.transform().worldScale(); scale.x == 0 || scale.y == 0)
+        return false;
+    if (const auto* canvas = object.getComponentInParent<Canvas>())
+        return isShownOnCanvas(object, *canvas);
+    const auto* renderer = object.getComponent<Renderer>();
+    return !renderer || isShownInWorld(*renderer);
+}
+
+std::vector<SceneObject*> allShown() { return objectsWhere(false, isShown); }
+
+std::vector<SceneObject*> shownAt(std::string_view path) {
+    return objectsWhere(false, [&](const SceneObject& object) { return hasPath(object, path) && isShown(object); });
+}
+
+std::vector<SceneObject*> requireShownAt(std::string_view path) {
+    if (std::vector<SceneObject*> shown = shownAt(path); !shown.empty())
+        return shown;
+
+    auto existing = objectsWhere(true, [&](const SceneObject& object) { return hasPath(object, path); });
+    if (existing.empty())
+        throw ScriptFailure(fmt::format("no object's path ends in \"{}\"", path));
+    auto active = std::ranges::find_if(existing, &SceneObject::activeInHierarchy);
+    if (active == existing.end())
+        throw ScriptFailure(fmt::format("{} is inactive", existing.front()->path()));
+    throw ScriptFailure(fmt::format("{} is off the screen, masked or invisible", (*active)->path()));
+}
+
+std::vector<std::string> textsOf(const SceneObject& object) {
+    std::vector<std::string> texts;
+    for (const SceneObject* part : object.subtree(false)) {
+        if (const Label* label = enabledLabelOf(*part); label && isShown(*part))
+            texts.push_back(label->plainText());
+    }
+    return texts;
+}
+
+void setStateReader(std::function<std::string()> reader) { stateReader() = std::move(reader); }
+
+std::string describeScreen() {
+    std::string text = stateReader() ? fmt::format("state {}\n", stateReader()()) : "";
+    for (const SceneObject* object : allShown()) {
+        if (const Label* label = enabledLabelOf(*object); label && !label->text().empty())
+            text += fmt::format("text  {} \"{}\"\n", object->path(), label->plainText());
+    }
+    for (const HitTest::Tappable& tappable : HitTest::tappables())
+        text += fmt::format("tap   {}\n", tappable.object->path());
+    return text;
+}
+
+}  // namespace Playtest::Sight

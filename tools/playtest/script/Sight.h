@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// What a player would see. A path is the tail of a scene path, in whole names: "close" or "options_panel/close".
+namespace Playtest::Sight {
+
+/// Active, not faded or shrunk to nothing, and at least in part on the screen and inside its masks. It may be covered.
+bool isShown(const Platform::SceneObject& object);
+
+/// In the order of the hierarchy.
+std::vector<Platform::SceneObject*> allShown();
+std::vector<Platform::SceneObject*> shownAt(std::string_view path);
+
+/// The same, but fails with the reason if there is none.
+std::vector<Platform::SceneObject*> requireShownAt(std::string_view path);
+
+/// The shown texts on and beneath the object, without their tags.
+std::vector<std::string> textsOf(const Platform::SceneObject& object);
+
+/// The name of the game's state, for `dump`. The game's own commands set it.
+void setStateReader(std::function<std::string()> reader);
+
+/// The state, the shown texts and the paths that can be tapped.
+std::string describeScreen();
+
+bool hasPath(const Platform::SceneObject& object, std::string_view path);
+
+}  // namespace Playtest::Sight
