@@ -6,7 +6,7 @@
 
 namespace Kestin::Orvale {
 
-CommandLine::CommandLine(std::span<const Option> options, std::span<char* const> arguments) {
+CommandLine::CommandLine(std::span<const Option> options, std::span<const std::string> arguments) {
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         std::string_view argument = arguments[index];
         if (!argument.starts_with('-') || argument == "-") {
@@ -24,7 +24,7 @@ CommandLine::CommandLine(std::span<const Option> options, std::span<char* const>
         std::string& value = values[option->name];
         if (equals != std::string_view::npos)
             value = argument.substr(equals + 1);
-        else if (!isFlag && index + 1 < arguments.size() && !std::string_view(arguments[index + 1]).starts_with("--"))
+        else if (!isFlag && index + 1 < arguments.size() && !arguments[index + 1].starts_with("--"))
             value = arguments[++index];
         if (isFlag && !value.empty())
             throw UsageException(fmt::format("{} takes no value.", name));

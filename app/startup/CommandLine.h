@@ -23,8 +23,9 @@ public:
         std::string_view purpose;
     };
 
-    /// `arguments` leave out the program's name. Throws UsageException.
-    CommandLine(std::span<const Option> options, std::span<char* const> arguments);
+    /// `arguments` leave out the program's name. Of an option that is given twice, the later counts.
+    /// Throws UsageException.
+    CommandLine(std::span<const Option> options, std::span<const std::string> arguments);
 
     bool has(std::string_view name) const { return values.contains(name); }
     std::optional<std::string> value(std::string_view name) const;

@@ -53,17 +53,24 @@ void copyPremultiplied(const Texture& source, PixelRect region, SDL_Texture* tar
 }
 
 /// Linear filtering alone is sharp down to half size and jagged below it, so smaller copies take over from there.
-/// SDL knows nothing of them. There is only one, because the sprites of an atlas would bleed into each other.
+/// SDL knows nothing of them. There are only two, or the sprites of an atlas would bleed into each other.
 void addMipmap(SDL_Texture* texture) {
     auto generate = glFunction<void(GLenum)>("glGenerateMipmap");
     auto setParameter = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
     if (!generate || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
         return;
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -1);
     generate(GL_TEXTURE_2D);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     SDL_GL_UnbindTexture(texture);
+}
+
+void fill(SDL_Texture* target, const Texture& source, PixelRect region, bool withMipmap) {
+    copyPremultiplied(source, region, target);
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);  // also puts an earlier mipmap out of use
+    if (withMipmap)
+        addMipmap(target);
 }
 
 }  // namespace
@@ -114,13 +121,13 @@ void SdlRenderDevice::render(const DrawList& list) {
     SDL_RenderSetViewport(target, &area);
 
     Color background = list.background();
-    glm::u8vec3 fill(glm::clamp(Vector3(background.r, background.g, background.b), 0.f, 1.f) * 255.f + 0.5f);
+    glm::u8vec3 ground(glm::clamp(Vector3(background.r, background.g, background.b), 0.f, 1.f) * 255.f + 0.5f);
     bool hasBars = output != glm::ivec2(viewport.width, viewport.height);
     if (hasBars) {
         SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
         SDL_RenderClear(target);
     }
-    SDL_SetRenderDrawColor(target, fill.r, fill.g, fill.b, 255);
+    SDL_SetRenderDrawColor(target, ground.r, ground.g, ground.b, 255);
     hasBars ? SDL_RenderFillRect(target, nullptr) : SDL_RenderClear(target);
 
     for (const DrawList::Batch& batch : list.batches()) {
@@ -150,15 +157,16 @@ Texture SdlRenderDevice::readBack() const {
 }
 
 SDL_Texture* SdlRenderDevice::upload(const Texture& texture) {
-    PixelRect changed = texture.takeChangedRegion();
-    bool wasWrittenTo = changed != PixelRect{};
+    texture.pixels();  // a packed texture expands now, which counts as a change
+    const PixelRect whole{0, 0, texture.width(), texture.height()};
+    const PixelRect changed = texture.takeChangedRegion();
+    // What is written piece by piece is a page of glyphs: drawn at its own size, and changed too often for a mipmap.
+    const bool wantsMipmap = changed == PixelRect{} || changed == whole;
 
     auto* existing = dynamic_cast<SdlTexture*>(texture.deviceCopy().get());
     if (existing && existing->owner.lock() == renderer) {
-        if (wasWrittenTo) {
-            copyPremultiplied(texture, changed, existing->handle);
-            SDL_SetTextureScaleMode(existing->handle, SDL_ScaleModeLinear);  // its mipmap is out of date
-        }
+        if (changed != PixelRect{})
+            fill(existing->handle, texture, changed, wantsMipmap);
         return existing->handle;
     }
 
@@ -172,10 +180,7 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& texture) {
     texture.deviceCopy() = std::move(copy);
 
     SDL_SetTextureBlendMode(handle, premultipliedBlend());
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    copyPremultiplied(texture, {0, 0, texture.width(), texture.height()}, handle);
-    if (!wasWrittenTo)
-        addMipmap(handle);
+    fill(handle, texture, whole, wantsMipmap);
     return handle;
 }
 

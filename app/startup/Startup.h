@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+/// What the game and playtest both do to get from a bare process to the first scene.
+namespace Kestin::Orvale::Startup {
+
+/// The scene that holds the game's entry object.
+inline constexpr const char* entryScene = "Start";
+
+/// That one, unless the settings name another.
+const std::string& startScene();
+
+/// Checks and opens the packed content: that of the settings, or else that beside the executable. Throws IOException.
+void openContent();
+
+bool hasScene(const std::string& name);
+
+/// The scene is there from the next frame on. Throws if it is missing or broken.
+void loadScene(const std::string& name);
+
+}  // namespace Kestin::Orvale::Startup

@@ -1,0 +1,147 @@
+#include "app/startup/CommandLine.h"
+#include "app/startup/Startup.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/assets/ShippedContent.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/desktop/CrashReport.h"
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/device/Screen.h"
+#include "platform/device/Settings.h"
+#include "platform/device/TemporaryDirectory.h"
+#include "tools/playtest/script/Command.h"
+#include "tools/playtest/script/Script.h"
+#include "zuengine/foundation/core/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
+#include <sstream>
+
+namespace Playtest {
+namespace {
+
+using namespace Platform;
+using namespace Kestin::Orvale;
+
+constexpr CommandLine::Option options[] = {
+    {"--data-dir", "DIR", "the saves to play on; an empty, temporary directory by default"},
+    {"--settings", "FILE", "as for glimmerwick"},
+    {"--seed", "N", "of the game's chance and of the monkey; 1"},
+    {"--now", "ISO-TIME", "when the run begins; 2026-01-05T12:00Z. Local time is UTC"},
+    {"--language", "KEY", "the device's language; English"},
+    {"--size", "WxH", "the screen in pixels; 540x960"},
+    {"--content", "DIR", "other packed content: a directory, or the name of a folder in tests/content"},
+    {"--scene", "NAME", "starts with that scene, or shows the template at that path"},
+    {"--verbose", "", "prints the whole log, not only its warnings"},
+    {"--help", "", "prints this"},
+};
+
+constexpr std::string_view optionsLine = "# options:";
+constexpr int longestScreenSide = 8192;
+
+Playthrough::Options playOptions(const CommandLine& line) {
+    Playthrough::Options chosen{.verbose = line.has("--verbose")};
+    if (auto written = line.value("--seed")) {
+        auto seed = ZuEngine::tryParseLong(*written);
+        if (!seed)
+            throw UsageException("--seed must be a whole number.");
+        chosen.seed = static_cast<std::uint64_t>(*seed);
+    }
+    if (auto written = line.value("--now")) {
+        auto start = ZuEngine::DateTime::tryParse(*written);
+        if (!start)
+            throw UsageException("--now must be a time such as 2026-01-05T12:00:00Z.");
+        chosen.start = *start;
+    }
+    return chosen;
+}
+
+void setScreenSize(std::string_view written) {
+    std::size_t cross = std::min(written.find('x'), written.size());
+    int width = ZuEngine::tryParseInt(written.substr(0, cross)).value_or(0);
+    int height = ZuEngine::tryParseInt(written.substr(std::min(cross + 1, written.size()))).value_or(0);
+    if (std::min(width, height) < 1 || std::max(width, height) > longestScreenSide)
+        throw UsageException("--size must be a width and a height such as 1080x2340.");
+    Screen::Area shown = Screen::fitInto(width, height);
+    Screen::setSize(shown.width, shown.height);
+}
+
+void openContent(const std::optional<std::string>& chosen) {
+    if (!chosen)
+        return Startup::openContent();
+    auto ofTests = ShippedContent::defaultDirectory().parent_path() / "tests/content" / *chosen;
+    ShippedContent::open(std::filesystem::exists(ofTests) ? ofTests : std::filesystem::path(*chosen));
+}
+
+/// A template that is only a piece of a screen gets a canvas to lie on.
+void showTemplate(const SceneTemplate& shown) {
+    const SceneObject& root = shown.prototype();
+    bool needsCanvas = root.transform().asRect() && !root.getComponent<Canvas>();
+    shown.instantiate(needsCanvas ? &SceneObject::createRect("Canvas").addComponent<Canvas>().transform() : nullptr);
+}
+
+void start(const std::string& name) {
+    if (Startup::hasScene(name))
+        Startup::loadScene(name);
+    else if (Assets::exists(name))
+        showTemplate(*Assets::require<SceneTemplate>(name));
+    else
+        throw UsageException(fmt::format("The content has no scene and no built-in template called \"{}\".", name));
+}
+
+void play(const CommandLine& line, std::istream& script, std::string_view name) {
+    Playthrough::Options chosen = playOptions(line);
+    setScreenSize(line.value("--size").value_or("540x960"));
+    Application::setSystemLanguage(line.value("--language").value_or("English"));
+    if (auto file = line.value("--settings"))
+        Settings::load(*file);
+    openContent(line.value("--content"));
+
+    TemporaryDirectory scratch;
+    Application::openDataDirectory(line.value("--data-dir").value_or(scratch.path()));
+    Playthrough playthrough(chosen);
+    start(line.value("--scene").value_or(Startup::startScene()));
+    runScript(playthrough, script, name);
+}
+
+/// The words of the script's first line, if that gives options.
+std::vector<std::string> optionsOf(std::string_view script) {
+    if (!script.starts_with(optionsLine))
+        return {};
+    std::istringstream words(std::string(script.substr(0, script.find('\n')).substr(optionsLine.size())));
+    return {std::istream_iterator<std::string>(words), {}};
+}
+
+int run(std::vector<std::string> arguments) {
+    CommandLine line(options, arguments);
+    if (line.has("--help")) {
+        fmt::print("Usage: playtest [OPTION]... SCRIPT|-\nPlays the game by script, with no window, on a simulated "
+                   "clock.\n\nOptions, which a script file's first line can also give after \"{}\":\n{}\n"
+                   "Lines (PATH is the tail of a scene path):\n{}",
+                   optionsLine, CommandLine::describe(options), Command::describeAll());
+        return 0;
+    }
+    if (line.operands().size() != 1)
+        throw UsageException("Name one script, or - for the standard input.");
+
+    const std::string& name = line.operands().front();
+    if (name == "-") {
+        play(line, std::cin, "stdin");
+        return 0;
+    }
+    std::istringstream script(Files::read(name));
+    std::vector<std::string> defaults = optionsOf(script.view());
+    arguments.insert(arguments.begin(), defaults.begin(), defaults.end());
+    play({options, arguments}, script, name);
+    return 0;
+}
+
+}  // namespace
+}  // namespace Playtest
+
+int main(int argc, char** argv) {
+    Platform::installCrashReport();
+    return Kestin::Orvale::runProgram("playtest", [&] { return Playtest::run({argv + 1, argv + argc}); });
+}
