@@ -1,0 +1,131 @@
+#include "tools/playtest/script/Script.h"
+
+#include "platform/canvas/widgets/Button.h"
+#include "platform/device/Application.h"
+#include "platform/device/BackgroundWork.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Time.h"
+#include "tests/support/TestContent.h"
+#include "tools/playtest/script/Command.h"
+#include "tools/playtest/script/Sight.h"
+#include "zuengine/foundation/logging/LogUtil.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+#include <thread>
+
+namespace Playtest {
+namespace {
+
+using namespace Platform;
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const Command complain("complain", "TEXT", "", [](Playthrough&, Arguments& line) {
+    ZuEngine::LogUtil::logError(line.text());
+});
+
+class ScriptTest : public testing::Test {
+protected:
+    ScriptTest() {
+        Testing::openTestContent();
+        Assets::require<SceneTemplate>("Scenes/Showroom")->instantiate();
+    }
+
+    /// Why the script failed; empty if it did not.
+    std::string failureOf(const std::string& script) {
+        std::istringstream lines(script);
+        try {
+            runScript(play, lines, "test");
+            return "";
+        } catch (const ScriptFailure& failure) {
+            return failure.message();
+        }
+    }
+
+    ZuEngine::Registration quitOn(std::string_view button) {
+        play.runFrame();
+        return Sight::requireShownAt(button).front()->getComponent<Button>()->onClick().addListener(Application::quit);
+    }
+
+    Playthrough play{{}};
+};
+
+TEST_F(ScriptTest, ALineThatCannotBeDoneSaysWhy) {
+    play.runFrame();
+    std::pair<const char*, const char*> cases[] = {{"jump", "no such command"},
+                                                   {"wait 5", "not a duration"},
+                                                   {"wait 1s 2s", "too many"},
+                                                   {"drag list 0", "missing"},
+                                                   {"tap pen", "no object's path ends in"},
+                                                   {"tap close", "popup/frame/close is inactive"},
+                                                   {"tap row20/light", "off the screen"},
+                                                   {"type hello", "no input field"},
+                                                   {"expect hidden open", "is shown"},
+                                                   {"expect text row1/title Cellar", "it reads \"Cellar 1\""},
+                                                   {"expect error anything", "no such error"},
+                                                   {"expect draw calls 1", "the frame takes"}};
+    for (auto [line, reason] : cases)
+        EXPECT_THAT([&] { Command::run(play, line); }, testing::ThrowsMessage<ScriptFailure>(HasSubstr(reason)));
+}
+
+TEST_F(ScriptTest, ATapOnWhatIsCoveredFailsWithItsLineNumber) {
+    EXPECT_THAT(failureOf("tap open\n\n# The popup is in the way.\ntap row0/light"),
+                AllOf(StartsWith("test:4: tap row0/light:"), HasSubstr("popup would take the hit")));
+}
+
+TEST_F(ScriptTest, AnErrorThatIsNeitherExpectedNorAllowedEndsTheRun) {
+    EXPECT_EQ(failureOf("complain first\nexpect shown open\nexpect error fir\n"
+                        "allow error second\ncomplain second\n"
+                        "complain first again\nwait 1s\nexpect error again"),
+              "test:6: an error was logged: first again");
+}
+
+TEST_F(ScriptTest, AnErrorOfTheLastLineCounts) { EXPECT_THAT(failureOf("complain last"), StartsWith("test:1:")); }
+
+TEST_F(ScriptTest, WaitingAndAbsenceMoveTheClockButOnlyWaitingRunsFrames) {
+    ZuEngine::DateTime start = ZuEngine::Clock::utcNow();
+    Command::run(play, "wait 1m0.5s");
+    EXPECT_EQ(ZuEngine::Clock::utcNow(), start.addSeconds(60.5));
+
+    Command::run(play, "away 2d");
+    EXPECT_NEAR((ZuEngine::Clock::utcNow() - start).totalSeconds(), 2 * 86400 + 60.5, 0.02);
+    EXPECT_NEAR(Time::time(), 60.5, 0.02);
+}
+
+TEST_F(ScriptTest, UntilGivesUpAfterTwoMinutes) {
+    EXPECT_THAT(failureOf("until shown popup"), HasSubstr("gave up"));
+    EXPECT_NEAR(Time::time(), 120, 0.1);
+}
+
+TEST_F(ScriptTest, AFrameEndsOnlyWhenItsBackgroundWorkHas) {
+    std::atomic<bool> saved = false;
+    std::jthread saver;
+    FrameLoop::addSystem(FrameLoop::Phase::End, [&] {
+        saver = std::jthread([&, hold = BackgroundWork::hold()]() mutable {
+            std::this_thread::sleep_for(50ms);
+            saved = true;
+            hold.reset();
+        });
+    });
+
+    play.runFrame();
+
+    EXPECT_TRUE(saved);
+}
+
+TEST_F(ScriptTest, TheMonkeyLeavesTheExitAloneOnceItKnowsIt) {
+    ZuEngine::Registration exit = quitOn("open");
+    EXPECT_EQ(failureOf("monkey avoid open\nmonkey 60"), "");
+}
+
+TEST_F(ScriptTest, TheMonkeyTellsWhatItDidLast) {
+    ZuEngine::Registration exit = quitOn("open");
+    EXPECT_THAT(failureOf("monkey 1000"), AllOf(HasSubstr("the game quit"), HasSubstr("widgets/open at")));
+}
+
+}  // namespace
+}  // namespace Playtest
