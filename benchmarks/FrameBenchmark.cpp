@@ -22,7 +22,9 @@ class Swaying : public Component {
     float angle = 0;
 };
 
-std::shared_ptr<Sprite> blankSprite() { return std::make_shared<Sprite>(std::make_shared<Texture>(40, 40)); }
+std::shared_ptr<Sprite> blankSprite() {
+    return std::make_shared<Sprite>(std::make_shared<Texture>(40, 40));
+}
 
 SceneObject& addPiece(Transform& parent, const std::shared_ptr<Sprite>& sprite, Vector3 position) {
     SceneObject& piece = SceneObject::create("piece", &parent);

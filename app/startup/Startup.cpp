@@ -14,18 +14,24 @@ using namespace Platform;
 const Setting<std::string> contentDirectory("contentDirectory", "", "the packed content, if not beside the program");
 const Setting<std::string> sceneToStart("startScene", entryScene, "the scene to begin with");
 
-std::string pathOfScene(const std::string& name) { return std::string(Assets::sceneFolder) + name; }
+std::string pathOfScene(const std::string& name) {
+    return std::string(Assets::sceneFolder) + name;
+}
 
 }  // namespace
 
-const std::string& startScene() { return sceneToStart.value(); }
+const std::string& startScene() {
+    return sceneToStart.value();
+}
 
 void openContent() {
     const std::string& chosen = contentDirectory.value();
     ShippedContent::open(chosen.empty() ? ShippedContent::defaultDirectory() : std::filesystem::path(chosen));
 }
 
-bool hasScene(const std::string& name) { return Assets::exists(pathOfScene(name)); }
+bool hasScene(const std::string& name) {
+    return Assets::exists(pathOfScene(name));
+}
 
 void loadScene(const std::string& name) {
     // The load below would only log a failure, and leave the player with an empty window.

@@ -185,3 +185,10 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& texture) {
 }
 
 }  // namespace Platform
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL's attempt to reach the desktop's message bus leaks a buffer inside that library.
+extern "C" [[gnu::weak]] const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+#endif

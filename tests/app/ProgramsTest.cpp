@@ -60,8 +60,8 @@ TEST_F(ProgramsTest, WithoutADisplayTheGameDoesNotRunUnseen) {
 
 TEST_F(ProgramsTest, PlaytestReplaysASeedAndReportsAFailedLine) {
     auto play = [](int seed) {
-        return run(fmt::format("printf 'monkey 30\\ndump\\ntap nothing' | playtest --settings showroom.json --seed {} -",
-                               seed));
+        return run(fmt::format(
+            "printf 'monkey 30\\ndump\\ntap nothing' | playtest --settings showroom.json --seed {} -", seed));
     };
     auto first = play(7);
 

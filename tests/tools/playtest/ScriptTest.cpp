@@ -24,9 +24,8 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-const Command complain("complain", "TEXT", "", [](Playthrough&, Arguments& line) {
-    ZuEngine::LogUtil::logError(line.text());
-});
+const Command complain("complain", "TEXT", "",
+                       [](Playthrough&, Arguments& line) { ZuEngine::LogUtil::logError(line.text()); });
 
 class ScriptTest : public testing::Test {
 protected:
@@ -84,7 +83,9 @@ TEST_F(ScriptTest, AnErrorThatIsNeitherExpectedNorAllowedEndsTheRun) {
               "test:6: an error was logged: first again");
 }
 
-TEST_F(ScriptTest, AnErrorOfTheLastLineCounts) { EXPECT_THAT(failureOf("complain last"), StartsWith("test:1:")); }
+TEST_F(ScriptTest, AnErrorOfTheLastLineCounts) {
+    EXPECT_THAT(failureOf("complain last"), StartsWith("test:1:"));
+}
 
 TEST_F(ScriptTest, WaitingAndAbsenceMoveTheClockButOnlyWaitingRunsFrames) {
     ZuEngine::DateTime start = ZuEngine::Clock::utcNow();

@@ -24,7 +24,9 @@ DrawStats measureFrame() {
     return DrawPass::collect(list);
 }
 
-void wait(Playthrough& play, Arguments& line) { play.runFor(line.duration()); }
+void wait(Playthrough& play, Arguments& line) {
+    play.runFor(line.duration());
+}
 
 void untilShown(Playthrough& play, Arguments& line) {
     std::string path = line.word();
@@ -36,9 +38,13 @@ void untilHidden(Playthrough& play, Arguments& line) {
     play.runUntil([&] { return Sight::shownAt(path).empty(); }, path + " to go");
 }
 
-void away(Playthrough& play, Arguments& line) { play.stayAway(line.duration()); }
+void away(Playthrough& play, Arguments& line) {
+    play.stayAway(line.duration());
+}
 
-void tap(Playthrough& play, Arguments& line) { Gestures::tap(play, Gestures::aimAt(line.word())); }
+void tap(Playthrough& play, Arguments& line) {
+    Gestures::tap(play, Gestures::aimAt(line.word()));
+}
 
 void drag(Playthrough& play, Arguments& line) {
     Vector2 from = Gestures::aimAt(line.word());
@@ -53,7 +59,9 @@ void type(Playthrough& play, Arguments& line) {
     play.runFrame();
 }
 
-void expectShown(Playthrough&, Arguments& line) { Sight::requireShownAt(line.word()); }
+void expectShown(Playthrough&, Arguments& line) {
+    Sight::requireShownAt(line.word());
+}
 
 void expectHidden(Playthrough&, Arguments& line) {
     if (std::vector<SceneObject*> shown = Sight::shownAt(line.word()); !shown.empty())
@@ -65,7 +73,8 @@ void expectText(Playthrough&, Arguments& line) {
     for (const SceneObject* object : Sight::requireShownAt(line.word()))
         std::ranges::move(Sight::textsOf(*object), std::back_inserter(found));
     if (std::ranges::find(found, line.text()) == found.end())
-        throw ScriptFailure(found.empty() ? "it shows no text" : fmt::format("it reads \"{}\"", fmt::join(found, "\", \"")));
+        throw ScriptFailure(found.empty() ? "it shows no text"
+                                          : fmt::format("it reads \"{}\"", fmt::join(found, "\", \"")));
 }
 
 void expectError(Playthrough& play, Arguments& line) {
@@ -78,7 +87,9 @@ void expectDrawCalls(Playthrough&, Arguments& line) {
         throw ScriptFailure(fmt::format("the frame takes {}", calls));
 }
 
-void shot(Playthrough&, Arguments& line) { Screenshot::savePng(Screenshot::capture(), line.text()); }
+void shot(Playthrough&, Arguments& line) {
+    Screenshot::savePng(Screenshot::capture(), line.text());
+}
 
 void dump(Playthrough&, Arguments&) {
     DrawStats stats = measureFrame();
@@ -110,7 +121,8 @@ const Command commands[] = {
     {"back", "", "presses the back key", pressing(Key::Escape)},
     {"monkey", "COUNT", "that many seeded taps, drags, back keys and absences",
      [](Playthrough& play, Arguments& line) { Monkey::play(play, line.count()); }},
-    {"monkey avoid", "PATH", "keeps the monkey off it", [](Playthrough&, Arguments& line) { Monkey::avoid(line.word()); }},
+    {"monkey avoid", "PATH", "keeps the monkey off it",
+     [](Playthrough&, Arguments& line) { Monkey::avoid(line.word()); }},
 
     {"expect shown", "PATH", "it is active, visible and on the screen", expectShown},
     {"expect hidden", "PATH", "nothing at that path is", expectHidden},

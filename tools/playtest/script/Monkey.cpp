@@ -41,7 +41,9 @@ const auto& oneOf(Playthrough& play, const Items& items) {
     return items[static_cast<std::size_t>(play.choose(static_cast<int>(items.size())))];
 }
 
-Vector2 anyPoint(Playthrough& play) { return Vector2{play.choose(Screen::width()), play.choose(Screen::height())}; }
+Vector2 anyPoint(Playthrough& play) {
+    return Vector2{play.choose(Screen::width()), play.choose(Screen::height())};
+}
 
 /// A press or a drag from the point, unless that is forbidden ground.
 std::string touch(Playthrough& play, Vector2 from, std::optional<Vector2> to) {
@@ -82,7 +84,9 @@ std::string act(Playthrough& play) {
 
 }  // namespace
 
-void avoid(std::string path) { avoidedPaths().push_back(std::move(path)); }
+void avoid(std::string path) {
+    avoidedPaths().push_back(std::move(path));
+}
 
 void play(Playthrough& play, int actions) {
     std::deque<std::string> recent;

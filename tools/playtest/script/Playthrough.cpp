@@ -39,7 +39,9 @@ Playthrough::Playthrough(const Options& options)
         [this, verbose = options.verbose](LogType type, const std::string& text) { record(type, text, verbose); });
 }
 
-Playthrough::~Playthrough() { EngineLog::setSink(earlierSink); }
+Playthrough::~Playthrough() {
+    EngineLog::setSink(earlierSink);
+}
 
 void Playthrough::runFrame() {
     if (hasQuit_)
@@ -84,7 +86,9 @@ void Playthrough::close() {
     finishBackgroundWork();
 }
 
-void Playthrough::advanceClock(TimeSpan span) { *now = now->load() + span; }
+void Playthrough::advanceClock(TimeSpan span) {
+    *now = now->load() + span;
+}
 
 void Playthrough::beginLine(int number) {
     std::scoped_lock lock(logMutex);

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/canvas/graphics/RectMask.h"
 #include "platform/canvas/input/HitTest.h"
 #include "platform/text/Label.h"
@@ -31,6 +32,9 @@ bool isShownOnCanvas(const SceneObject& object, const Canvas& canvas) {
     const Camera* camera = canvas.camera();
     if ((!camera && !canvas.isOverlay()) || CanvasGroup::effectOn(&object).alpha <= 0)
         return false;
+    const auto* graphic = object.getComponent<Graphic>();
+    if (graphic && !graphic->enabled() && object.transform().childCount() == 0)
+        return false;
 
     Rect window = camera ? camera->visibleArea() : canvas.pixelRect();
     bool isMaskable = true;
@@ -50,7 +54,8 @@ bool isShownOnCanvas(const SceneObject& object, const Canvas& canvas) {
 bool isShownInWorld(const Renderer& renderer) {
     std::optional<Rect> bounds = renderer.worldBounds();
     auto sees = [&](const Camera* camera) {
-        return camera->seesLayer(renderer.sceneObject().layer()) && (!bounds || bounds->overlaps(camera->visibleArea()));
+        return camera->seesLayer(renderer.sceneObject().layer()) &&
+               (!bounds || bounds->overlaps(camera->visibleArea()));
     };
     return renderer.enabled() && (renderer.isOverlay() || std::ranges::any_of(Camera::all(), sees));
 }
@@ -89,7 +94,9 @@ bool isShown(const SceneObject& object) {
     return !renderer || isShownInWorld(*renderer);
 }
 
-std::vector<SceneObject*> allShown() { return objectsWhere(false, isShown); }
+std::vector<SceneObject*> allShown() {
+    return objectsWhere(false, isShown);
+}
 
 std::vector<SceneObject*> shownAt(std::string_view path) {
     return objectsWhere(false, [&](const SceneObject& object) { return hasPath(object, path) && isShown(object); });
@@ -117,7 +124,9 @@ std::vector<std::string> textsOf(const SceneObject& object) {
     return texts;
 }
 
-void setStateReader(std::function<std::string()> reader) { stateReader() = std::move(reader); }
+void setStateReader(std::function<std::string()> reader) {
+    stateReader() = std::move(reader);
+}
 
 std::string describeScreen() {
     std::string text = stateReader() ? fmt::format("state {}\n", stateReader()()) : "";
