@@ -1,0 +1,298 @@
+#include "platform/assets/AssetArchive.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/scene/FrameLoop.h"
+#include "tests/support/LogCapture.h"
+#include "zustage/concurrent/executor/MainThreadExecutor.h"
+#include "zustage/ui/core/ZuScope.h"
+#include "zustage/ui/core/panels/AnimatedAsyncPopupUIPanelElement.h"
+#include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
+#include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
+#include "zustage/ui/core/panels/UIRoot.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Platform;
+using namespace ZuEngine;
+using namespace ZuStage;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct PlainScreen : UIPanelElement {
+    bool destructibleInLowSpec() const override { return true; }
+    void onPanelShown(const StateParamPtr&, int prevState) override { shownFrom.push_back(prevState); }
+
+    std::vector<int> shownFrom;
+};
+struct AnimatedScreen : AnimatedUIPanelElement {};
+struct Popup : SimplePopupPanel {};
+struct AnimatedPopup : AnimatedPopupUIPanelElement {
+    using AnimatedPopupUIPanelElement::delayedHidePanel;
+};
+
+template <template <class, class> class Base>
+struct Question : Base<std::string, int> {
+    using Popup = Base<std::string, int>;
+    using Popup::abortRemaining, Popup::enquire, Popup::hideAndResolve;
+    using typename Popup::IfAborted;
+
+    void onClickClose() override { hideAndResolve(0); }
+    void setData(const std::string& data) override { shown = data; }
+
+    std::string shown;
+};
+struct AnimatedQuestion : Question<AnimatedAsyncPopupUIPanelElement> {
+    using Popup::delayedHideAndResolve;
+};
+
+const auto& popups() {
+    return PopupPanelElement::popupUIStack();
+}
+
+void pressBack() {
+    popups().back()->hidePanel();
+}
+
+/// Reports the end of the tween that was started last, as its binder would, and returns its id.
+std::string endTween(const UIElement& panel) {
+    const auto tweenId = panel.getProperty("playTween", std::string());
+    panel.getProperty("tweenEndCallback").as<OnElementCallback>().dispatch({}, tweenId);
+    return tweenId;
+}
+
+class Panels : public testing::Test {
+protected:
+    void SetUp() override {
+        MainThreadExecutor::create();
+        provide("Root");
+        UIRoot::instance().loadRoot("Root");
+        finishLoads();
+    }
+
+    /// Adds an empty template to the built-in resources.
+    void provide(const std::string& path) {
+        paths.insert(path);
+        std::vector<AssetArchive::Entry> entries;
+        for (const std::string& each : paths)
+            entries.push_back({each, "template", {}});
+        Resources::use(std::make_shared<AssetArchive>(AssetArchive::encode("resources", entries)));
+        Assets::provide(path, SceneTemplate::fromXml("<node/>"));
+    }
+    static void finishLoads() { FrameLoop::runFor(0.2); }
+
+    void attach(UIPanelElement& panel, const std::string& path = "Panel") {
+        provide(path);
+        UIRoot::instance().attachUI(path, panel);
+    }
+    void preload(UIPanelElement& panel, const std::string& path = "Panel") {
+        attach(panel, path);
+        UIRoot::instance().loadLocalPanel(path);
+        finishLoads();
+    }
+
+    static std::vector<ZuScope*> instances(bool includeHidden = true) {
+        return UIRoot::instance().uiRoot()->getComponentsInChildren<ZuScope>(includeHidden);
+    }
+    static std::vector<ZuScope*> visible() { return instances(false); }
+
+    Testing::LogCapture log;
+    std::set<std::string> paths;
+};
+
+TEST_F(Panels, TheFirstShowLoadsAndLaterShowsAreImmediate) {
+    PlainScreen screen;
+    EXPECT_THROW(screen.showPanel(), Exception);
+    attach(screen);
+    screen.showPanel(nullptr, 1);
+    screen.showPanel(nullptr, 2);
+    EXPECT_THAT(screen.shownFrom, IsEmpty());
+    finishLoads();
+    ASSERT_EQ(visible().size(), 1u);
+    EXPECT_EQ(visible()[0]->map(), screen.map());
+
+    screen.hidePanel();
+    EXPECT_THAT(visible(), IsEmpty());
+    screen.showPanel(nullptr, 3);
+    EXPECT_THAT(screen.shownFrom, ElementsAre(2, 3));
+    EXPECT_EQ(visible().size(), 1u);
+}
+
+TEST_F(Panels, APanelHiddenWhileLoadingArrivesHidden) {
+    PlainScreen screen;
+    attach(screen);
+    screen.showPanel();
+    screen.hidePanel();
+    finishLoads();
+    EXPECT_EQ(instances().size(), 1u);
+    EXPECT_THAT(visible(), IsEmpty());
+    EXPECT_THAT(screen.shownFrom, IsEmpty());
+}
+
+TEST_F(Panels, AFailedLoadFailsItsFutureAndIsTriedAgain) {
+    PlainScreen screen;
+    UIRoot::instance().attachUI("Late", screen);
+    screen.showPanel(nullptr, 1);
+    const auto scope = UIRoot::instance().getPanelFuture("Late", true);
+    finishLoads();
+    EXPECT_TRUE(scope.isFailure());
+
+    provide("Late");
+    screen.showPanel(nullptr, 2);
+    finishLoads();
+    EXPECT_THAT(screen.shownFrom, ElementsAre(2));
+}
+
+TEST_F(Panels, OnALowSpecDeviceEveryVisitGetsANewInstanceOfTheSameProperties) {
+    UIPanelElement::setIsLowSpec(true);
+    PlainScreen screen;
+    attach(screen);
+    screen.showPanel(nullptr, 0);
+    screen.hidePanel();
+    finishLoads();
+    EXPECT_THAT(instances(), IsEmpty());
+
+    for (const int visit : {1, 2}) {
+        screen.showPanel(nullptr, 0);
+        screen.hidePanel();
+        screen.showPanel(nullptr, visit);
+        finishLoads();
+        ASSERT_EQ(visible().size(), 1u);
+        EXPECT_EQ(visible()[0]->map(), screen.map());
+        screen.hidePanel();
+        FrameLoop::runFrame();
+        EXPECT_THAT(instances(), IsEmpty());
+    }
+    EXPECT_THAT(screen.shownFrom, ElementsAre(1, 2));
+}
+
+TEST_F(Panels, ThePopupStackHoldsEachOpenPopupOnce) {
+    Popup first, second, third;
+    preload(first, "First");
+    preload(second, "Second");
+    preload(third, "Third");
+    for (Popup* popup : {&third, &first, &second, &third})
+        popup->showPanel();
+    second.hidePanel();
+    EXPECT_THAT(popups(), ElementsAre(&first, &third));
+    pressBack();
+    EXPECT_THAT(popups(), ElementsAre(&first));
+    EXPECT_THAT(log.errors(), IsEmpty());
+
+    second.showPanel();
+    PopupPanelElement::clearPopupStacks();
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_THAT(visible(), IsEmpty());
+}
+
+TEST_F(Panels, AnAnimatedScreenTweensInOnlyFromAGameState) {
+    AnimatedScreen screen;
+    preload(screen);
+    screen.showPanel();
+    EXPECT_FALSE(screen.containsKey("playTween"));
+    screen.showPanel(nullptr, 0);
+    screen.hidePanel();
+    EXPECT_EQ(screen.getProperty("playTweenReset"), "show_panel");
+    EXPECT_TRUE(screen.enabled());
+    EXPECT_EQ(endTween(screen), "hide_panel");
+    EXPECT_FALSE(screen.enabled());
+}
+
+TEST_F(Panels, AnAnimatedPopupLeavesTheStackWhenItsTweenEnds) {
+    AnimatedPopup popup;
+    preload(popup);
+    popup.showPanel();
+    EXPECT_EQ(endTween(popup), "show_panel");
+    popup.delayedHidePanel(1);
+    pressBack();
+    FrameLoop::runFor(0.9);
+    EXPECT_EQ(popup.getProperty("playTween"), "show_panel");
+    FrameLoop::runFor(0.2);
+    EXPECT_THAT(popups(), ElementsAre(&popup));
+    EXPECT_EQ(endTween(popup), "hide_panel");
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_THAT(log.warnings(), IsEmpty());
+}
+
+TEST_F(Panels, StackedEnquiriesAnswerInOrderAndLeaveTheStackEmpty) {
+    Question<AsyncPopupPanelElement> popup;
+    preload(popup);
+    const auto a = popup.enquire("a"), b = popup.enquire("b");
+    b.onSuccess([&] { EXPECT_EQ(popup.shown, "a"); });
+    EXPECT_EQ(popup.shown, "b");
+
+    popup.hideAndResolve(2);
+    EXPECT_EQ(b.value(), 2);
+    EXPECT_FALSE(a.isCompleted());
+    pressBack();
+    EXPECT_EQ(messageOf(a.exception()), "Forced Clean Up");
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_THAT(visible(), IsEmpty());
+}
+
+TEST_F(Panels, AListOfEnquiriesIsShownFromItsEndUnlessReversed) {
+    Question<AsyncPopupPanelElement> popup;
+    preload(popup);
+    const std::vector<std::string> items{"1", "2", "3"};
+    for (const bool reversed : {false, true}) {
+        const auto answers = popup.enquire(items, reversed);
+        std::string order;
+        while (popup.enabled()) {
+            order += popup.shown;
+            popup.hideAndResolve(std::stoi(popup.shown));
+        }
+        EXPECT_EQ(order, reversed ? "123" : "321");
+        EXPECT_EQ(answers.value(), reversed ? std::vector({3, 2, 1}) : std::vector({1, 2, 3}));
+    }
+
+    const auto answers = popup.enquire(items, decltype(popup)::IfAborted{-1});
+    popup.abortRemaining();
+    popup.hideAndResolve(3);
+    EXPECT_THAT(answers.value(), ElementsAre(-1, -1, 3));
+    EXPECT_THROW(popup.enquire({}, false), InvalidOperationException);
+}
+
+TEST_F(Panels, AnAnimatedPopupAnswersAfterItsTweenAndShowsTheNextEnquiryProperly) {
+    AnimatedQuestion popup;
+    preload(popup);
+    const auto a = popup.enquire("a"), b = popup.enquire("b");
+    popup.hideAndResolve(1);
+    popup.hideAndResolve(2);
+    EXPECT_FALSE(b.isCompleted());
+    EXPECT_EQ(endTween(popup), "hide_panel");
+    EXPECT_EQ(b.value(), 2);
+
+    EXPECT_EQ(popup.shown, "a");
+    EXPECT_EQ(popup.getProperty("interactable"), Value(true));
+    EXPECT_EQ(endTween(popup), "show_panel");
+    popup.hideAndResolve(3);
+    endTween(popup);
+    EXPECT_EQ(a.value(), 3);
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_THAT(visible(), IsEmpty());
+}
+
+TEST_F(Panels, ANewEnquiryNeitherTakesNorCancelsAnAnswerOnItsWay) {
+    AnimatedQuestion popup;
+    preload(popup);
+    const auto a = popup.enquire("a");
+    popup.delayedHideAndResolve(1, 1);
+    const auto b = popup.enquire("b");
+    EXPECT_EQ(a.value(), 1);
+    FrameLoop::runFor(2);
+    EXPECT_EQ(endTween(popup), "show_panel");
+
+    popup.hideAndResolve(2);
+    const auto c = popup.enquire("c");
+    EXPECT_EQ(b.value(), 2);
+    EXPECT_EQ(endTween(popup), "show_panel");
+    EXPECT_FALSE(c.isCompleted());
+    EXPECT_THAT(popups(), ElementsAre(&popup));
+}
+
+}  // namespace

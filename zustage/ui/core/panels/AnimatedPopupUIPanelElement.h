@@ -1,0 +1,25 @@
+#pragma once
+
+#include "zustage/ui/core/panels/PanelAnimation.h"
+#include "zustage/ui/core/panels/PopupPanelElement.h"
+
+namespace ZuStage {
+
+/// A popup that tweens in at every show, and stays on the stack until its hide tween has ended.
+class AnimatedPopupUIPanelElement : public SimplePopupPanel, public PanelAnimation {
+public:
+    /// Ignored while the popup takes no input, as when it is already hiding.
+    void hidePanel() override;
+    void hidePanelImmediate();
+
+protected:
+    AnimatedPopupUIPanelElement() : PanelAnimation(static_cast<UIElement&>(*this)) {}
+
+    void onPanelShown(const StateParamPtr& param, int prevState) override;
+    void delayedHidePanel(float delay) { playHideAfter(delay); }
+
+private:
+    void finishHide() override { PopupPanelElement::hidePanel(); }
+};
+
+}  // namespace ZuStage

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "zustage/ui/core/panels/PanelAnimation.h"
+#include "zustage/ui/core/panels/UIPanelElement.h"
+
+namespace ZuStage {
+
+/// A screen that tweens in when it is entered from a game state, and stays enabled until its hide tween has ended.
+class AnimatedUIPanelElement : public UIPanelElement, public PanelAnimation {
+public:
+    void hidePanel() override { playHide(); }
+
+protected:
+    AnimatedUIPanelElement() : PanelAnimation(static_cast<UIElement&>(*this)) {}
+
+    void onPanelShown(const StateParamPtr& /*param*/, int prevState) override {
+        if (prevState >= 0 && !isShowing())
+            playShow();
+    }
+    void delayedHidePanel(float delay) { playHideAfter(delay); }
+
+private:
+    void finishHide() override { UIPanelElement::hidePanel(); }
+};
+
+}  // namespace ZuStage

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "zustage/ui/core/panels/UIPanelElement.h"
+#include "zustage/ui/elements/ButtonElement.h"
+
+#include <vector>
+
+namespace ZuStage {
+
+/// A panel that opens above the screen, outside the game flow. It is on the popup stack from its show until it is
+/// really hidden.
+class PopupPanelElement : public UIPanelElement {
+public:
+    ~PopupPanelElement() override;
+
+    /// The open popups, the latest last. The back key hides that one.
+    static const std::vector<PopupPanelElement*>& popupUIStack() { return stack(); }
+    /// Takes every popup off the stack and asks it to hide, the latest first.
+    static void clearPopupStacks();
+
+    void hidePanel() override;
+
+protected:
+    PopupPanelElement() = default;
+
+    void onPanelShown(const StateParamPtr& param, int prevState) override;
+    void popSelf();
+
+private:
+    static std::vector<PopupPanelElement*>& stack();
+};
+
+/// A popup whose "closeButton" hides it.
+class SimplePopupPanel : public PopupPanelElement {
+protected:
+    SimplePopupPanel() = default;
+
+    ButtonElement& closeButton = attach<ButtonElement>("closeButton", [this] { hidePanel(); });
+};
+
+}  // namespace ZuStage

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "zuengine/concurrent/FutureControl.h"
+#include "zuengine/foundation/core/Text.h"
+#include "zustage/services/statemachine/StateParam.h"
+#include "zustage/ui/core/UIElement.h"
+
+#include <string>
+
+namespace ZuStage {
+
+/// The model of one screen, which UIRoot pairs with the template at its path. It starts hidden, and its template is
+/// loaded by the first show.
+class UIPanelElement : public UIElement {
+public:
+    /// The previous state of a show from outside the game flow.
+    static constexpr int noPreviousState = -1;
+
+    static void setIsLowSpec(bool lowSpec) { isLowSpec = lowSpec; }
+
+    void initialize(std::string panelPath) { panelPath_ = std::move(panelPath); }
+    const std::string& panelPath() const { return panelPath_; }
+    /// Whether hiding destroys the template's instance. The properties stay, and are shown again by the next one.
+    bool destructible() const { return isLowSpec && destructibleInLowSpec(); }
+
+    /// Of several shows that wait for the template, only the last reaches `onPanelShown`.
+    void showPanel(StateParamPtr param = nullptr, int prevState = noPreviousState);
+    virtual void hidePanel();
+
+protected:
+    UIPanelElement();
+
+    /// The sprite atlas to load before the panel is shown, if any.
+    virtual std::string atlasPath() const { return {}; }
+    virtual bool destructibleInLowSpec() const { return false; }
+    /// The panel is enabled and bound to its template. Runs inside `showPanel` if that has been loaded.
+    virtual void onPanelShown(const StateParamPtr& /*param*/, int /*prevState*/) {}
+
+private:
+    static inline bool isLowSpec = false;
+
+    std::string panelPath_;
+    ZuEngine::FutureControl<> scopeSetter;
+    bool loaded = false;
+};
+
+/// A panel that publishes the name of an enumerator as "state".
+template <class T>
+class StatefulUIPanelElement : public UIPanelElement {
+public:
+    T currentState() const { return currentState_; }
+    void setCurrentState(T state) {
+        currentState_ = state;
+        setProperty(BinderProperty::state, ZuEngine::toText(state));
+    }
+
+private:
+    T currentState_{};
+};
+
+}  // namespace ZuStage

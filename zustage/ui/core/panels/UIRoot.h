@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/scene/Handle.h"
+#include "zuengine/concurrent/Future.h"
+#include "zuengine/concurrent/Promise.h"
+#include "zustage/services/assets/AssetLoadOption.h"
+#include "zustage/ui/core/PropertyMap.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace Platform {
+class SceneObject;
+class SceneTemplate;
+}  // namespace Platform
+
+namespace ZuStage {
+
+class UIPanelElement;
+class ZuScope;
+
+/// Loads the panels' templates beneath one root object, and binds each to the element that is attached to its path.
+class UIRoot {
+public:
+    using PanelFuture = ZuEngine::Future<Platform::Handle<Platform::SceneObject>>;
+    using ScopeFuture = ZuEngine::Future<Platform::Handle<ZuScope>>;
+    using RecoverFn = std::function<PanelFuture(const std::string& path, bool active, AssetLoadOption option,
+                                                const std::exception_ptr& failure)>;
+
+    static UIRoot& instance();
+
+    /// From the built-in resources. Panels can be made only after this.
+    ZuEngine::Future<bool> loadRoot(const std::string& path);
+    const Platform::Handle<Platform::SceneObject>& uiRoot() const { return uiRoot_; }
+
+    /// Loads nothing: the element is bound whenever the template arrives.
+    void attachUI(const std::string& path, UIPanelElement& uiPanel);
+    /// Destroys the panel's instance; one that has yet to arrive goes then, unless it is asked for again.
+    void removeUI(const std::string& path);
+
+    /// Makes one instance per path, however often it is called. A failed load is tried again by the next call.
+    PanelFuture loadPanel(const std::string& path, bool active, AssetLoadOption option);
+    PanelFuture loadLocalPanel(const std::string& path);
+    /// The scope of the panel's instance, which is loaded if need be.
+    ScopeFuture getPanelFuture(const std::string& path, bool active);
+    Platform::SceneObject& createPanel(const std::string& path, const Platform::SceneTemplate& panelTemplate,
+                                       bool active);
+
+    void setLoadPanelRecoverFn(RecoverFn fn) { loadPanelRecoverFn = std::move(fn); }
+
+private:
+    struct Slot {
+        PanelFuture load;
+        ZuEngine::Promise<Platform::Handle<ZuScope>> scope;  // never rejected
+        PropertyMapPtr destructibleProperties;               // for the instances after the first
+        bool removeOnArrival = false;
+    };
+
+    UIRoot() = default;
+
+    void claimPanelNamespace(const std::string& path, ZuScope& scope);
+
+    std::unordered_map<std::string, Slot> panels;  // by template path; never erased
+    RecoverFn loadPanelRecoverFn;
+    Platform::Handle<Platform::SceneObject> uiRoot_;
+};
+
+}  // namespace ZuStage
