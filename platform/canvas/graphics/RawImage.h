@@ -7,11 +7,15 @@
 
 namespace Platform {
 
-/// A whole texture stretched over the rectangle. Without a texture it is a rectangle of plain colour.
+/// A texture stretched over the rectangle. Without a texture it is a rectangle of plain colour.
 class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+
+    /// The part that is shown, in textures from the bottom left. The texture repeats.
+    const Rect& uvRect() const { return uvRect_; }
+    void setUvRect(const Rect& part);
 
 protected:
     void buildMesh(Mesh& mesh) override;
@@ -19,8 +23,9 @@ protected:
 
 private:
     std::shared_ptr<Texture> texture_;
+    Rect uvRect_{0, 0, 1, 1};
 
-    DESCRIBE_FIELDS(RawImage, (Graphic), texture_)
+    DESCRIBE_FIELDS(RawImage, (Graphic), texture_, uvRect_)
 };
 
 }  // namespace Platform
