@@ -7,8 +7,8 @@ namespace ZuStage {
 namespace {
 
 using namespace Platform;
-using testing::ElementsAre;
 using Testing::BoundTemplate;
+using testing::ElementsAre;
 
 class TriggerSpy : public WidgetEventTriggerBase {
 public:

@@ -10,8 +10,8 @@ namespace ZuStage {
 namespace {
 
 using namespace Platform;
-using testing::ElementsAre;
 using Testing::BoundTemplate;
+using testing::ElementsAre;
 using PlayerBinderTest = Testing::AnimationBinderFixture;
 
 float xOf(const BoundTemplate& view) {

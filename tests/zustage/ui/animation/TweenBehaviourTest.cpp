@@ -45,8 +45,9 @@ TEST_F(TweenBehaviourTest, PositionTweensStartedOnANewRowTravelAndArrive) {
         {"RelativeCurvePositionToTween xCurve='0.5'", 40, 100},
     };
     for (const auto& [kind, halfway, end] : cases) {
-        auto& tween = *make("<node position='5 0'><node position='15 0'><" + kind + " lerpCurve='linear 0.5'/></node></node>")
-                           .getComponentInChildren<PositionTween>();
+        auto& tween =
+            *make("<node position='5 0'><node position='15 0'><" + kind + " lerpCurve='linear 0.5'/></node></node>")
+                 .getComponentInChildren<PositionTween>();
         tween.start({100, 0, 0});
         eighths(3);
         EXPECT_EQ(tween.transform().position().x, halfway) << kind;

@@ -16,8 +16,8 @@ namespace ZuStage {
 namespace {
 
 using namespace Platform;
-using testing::ElementsAre;
 using Testing::BoundTemplate;
+using testing::ElementsAre;
 
 class TweenBinderTest : public Testing::AnimationBinderFixture {
 protected:
@@ -99,8 +99,8 @@ TEST_F(TweenBinderTest, EveryKindDrivesItsQuantity) {
         {"<CanvasParticles/>", "ParticleMaxAlphaTweenBinder alphaCurve='linear 1'",
          [](SceneObject& node) { return node.getComponent<ParticleSystem>()->startColor().evaluate(0, 1).a; }, 0.5f, 0},
         {"", "AnchoredDestPositionTweenBinder destination='30 0' lerpCurve='linear 1'", x, 20, 30},
-        {"", "AnchoredDestPositionTweenBinder destination='30 0' lerpCurve='0:0 1:4' setStartPosOnStartTween='false'", x,
-         30, 0},
+        {"", "AnchoredDestPositionTweenBinder destination='30 0' lerpCurve='0:0 1:4' setStartPosOnStartTween='false'",
+         x, 30, 0},
         {"", "AnchorMinMaxTweenBinder lerpCurve='linear 1'", anchor, 0.75f, 1},
         {"", "WidgetAnchorMinMaxTweenBinder endMax='1' lerpCurve='linear 1'", anchor, 0.5f, 0},
         {"", "PositionPointTweenBinder startPoint='a' destPoint='b' lerpCurve='linear 1'", x, 150, 100},
