@@ -84,6 +84,17 @@ public:
         });
     }
 
+    /// This walk, and then another.
+    Enumerable followedBy(const Enumerable& rest) const {
+        return Enumerable([step = first, next = rest.first]() mutable {
+            std::optional<T> element = step();
+            if (element || !next)
+                return element;
+            step = std::exchange(next, nullptr);
+            return step();
+        });
+    }
+
     Iterator begin() const { return Iterator(first); }
     Iterator end() const { return {}; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zuengine/observable/views/MapMutation.h"
 #include "zuengine/observable/views/SeqMutation.h"
 
 #include <algorithm>
@@ -65,12 +66,44 @@ private:
     std::vector<char> filterResults;  // for each element of the source, whether it passed
 };
 
-/// `source | filterBy(filter)`: the elements that pass.
+/// The entries of a map whose value passed a filter when it was last added or updated.
+template <class K, class V>
+class FilteredMap final : public MapMutation<K, V> {
+public:
+    FilteredMap(Map<K, V>& source, Predicate<V> filter) : filter(std::move(filter)) {
+        for (const auto& [key, value] : source)
+            examine(key, value);
+        this->follow(
+            source, [this](const K& key, const V& value) { examine(key, value); },
+            [this](const K& key, const V&) { drop(key); },
+            [this](const K& key, const V& value, const V&) { examine(key, value); });
+    }
+
+private:
+    void examine(const K& key, const V& value) {
+        if (filter(value))
+            this->map.upsert(key, value);
+        else
+            drop(key);
+    }
+
+    void drop(const K& key) {
+        if (this->map.ContainsKey(key))
+            this->map.remove(key);
+    }
+
+    Predicate<V> filter;
+};
+
+/// `source | filterBy(filter)`: the elements of a list that pass, or the entries of a map whose value does.
 template <class Filter>
 auto filterBy(Filter filter) {
     return ViewOperator{[filter]<class T>(const SeqPtr<T>& source) -> SeqPtr<T> {
-        return std::make_shared<FilteredSeq<T>>(*source, Predicate<T>(filter));
-    }};
+                            return std::make_shared<FilteredSeq<T>>(*source, Predicate<T>(filter));
+                        },
+                        [filter]<class K, class V>(const MapPtr<K, V>& source) -> MapPtr<K, V> {
+                            return std::make_shared<FilteredMap<K, V>>(*source, Predicate<V>(filter));
+                        }};
 }
 
 }  // namespace ZuEngine

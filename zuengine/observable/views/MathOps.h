@@ -98,10 +98,7 @@ private:
         for (const T& element : source)
             if (!max || *max < element)
                 max = element;
-        if (max)
-            this->singleSeq.setContent(std::move(*max));
-        else
-            this->singleSeq.unSet();
+        this->showOrUnset(std::move(max));
     }
 };
 

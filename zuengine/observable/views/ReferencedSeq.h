@@ -15,10 +15,7 @@ class ReferencedSeq final : public AnnouncingView<Seq<T>> {
 public:
     /// `origCol` must not hold the owner, or neither is ever freed.
     ReferencedSeq(SeqPtr<T> origCol, PartOf owner) : AnnouncingView<Seq<T>>(owner), origCol(std::move(origCol)) {
-        this->follow(
-            *this->origCol, [this](int index, const T& value) { this->events.onAdd(index, value); },
-            [this](int index, const T& old) { this->events.onRemove(index, old); },
-            [this](int index, const T& value, const T& old) { this->events.onUpdate(index, value, old); });
+        this->repeat(*this->origCol);
     }
 
     int Count() const override { return origCol->Count(); }

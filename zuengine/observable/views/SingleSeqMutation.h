@@ -3,6 +3,9 @@
 #include "zuengine/observable/containers/MutableSingleSeq.h"
 #include "zuengine/observable/views/View.h"
 
+#include <optional>
+#include <utility>
+
 namespace ZuEngine {
 
 /// Keeps its content in a private writable value and shows its reads and events as its own.
@@ -19,6 +22,13 @@ public:
 
 protected:
     using SingleSeq<T>::SingleSeq;
+
+    void showOrUnset(std::optional<T> value) {
+        if (value)
+            singleSeq.setContent(std::move(*value));
+        else
+            singleSeq.unSet();
+    }
 
     MutableSingleSeq<T> singleSeq{PartOf{*this}};
 };

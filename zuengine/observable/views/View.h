@@ -41,6 +41,15 @@ protected:
         sources.push_back(source.onAnyChange(this->pinnedDuring(std::move(changed))));
     }
 
+    /// For an AnnouncingView: announces every change of the source as its own.
+    template <class K, class V>
+    void repeat(ChangeEvents<K, V>& source) {
+        follow(
+            source, [this](const K& key, const V& value) { this->events.onAdd(key, value); },
+            [this](const K& key, const V& old) { this->events.onRemove(key, old); },
+            [this](const K& key, const V& value, const V& old) { this->events.onUpdate(key, value, old); });
+    }
+
     /// As `follow`, for sources that come and go: the caller keeps the handle and ends it in its `unregister`.
     template <class K, class V>
     Registration subscribeTo(ChangeEvents<K, V>& source, typename ChangeEvents<K, V>::AddedCallback added,

@@ -18,6 +18,14 @@ using Predicate = std::function<bool(const T&)>;
 template <class Selector, class... Args>
 using ResultOf = std::remove_cvref_t<std::invoke_result_t<Selector&, const Args&...>>;
 
+/// The collection that a view is to follow; fails if there is none.
+template <class Collection>
+Collection& requireSource(const std::shared_ptr<Collection>& source) {
+    if (!source)
+        ObservableFailure::absentCollection();
+    return *source;
+}
+
 /// A view that still lacks its source. It is made of one lambda for each kind of source that it takes, written against
 /// an interface (`[]<class T>(const SeqPtr<T>& source) {...}`); `|` picks the one for the narrowest interface.
 template <class... Makers>
@@ -31,8 +39,7 @@ ViewOperator(Makers...) -> ViewOperator<Makers...>;
 template <std::derived_from<Observable> Source, class... Makers>
 [[nodiscard]] auto operator|(const std::shared_ptr<Source>& source, const ViewOperator<Makers...>& makeView) {
     using Interface = typename Source::Interface;
-    if (!source)
-        ObservableFailure::absentCollection();
+    requireSource(source);
     if constexpr (std::invocable<decltype(makeView), const std::shared_ptr<Interface>&> ||
                   !requires { typename Interface::WiderInterface; })
         return makeView(std::shared_ptr<Interface>(source));

@@ -13,13 +13,13 @@ std::shared_ptr<MutableSeq<int>> ViewTrial::seq(Limits limits) {
         const std::optional<int> value = drawValue(limits, source->toList());
         if (roll < 17) {
             if (value && count < limits.longest)
-                source->insert(draw(0, count), *value);
+                source->insert(limits.onlyAtTheEnd ? count : draw(0, count), *value);
         } else if (count > 0) {
             const int index = draw(0, count - 1);
             if (roll < 29 || !limits.removals)
                 source->update(index, value.value_or(source->at(index)));
             else if (roll < 39)
-                source->removeAt(index);
+                source->removeAt(limits.onlyAtTheEnd ? count - 1 : index);
             else
                 source->clear();
         }
@@ -90,6 +90,12 @@ void ViewTrial::addSource(std::shared_ptr<Observable> source, std::function<void
         change();
     sources.push_back(source);
     alsoChange(std::move(change));
+}
+
+ViewTrial::IntMap entriesWhere(const MapPtr<int, int>& source, const std::function<bool(int, int)>& filter) {
+    ViewTrial::IntMap entries(source->begin(), source->end());
+    std::erase_if(entries, [&](const auto& entry) { return !filter(entry.first, entry.second); });
+    return entries;
 }
 
 }  // namespace Testing

@@ -37,6 +37,7 @@ struct Limits {
     int firstKey = 0;
     bool distinct = false;  // no value is held twice
     bool removals = true;
+    bool onlyAtTheEnd = false;  // a list grows and shrinks nowhere else
 };
 
 enum class Order { Exact, Any };
@@ -180,6 +181,21 @@ auto where(const std::shared_ptr<Source>& source, Filter filter) {
     auto elements = source->toList();
     std::erase_if(elements, std::not_fn(filter));
     return elements;
+}
+
+/// The entries of a map that pass `filter(key, value)`.
+ViewTrial::IntMap entriesWhere(const ZuEngine::MapPtr<int, int>& source, const std::function<bool(int, int)>& filter);
+
+/// Compares a map's lists of keys and pairs with its expected entries.
+template <class K, class V>
+void expectLists(ZuEngine::Map<K, V>& map, const std::map<K, V>& expected) {
+    std::map<K, V> byKeys, byPairs;
+    for (const K& key : map.keys())
+        EXPECT_TRUE(byKeys.emplace(key, map.at(key)).second);
+    for (const auto& pair : map.pairs())
+        EXPECT_TRUE(byPairs.emplace(pair.a(), pair.b()).second);
+    EXPECT_EQ(byKeys, expected);
+    EXPECT_EQ(byPairs, expected);
 }
 
 inline bool isEven(int number) {
