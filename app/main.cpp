@@ -2,6 +2,7 @@
 #include "app/startup/Startup.h"
 #include "platform/desktop/CrashReport.h"
 #include "platform/desktop/GameWindow.h"
+#include "platform/desktop/SdlAudioOutput.h"
 #include "platform/device/Application.h"
 #include "platform/device/EngineLog.h"
 #include "platform/device/Settings.h"
@@ -48,7 +49,9 @@ int play(const CommandLine& line) {
 
     auto directory = line.value("--data-dir");
     Application::openDataDirectory(directory ? std::filesystem::path(*directory) : Application::defaultDataDirectory());
-    GameWindow().run();
+    GameWindow window;
+    SdlAudioOutput::open();
+    window.run();
     return 0;
 }
 
