@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/config/ItemTypes.h"
+
+#include <string>
+#include <string_view>
+
+namespace Kestin::Orvale {
+
+struct ProductInfo;
+
+/// The names of items, rewards, products and durations, in the current language. Durations are in seconds.
+namespace LocalizationResolver {
+
+std::string localizedCurrencyType(CurrencyType type);
+std::string localizedTokenType(TokenType type);
+std::string localizedChest(ChestTier tier);
+std::string localizedSubscription(SubscriptionType type);
+std::string localizedSubscriptionDescription(SubscriptionType type);
+std::string localizedDailyReward(DailyRewardType type);
+std::string localizedDailyRewardDescription(DailyRewardType type);
+std::string localizedNonConsumable(std::string_view productId);
+std::string localizedNonConsumableDescripton(std::string_view productId);
+
+/// A bundle has a name of its own; any other product goes by its reward's.
+std::string localizeTitle(const ProductInfo& product);
+
+/// `index` is the rarity of a general soul, or the agent of a specific one.
+std::string localizeAgentSoul(SoulType type, int index);
+/// Empty for an id that has no row.
+std::string localizeCharacter(CharacterType type, const std::string& id);
+std::string localizeBoost(int multiplier, int duration);
+std::string localizeInstantCash(int duration);
+
+/// In its largest unit, rounded down.
+std::string localizeDuration(int duration);
+
+/// Of a boost or of instant cash, be it an item or a reward.
+template <class Timed>
+requires requires(const Timed& timed) { timed.duration; }
+std::string localizeDuration(const Timed& timed) { return localizeDuration(timed.duration); }
+
+}  // namespace LocalizationResolver
+
+}  // namespace Kestin::Orvale
