@@ -22,14 +22,24 @@ CurrencyType getCurrencyTypeFromAwaken(int awaken) {
     return SoftCurrencyTypes[awaken];
 }
 
-std::string toRichTextSprite(CurrencyType type) { return formatText("<sprite name=currency_{0}>", type); }
+std::string toRichTextSprite(CurrencyType type) {
+    return formatText("<sprite name=currency_{0}>", type);
+}
 
-std::string toRichTextSprite(TokenType type) { return formatText("<sprite name=token_{0}>", type); }
+std::string toRichTextSprite(TokenType type) {
+    return formatText("<sprite name=token_{0}>", type);
+}
 
-std::string setRichTextSpritePrefix(CurrencyType type, std::string_view text) { return toRichTextSprite(type).append(text); }
+std::string setRichTextSpritePrefix(CurrencyType type, std::string_view text) {
+    return toRichTextSprite(type).append(text);
+}
 
-std::string getAssetKey(CurrencyType type, int index) { return formatText(gainAnimationPath, type, index); }
+std::string getAssetKey(CurrencyType type, int index) {
+    return formatText(gainAnimationPath, type, index);
+}
 
-std::string getAssetKey(TokenType type, int index) { return formatText(gainAnimationPath, type, index); }
+std::string getAssetKey(TokenType type, int index) {
+    return formatText(gainAnimationPath, type, index);
+}
 
 }  // namespace Kestin::Orvale::CurrencyHelper

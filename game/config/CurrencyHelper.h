@@ -10,12 +10,17 @@
 namespace Kestin::Orvale::CurrencyHelper {
 
 inline constexpr std::array SoftCurrencyTypes{CurrencyType::Soft0, CurrencyType::Soft1};
-inline constexpr std::array ResearchCurrencyTypes{CurrencyType::ResearchBlue, CurrencyType::ResearchGreen, CurrencyType::ResearchRed};
+inline constexpr std::array ResearchCurrencyTypes{CurrencyType::ResearchBlue, CurrencyType::ResearchGreen,
+                                                  CurrencyType::ResearchRed};
 inline constexpr std::array GachaTokenTypes{TokenType::GachaTicket, TokenType::GoldenTicket};
 inline constexpr std::array HardCurrencyTypes{TokenType::HardCurrency, TokenType::MythicalHard};
 
-inline const auto& getSoftCurrenciesType() { return SoftCurrencyTypes; }
-inline const auto& getHardCurrenciesType() { return HardCurrencyTypes; }
+inline const auto& getSoftCurrenciesType() {
+    return SoftCurrencyTypes;
+}
+inline const auto& getHardCurrenciesType() {
+    return HardCurrencyTypes;
+}
 
 /// `ResearchPurple` is not one.
 bool isResearchCurrency(CurrencyType type);

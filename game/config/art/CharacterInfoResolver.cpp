@@ -6,12 +6,9 @@ namespace Kestin::Orvale::CharacterInfoResolver {
 
 const BaseCharacterInfo* getCharacterInfo(CharacterType type, const std::string& id) {
     switch (type) {
-    case CharacterType::Agent:
-        return AgentInfoManager::instance().get(id);
-    case CharacterType::BankManager:
-        return BankManagerInfoManager::instance().get(id);
-    case CharacterType::ElevatorManager:
-        return ElevatorManagerInfoManager::instance().get(id);
+    case CharacterType::Agent: return AgentInfoManager::instance().get(id);
+    case CharacterType::BankManager: return BankManagerInfoManager::instance().get(id);
+    case CharacterType::ElevatorManager: return ElevatorManagerInfoManager::instance().get(id);
     }
     throw ArgumentOutOfRangeException("type");
 }

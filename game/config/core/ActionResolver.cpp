@@ -12,7 +12,8 @@ std::function<void()> decodeAction(std::string_view text) {
     std::vector<std::string> arguments;
     if (InfoUtil::parseCommand(text, arguments) == "GoToGacha") {
         return [arguments] {
-            GameStateMachine::instance().goToStateSafe(GameState::UI_Gacha, std::make_shared<GachaScreenParam>(elementAt(arguments, 0)));
+            GameStateMachine::instance().goToStateSafe(GameState::UI_Gacha,
+                                                       std::make_shared<GachaScreenParam>(elementAt(arguments, 0)));
         };
     }
     const ArgumentException failure("Cannot decode action " + std::string(text));

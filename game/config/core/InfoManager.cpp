@@ -12,11 +12,17 @@ std::string missingKeyText(const std::type_info& table, const std::string& key) 
 
 }  // namespace
 
-void logMissingKey(const std::type_info& table, const std::string& key) { LogUtil::logError(missingKeyText(table, key)); }
+void logMissingKey(const std::type_info& table, const std::string& key) {
+    LogUtil::logError(missingKeyText(table, key));
+}
 
-void failMissingKey(const std::type_info& table, const std::string& key) { throw KeyNotFoundException(missingKeyText(table, key)); }
+void failMissingKey(const std::type_info& table, const std::string& key) {
+    throw KeyNotFoundException(missingKeyText(table, key));
+}
 
-void failEmptyTable(const std::type_info& table) { throw IndexOutOfRangeException(typeName(table) + " has no rows."); }
+void failEmptyTable(const std::type_info& table) {
+    throw IndexOutOfRangeException(typeName(table) + " has no rows.");
+}
 
 void failIndex(int index, std::size_t size) {
     throw IndexOutOfRangeException(formatText("A table's list of {0} has no element {1}.", size, index));

@@ -26,6 +26,8 @@ std::optional<std::string> parseCommand(std::string_view text, std::vector<std::
     return name;
 }
 
-std::string genKey(const std::vector<std::string>& parts) { return StringExtensionMethods::join(parts, "_"); }
+std::string genKey(const std::vector<std::string>& parts) {
+    return StringExtensionMethods::join(parts, "_");
+}
 
 }  // namespace Kestin::Orvale::InfoUtil

@@ -12,8 +12,8 @@
 /// The commands in table cells, such as "Currency(Soft0,100)", and keys made of several parts.
 namespace Kestin::Orvale::InfoUtil {
 
-/// Gives the name, or nothing if no parenthesis opens, and replaces `arguments`. All spaces are dropped, a nested command
-/// stays one argument, and what follows the closing parenthesis is ignored. Never fails.
+/// Gives the name, or nothing if no parenthesis opens, and replaces `arguments`. All spaces are dropped, a nested
+/// command stays one argument, and what follows the closing parenthesis is ignored. Never fails.
 std::optional<std::string> parseCommand(std::string_view text, std::vector<std::string>& arguments);
 
 /// The name as an enumerator, in any letter case. Throws ArgumentException if there is no name or no such enumerator.

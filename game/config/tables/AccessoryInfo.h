@@ -37,7 +37,8 @@ struct AccessoryLevelInfo {
 };
 BOOST_DESCRIBE_STRUCT(AccessoryLevelInfo, (), (tier, list))
 
-class AccessoryLevelInfoManager : public ConfigInfoManager<AccessoryLevelInfoManager, AccessoryLevelInfo, &AccessoryLevelInfo::tier> {};
+class AccessoryLevelInfoManager
+    : public ConfigInfoManager<AccessoryLevelInfoManager, AccessoryLevelInfo, &AccessoryLevelInfo::tier> {};
 
 struct ChestInfo {
     ChestTier tier{};

@@ -18,21 +18,29 @@ const AgentInfo* AgentInfoManager::tryGetValue(int index, int awaken) const {
 void AgentInfoManager::onLoadComplete() {
     for (const auto& agent : rows) {
         if (!pairDictionary.try_emplace({agent.index, agent.awaken}, &agent).second)
-            throw DuplicateKeyException(formatText("Two agents have index {0} and awaken {1}.", agent.index, agent.awaken));
+            throw DuplicateKeyException(
+                formatText("Two agents have index {0} and awaken {1}.", agent.index, agent.awaken));
     }
 }
 
-const AgentLevelInfo* AgentLevelInfoManager::get(int awaken, int rarity) const { return get(Key(awaken, rarity)); }
+const AgentLevelInfo* AgentLevelInfoManager::get(int awaken, int rarity) const {
+    return get(Key(awaken, rarity));
+}
 
 const AgentLevelInfoRow& AgentLevelInfoManager::get(int awaken, int rarity, int level) const {
     return elementAt(at({awaken, rarity}).list, level - 1);
 }
 
-int AgentLevelInfoManager::getLastPayoutLevel(int awaken, int rarity, int level) const { return payoutLevels(awaken, rarity).getLastPayoutLevel(level); }
+int AgentLevelInfoManager::getLastPayoutLevel(int awaken, int rarity, int level) const {
+    return payoutLevels(awaken, rarity).getLastPayoutLevel(level);
+}
 
-int AgentLevelInfoManager::getNextPayoutLevel(int awaken, int rarity, int level) const { return payoutLevels(awaken, rarity).getNextPayoutLevel(level); }
+int AgentLevelInfoManager::getNextPayoutLevel(int awaken, int rarity, int level) const {
+    return payoutLevels(awaken, rarity).getNextPayoutLevel(level);
+}
 
-std::vector<int> AgentLevelInfoManager::getAllPayoutLevelWithinRange(int awaken, int rarity, int currentLevel, int targetLevel) const {
+std::vector<int> AgentLevelInfoManager::getAllPayoutLevelWithinRange(int awaken, int rarity, int currentLevel,
+                                                                     int targetLevel) const {
     return payoutLevels(awaken, rarity).getAllPayoutLevelWithinRange(currentLevel, targetLevel);
 }
 
@@ -48,14 +56,20 @@ void AgentLevelInfoManager::onLoadComplete() {
         payoutList[{table.awaken, table.rarity}].collectPayoutLevels(table.list);
 }
 
-std::string AgentTalentInfo::genKey(TalentType type, int tier) { return InfoUtil::genKeyTypeless(type, tier); }
+std::string AgentTalentInfo::genKey(TalentType type, int tier) {
+    return InfoUtil::genKeyTypeless(type, tier);
+}
 
 const std::string& AgentTalentInfo::key() const {
     return joinedKey.get([&] { return genKey(type, tier); });
 }
 
-const AgentTalentInfo* AgentTalentInfoManager::get(TalentType type, int tier) const { return get(AgentTalentInfo::genKey(type, tier)); }
+const AgentTalentInfo* AgentTalentInfoManager::get(TalentType type, int tier) const {
+    return get(AgentTalentInfo::genKey(type, tier));
+}
 
-const AgentTalentInfo* AgentTalentInfoManager::tryGetValue(TalentType type, int tier) const { return tryGetValue(AgentTalentInfo::genKey(type, tier)); }
+const AgentTalentInfo* AgentTalentInfoManager::tryGetValue(TalentType type, int tier) const {
+    return tryGetValue(AgentTalentInfo::genKey(type, tier));
+}
 
 }  // namespace Kestin::Orvale

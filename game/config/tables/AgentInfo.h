@@ -18,13 +18,14 @@ namespace Kestin::Orvale {
 class CharacterSkill;
 
 BOOST_DEFINE_ENUM_CLASS(AgentCategory, Unavailable, Gacha)
-BOOST_DEFINE_FIXED_ENUM_CLASS(TalentType, std::uint8_t, DamageMultiplier, RewardMultiplier, CostReduction, SkillExtension)
+BOOST_DEFINE_FIXED_ENUM_CLASS(TalentType, std::uint8_t, DamageMultiplier, RewardMultiplier, CostReduction,
+                              SkillExtension)
 
 struct AgentInfo : BaseCharacterInfo {
-    int index = 0;  // shared by the awaken forms of one agent
+    int index = 0;             // shared by the awaken forms of one agent
     AgentCategory category{};  // unused
     int attackDamage = 0;
-    float attackSpeed = 0;  // attacks a second
+    float attackSpeed = 0;       // attacks a second
     float attackAnimLength = 0;  // seconds
     std::vector<std::string> skills;
     std::string projectilePath;
@@ -35,7 +36,9 @@ struct AgentInfo : BaseCharacterInfo {
 private:
     Decoded<std::vector<std::shared_ptr<const CharacterSkill>>> decodedSkills;
 };
-BOOST_DESCRIBE_STRUCT(AgentInfo, (BaseCharacterInfo), (index, category, attackDamage, attackSpeed, attackAnimLength, skills, projectilePath, portraitPath))
+BOOST_DESCRIBE_STRUCT(AgentInfo, (BaseCharacterInfo),
+                      (index, category, attackDamage, attackSpeed, attackAnimLength, skills, projectilePath,
+                       portraitPath))
 
 class AgentInfoManager : public ConfigInfoManager<AgentInfoManager, AgentInfo, &AgentInfo::id> {
 public:
@@ -92,7 +95,7 @@ struct AgentTalentInfo {
     int tier = 0;
     LocalizationKey displayName;
     LocalizationKey descriptionFormat;
-    float increment = 0;  // the buff of one level
+    float increment = 0;                          // the buff of one level
     std::vector<NewLineList<std::string>> costs;  // element n: of going from level n to n + 1
 
     static std::string genKey(TalentType type, int tier);
@@ -105,7 +108,8 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(AgentTalentInfo, (), (type, tier, displayName, descriptionFormat, increment, costs))
 
-class AgentTalentInfoManager : public ConfigInfoManager<AgentTalentInfoManager, AgentTalentInfo, &AgentTalentInfo::key> {
+class AgentTalentInfoManager
+    : public ConfigInfoManager<AgentTalentInfoManager, AgentTalentInfo, &AgentTalentInfo::key> {
 public:
     using ConfigInfoManager::get;
     using ConfigInfoManager::tryGetValue;
@@ -126,6 +130,7 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(AgentPriceInfo, (), (rarity, reward))
 
-class AgentPriceInfoManager : public ConfigInfoManager<AgentPriceInfoManager, AgentPriceInfo, &AgentPriceInfo::rarity> {};
+class AgentPriceInfoManager : public ConfigInfoManager<AgentPriceInfoManager, AgentPriceInfo, &AgentPriceInfo::rarity> {
+};
 
 }  // namespace Kestin::Orvale

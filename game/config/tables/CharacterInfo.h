@@ -28,7 +28,9 @@ struct BaseCharacterInfo {
     std::string greetingSound;
     LocalizationKey greetingDisplay;
 };
-BOOST_DESCRIBE_STRUCT(BaseCharacterInfo, (), (id, awaken, rarity, iconName, displayName, skillDescription, skillIcon, skillDuration, skillCooldown, uiModelPath, modelPath, greetingSound, greetingDisplay))
+BOOST_DESCRIBE_STRUCT(BaseCharacterInfo, (),
+                      (id, awaken, rarity, iconName, displayName, skillDescription, skillIcon, skillDuration,
+                       skillCooldown, uiModelPath, modelPath, greetingSound, greetingDisplay))
 
 struct BankManagerInfo : BaseCharacterInfo {
     std::string skill;
@@ -40,7 +42,8 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(BankManagerInfo, (BaseCharacterInfo), (skill))
 
-class BankManagerInfoManager : public ConfigInfoManager<BankManagerInfoManager, BankManagerInfo, &BankManagerInfo::id> {};
+class BankManagerInfoManager : public ConfigInfoManager<BankManagerInfoManager, BankManagerInfo, &BankManagerInfo::id> {
+};
 
 struct ElevatorManagerInfo : BaseCharacterInfo {
     std::string skill;
@@ -52,6 +55,7 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(ElevatorManagerInfo, (BaseCharacterInfo), (skill))
 
-class ElevatorManagerInfoManager : public ConfigInfoManager<ElevatorManagerInfoManager, ElevatorManagerInfo, &ElevatorManagerInfo::id> {};
+class ElevatorManagerInfoManager
+    : public ConfigInfoManager<ElevatorManagerInfoManager, ElevatorManagerInfo, &ElevatorManagerInfo::id> {};
 
 }  // namespace Kestin::Orvale

@@ -34,6 +34,7 @@ struct DailyRewardInfo {
 };
 BOOST_DESCRIBE_STRUCT(DailyRewardInfo, (), (type, list, productId))
 
-class DailyRewardInfoManager : public ConfigInfoManager<DailyRewardInfoManager, DailyRewardInfo, &DailyRewardInfo::type> {};
+class DailyRewardInfoManager
+    : public ConfigInfoManager<DailyRewardInfoManager, DailyRewardInfo, &DailyRewardInfo::type> {};
 
 }  // namespace Kestin::Orvale

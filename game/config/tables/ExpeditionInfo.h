@@ -58,7 +58,9 @@ struct ExpeditionInfo {
 private:
     Decoded<int> decodedBaseDuration;
 };
-BOOST_DESCRIBE_STRUCT(ExpeditionInfo, (), (tier, ratio, probability_, baseDuration, baseRewardCount, bgSpriteName, fgSpriteName, durationVariation, rewardVariation))
+BOOST_DESCRIBE_STRUCT(ExpeditionInfo, (),
+                      (tier, ratio, probability_, baseDuration, baseRewardCount, bgSpriteName, fgSpriteName,
+                       durationVariation, rewardVariation))
 
 class ExpeditionInfoManager : public ConfigInfoManager<ExpeditionInfoManager, ExpeditionInfo, &ExpeditionInfo::tier> {
 public:

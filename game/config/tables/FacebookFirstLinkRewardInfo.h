@@ -21,7 +21,9 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(FacebookFirstLinkRewardInfo, (), (id, rewards))
 
-class FacebookFirstLinkRewardInfoManager : public ConfigInfoManager<FacebookFirstLinkRewardInfoManager, FacebookFirstLinkRewardInfo, &FacebookFirstLinkRewardInfo::id> {
+class FacebookFirstLinkRewardInfoManager
+    : public ConfigInfoManager<FacebookFirstLinkRewardInfoManager, FacebookFirstLinkRewardInfo,
+                               &FacebookFirstLinkRewardInfo::id> {
 public:
     const FacebookFirstLinkRewardInfo& getAny() const { return getFirst(); }
 };

@@ -30,7 +30,9 @@ struct FloorInfo {
 private:
     Decoded<int> decodedUnblockTime;
 };
-BOOST_DESCRIBE_STRUCT(FloorInfo, (), (row, softCurrencyCost, hardCurrencyCost, enemyHealth, enemyRewardIncreaseMultiplier, walkingTime, distance, blockageCost, unblockTime, unblockFastForwardCost))
+BOOST_DESCRIBE_STRUCT(FloorInfo, (),
+                      (row, softCurrencyCost, hardCurrencyCost, enemyHealth, enemyRewardIncreaseMultiplier, walkingTime,
+                       distance, blockageCost, unblockTime, unblockFastForwardCost))
 
 class FloorInfoManager : public ConfigInfoManager<FloorInfoManager, FloorInfo, &FloorInfo::row> {};
 
@@ -45,11 +47,15 @@ struct FloorMultiplier {
     float blockageCost = 1;
     float unblockFastForwardCost = 1;
 };
-BOOST_DESCRIBE_STRUCT(FloorMultiplier, (), (row, softCurrencyCost, hardCurrencyCost, enemyHealth, enemyRewardIncreaseMultiplier, enemyCount, blockageCost, unblockFastForwardCost))
+BOOST_DESCRIBE_STRUCT(FloorMultiplier, (),
+                      (row, softCurrencyCost, hardCurrencyCost, enemyHealth, enemyRewardIncreaseMultiplier, enemyCount,
+                       blockageCost, unblockFastForwardCost))
 
 namespace FloorMultiplierExtension {
 
-inline FloorMultiplier createDefault(int row) { return {.row = row}; }
+inline FloorMultiplier createDefault(int row) {
+    return {.row = row};
+}
 
 }  // namespace FloorMultiplierExtension
 
@@ -59,7 +65,9 @@ struct WorldFloorMultiplierInfo {
 };
 BOOST_DESCRIBE_STRUCT(WorldFloorMultiplierInfo, (), (worldId, floorMultipliers))
 
-class WorldFloorMultiplierInfoManager : public ConfigInfoManager<WorldFloorMultiplierInfoManager, WorldFloorMultiplierInfo, &WorldFloorMultiplierInfo::worldId> {
+class WorldFloorMultiplierInfoManager
+    : public ConfigInfoManager<WorldFloorMultiplierInfoManager, WorldFloorMultiplierInfo,
+                               &WorldFloorMultiplierInfo::worldId> {
 public:
     using Index = std::unordered_map<StringIntPair, FloorMultiplier, Hash<StringIntPair>>;
 

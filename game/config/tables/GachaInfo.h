@@ -15,8 +15,8 @@ namespace Kestin::Orvale {
 struct GachaInfo {
     std::string gachaID;
     std::vector<std::string> costs;  // alternatives, in order of preference
-    std::vector<int> increase;  // for each cost, its growth with every draw made; 0 counts as 1
-    std::string ad;  // the placement of an ad that must be watched first
+    std::vector<int> increase;       // for each cost, its growth with every draw made; 0 counts as 1
+    std::string ad;                  // the placement of an ad that must be watched first
     std::string reward;
     std::vector<std::string> extraCosts;
     int guaranteedCount = 0;
@@ -35,7 +35,8 @@ private:
     Decoded<GachaRewardPtr> decodedReward;
     Decoded<GachaRewardPtr> decodedGuaranteedReward;
 };
-BOOST_DESCRIBE_STRUCT(GachaInfo, (), (gachaID, costs, increase, ad, reward, extraCosts, guaranteedCount, guaranteedReward))
+BOOST_DESCRIBE_STRUCT(GachaInfo, (),
+                      (gachaID, costs, increase, ad, reward, extraCosts, guaranteedCount, guaranteedReward))
 
 class GachaInfoManager : public ConfigInfoManager<GachaInfoManager, GachaInfo, &GachaInfo::gachaID> {};
 
@@ -52,17 +53,19 @@ struct GachaGroupInfo {
     LocalizationKey displayName;
     std::string foreground;
     std::string style;
-    std::string lootTable;  // a pool's id
+    std::string lootTable;          // a pool's id
     std::string guaranteedGachaId;  // the draw whose countdown the group shows
-    std::string unlockWorldId;  // empty: always available
+    std::string unlockWorldId;      // empty: always available
     std::vector<GachaGroupRowInfo> gachas;
 };
-BOOST_DESCRIBE_STRUCT(GachaGroupInfo, (), (groupId, displayName, foreground, style, lootTable, guaranteedGachaId, unlockWorldId, gachas))
+BOOST_DESCRIBE_STRUCT(GachaGroupInfo, (),
+                      (groupId, displayName, foreground, style, lootTable, guaranteedGachaId, unlockWorldId, gachas))
 
 /// Every reward that a pool can end in, with its chance.
 using LootTable = std::vector<std::pair<RewardPtr, double>>;
 
-class GachaGroupInfoManager : public ConfigInfoManager<GachaGroupInfoManager, GachaGroupInfo, &GachaGroupInfo::groupId> {
+class GachaGroupInfoManager
+    : public ConfigInfoManager<GachaGroupInfoManager, GachaGroupInfo, &GachaGroupInfo::groupId> {
 public:
     /// Empty for an id that names no group. The first call expands the pools of all groups.
     const LootTable& getLootTable(const std::string& groupId) const;
@@ -90,7 +93,8 @@ struct GachaPoolInfo {
 };
 BOOST_DESCRIBE_STRUCT(GachaPoolInfo, (), (gachaPoolId, rewards))
 
-class GachaPoolInfoManager : public ConfigInfoManager<GachaPoolInfoManager, GachaPoolInfo, &GachaPoolInfo::gachaPoolId> {
+class GachaPoolInfoManager
+    : public ConfigInfoManager<GachaPoolInfoManager, GachaPoolInfo, &GachaPoolInfo::gachaPoolId> {
 public:
     void onLoadComplete();
 };

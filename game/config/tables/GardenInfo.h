@@ -9,7 +9,8 @@
 // The rooms of the garden and their levels.
 namespace Kestin::Orvale {
 
-BOOST_DEFINE_ENUM_CLASS(GardenType, AgentCooldownReduction, RewardMultiplier, IncreaseIdleCash, IncreaseDamage, IncreaseElevatorLoad, IncreaseBankLoad)
+BOOST_DEFINE_ENUM_CLASS(GardenType, AgentCooldownReduction, RewardMultiplier, IncreaseIdleCash, IncreaseDamage,
+                        IncreaseElevatorLoad, IncreaseBankLoad)
 
 struct GardenLevelInfo {
     int level = 0;

@@ -18,7 +18,8 @@ struct InvasionRegionInfo {
 };
 BOOST_DESCRIBE_STRUCT(InvasionRegionInfo, (), (regionIndex, regionName, monsterCount, monsterBaseHealth, maxAgent))
 
-class InvasionRegionInfoManager : public ConfigInfoManager<InvasionRegionInfoManager, InvasionRegionInfo, &InvasionRegionInfo::regionIndex> {};
+class InvasionRegionInfoManager
+    : public ConfigInfoManager<InvasionRegionInfoManager, InvasionRegionInfo, &InvasionRegionInfo::regionIndex> {};
 
 /// The factors of one wave on a region's values.
 struct InvasionMultiplierInfo {
@@ -31,8 +32,12 @@ struct InvasionMultiplierInfo {
     std::string heavyReward;
     std::string monsterModel;
 };
-BOOST_DESCRIBE_STRUCT(InvasionMultiplierInfo, (), (wave, monsterCountMultiplier, monsterHealthMultiplier, normalReward, heavyInvasionMonsterCountMultiplier, heavyInvasionMonsterHealthMultiplier, heavyReward, monsterModel))
+BOOST_DESCRIBE_STRUCT(InvasionMultiplierInfo, (),
+                      (wave, monsterCountMultiplier, monsterHealthMultiplier, normalReward,
+                       heavyInvasionMonsterCountMultiplier, heavyInvasionMonsterHealthMultiplier, heavyReward,
+                       monsterModel))
 
-class InvasionMultiplierInfoManager : public ConfigInfoManager<InvasionMultiplierInfoManager, InvasionMultiplierInfo, &InvasionMultiplierInfo::wave> {};
+class InvasionMultiplierInfoManager
+    : public ConfigInfoManager<InvasionMultiplierInfoManager, InvasionMultiplierInfo, &InvasionMultiplierInfo::wave> {};
 
 }  // namespace Kestin::Orvale

@@ -11,8 +11,11 @@
 // The player's goals: achievements, the chain of main missions and the daily missions.
 namespace Kestin::Orvale {
 
-BOOST_DEFINE_ENUM_CLASS(AchievementType, BankLevel, ElevatorLevel, AgentLevel, UniqueAgent, CurrentSoftCurrency, UnlockedWorld, LoginDay, UniqueAccessory, WorldProgress)
-BOOST_DEFINE_ENUM_CLASS(MainMissionType, LevelUpAgent, LevelUpBank, LevelUpElevator, UnlockFloor, UnlockWorld, Gacha, CollectCurrency, UseItem, ActivateSkill, Prestige, OpenChest, ClearExpedition, Awaken, LevelUpTalent, SoulTransform)
+BOOST_DEFINE_ENUM_CLASS(AchievementType, BankLevel, ElevatorLevel, AgentLevel, UniqueAgent, CurrentSoftCurrency,
+                        UnlockedWorld, LoginDay, UniqueAccessory, WorldProgress)
+BOOST_DEFINE_ENUM_CLASS(MainMissionType, LevelUpAgent, LevelUpBank, LevelUpElevator, UnlockFloor, UnlockWorld, Gacha,
+                        CollectCurrency, UseItem, ActivateSkill, Prestige, OpenChest, ClearExpedition, Awaken,
+                        LevelUpTalent, SoulTransform)
 BOOST_DEFINE_ENUM_CLASS(DailyMissionType, LevelUpAgent, LevelUpBank, LevelUpElevator, CollectIdleCash, ApplyBoost)
 
 /// One tier of an achievement.
@@ -43,7 +46,8 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(AchievementInfo, (), (order, type, id, description, progress))
 
-class AchievementInfoManager : public ConfigInfoManager<AchievementInfoManager, AchievementInfo, &AchievementInfo::key> {
+class AchievementInfoManager
+    : public ConfigInfoManager<AchievementInfoManager, AchievementInfo, &AchievementInfo::key> {
 public:
     using ConfigInfoManager::get;
     /// Null, in silence, if there is none.
@@ -65,7 +69,8 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(MainMissionInfo, (), (id, type, description, value, parameters, reward))
 
-class MainMissionInfoManager : public ConfigInfoManager<MainMissionInfoManager, MainMissionInfo, &MainMissionInfo::id> {};
+class MainMissionInfoManager : public ConfigInfoManager<MainMissionInfoManager, MainMissionInfo, &MainMissionInfo::id> {
+};
 
 struct DailyMissionInfo {
     DailyMissionType type{};
@@ -81,6 +86,7 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(DailyMissionInfo, (), (type, title, description, value, reward))
 
-class DailyMissionInfoManager : public ConfigInfoManager<DailyMissionInfoManager, DailyMissionInfo, &DailyMissionInfo::type> {};
+class DailyMissionInfoManager
+    : public ConfigInfoManager<DailyMissionInfoManager, DailyMissionInfo, &DailyMissionInfo::type> {};
 
 }  // namespace Kestin::Orvale

@@ -15,7 +15,7 @@ struct PackageInfo {
     std::string rejectedNext;
     std::string productId;
     std::string templateName;
-    std::string coolDown;  // the pause before the next offer
+    std::string coolDown;    // the pause before the next offer
     std::string effectTime;  // how long this one stays open
     bool active = false;
     std::string triggerIf;  // unused
@@ -33,7 +33,9 @@ struct PackageInfo {
 
     const ProductInfo* productInfo() const;
 };
-BOOST_DESCRIBE_STRUCT(PackageInfo, (), (key, purchasedNext, rejectedNext, productId, templateName, coolDown, effectTime, active, triggerIf))
+BOOST_DESCRIBE_STRUCT(PackageInfo, (),
+                      (key, purchasedNext, rejectedNext, productId, templateName, coolDown, effectTime, active,
+                       triggerIf))
 
 class PackageInfoManager : public ConfigInfoManager<PackageInfoManager, PackageInfo, &PackageInfo::key> {};
 

@@ -10,7 +10,7 @@
 namespace Kestin::Orvale {
 
 struct AwakenPrestigeInfo {
-    int level = 0;  // unused: the place in the list is the level
+    int level = 0;     // unused: the place in the list is the level
     std::string cost;  // of reaching this step from the one before
     int rewardMultiplier = 0;
     int damageMultiplier = 0;

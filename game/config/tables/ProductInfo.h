@@ -11,7 +11,8 @@
 // What the shop sells: the products, their ids in the store, their popups and the subscriptions.
 namespace Kestin::Orvale {
 
-BOOST_DEFINE_ENUM_CLASS(ProductCategory, Addon, Boost, Bundles, Chest, DailyDelivery, DailyReward, AgentSoul, HardCurrency, Hidden, InstantCash, Invasion, ResearchBundle, ResearchPack)
+BOOST_DEFINE_ENUM_CLASS(ProductCategory, Addon, Boost, Bundles, Chest, DailyDelivery, DailyReward, AgentSoul,
+                        HardCurrency, Hidden, InstantCash, Invasion, ResearchBundle, ResearchPack)
 BOOST_DEFINE_ENUM_CLASS(StoreProductType, Consumable, NonConsumable, Subscription)
 BOOST_DEFINE_ENUM_CLASS(ClaimType, Daily, OneTime)
 
@@ -79,7 +80,8 @@ struct ProductDisplayInfo {
 };
 BOOST_DESCRIBE_STRUCT(ProductDisplayInfo, (), (productId, popupPath, featureRewardTypes))
 
-class ProductDisplayinfoManager : public ConfigInfoManager<ProductDisplayinfoManager, ProductDisplayInfo, &ProductDisplayInfo::productId> {};
+class ProductDisplayinfoManager
+    : public ConfigInfoManager<ProductDisplayinfoManager, ProductDisplayInfo, &ProductDisplayInfo::productId> {};
 
 struct SubscriptionInfo {
     SubscriptionType type{};
@@ -96,6 +98,7 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(SubscriptionInfo, (), (type, claimType, productId, rewards))
 
-class SubscriptionInfoManager : public ConfigInfoManager<SubscriptionInfoManager, SubscriptionInfo, &SubscriptionInfo::type> {};
+class SubscriptionInfoManager
+    : public ConfigInfoManager<SubscriptionInfoManager, SubscriptionInfo, &SubscriptionInfo::type> {};
 
 }  // namespace Kestin::Orvale

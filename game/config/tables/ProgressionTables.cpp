@@ -18,9 +18,13 @@ const std::string& AchievementInfo::key() const {
     return joinedKey.get([&] { return genKey(type, id); });
 }
 
-const AchievementInfo* AchievementInfoManager::get(AchievementType type, const std::string& id) const { return tryGetValue(AchievementInfo::genKey(type, id)); }
+const AchievementInfo* AchievementInfoManager::get(AchievementType type, const std::string& id) const {
+    return tryGetValue(AchievementInfo::genKey(type, id));
+}
 
-const AwakenPrestigeInfo& PrestigeInfoManager::get(int awaken, int level) const { return elementAt(at(awaken).info, level); }
+const AwakenPrestigeInfo& PrestigeInfoManager::get(int awaken, int level) const {
+    return elementAt(at(awaken).info, level);
+}
 
 int GardenLevelInfo::getBuildingTime() const {
     return decodedBuildingTime.get([&] { return TimeResolver::decodeTime(buildingTime); });
@@ -32,7 +36,9 @@ std::string ResearchInfo::getValueString(int level) const {
     return formatNumber(elementAt(values, (level >= maxLevel() ? static_cast<int>(values.size()) : level) - 1), "P2");
 }
 
-std::string ResearchInfo::getLocalizedDescription(int level) const { return formatText(description.toString(), getValueString(level)); }
+std::string ResearchInfo::getLocalizedDescription(int level) const {
+    return formatText(description.toString(), getValueString(level));
+}
 
 float ResearchInfoManager::getValue(const std::string& nodeID, int currentLevel) const {
     return currentLevel < 1 ? 0 : elementAt(at(nodeID).values, currentLevel - 1);
@@ -49,9 +55,13 @@ void ResearchInfoManager::onLoadComplete() {
     }
 }
 
-std::string ResearchPackageInfo::id() const { return InfoUtil::genKeyTypeless(currencyType, count); }
+std::string ResearchPackageInfo::id() const {
+    return InfoUtil::genKeyTypeless(currencyType, count);
+}
 
-const ResearchPackageInfo* ResearchPackageInfoManager::get(CurrencyType type, int count) const { return get(InfoUtil::genKeyTypeless(type, count)); }
+const ResearchPackageInfo* ResearchPackageInfoManager::get(CurrencyType type, int count) const {
+    return get(InfoUtil::genKeyTypeless(type, count));
+}
 
 HelpInfo HelpInfoManager::get(const std::string& subclass) const {
     const HelpInfo* section = ConfigInfoManager::get(subclass);

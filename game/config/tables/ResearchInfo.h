@@ -12,13 +12,15 @@
 // The research tree, and the packages in which its currencies are sold.
 namespace Kestin::Orvale {
 
-BOOST_DEFINE_ENUM_CLASS(ResearchType, WorldIncome, GalaxyIncome, GalaxyBankLoadSpeed, GalaxyBankMovementSpeed, GalaxyElevatorLoadSpeed, GalaxyElevatorMovementSpeed, AwakenAgentDamage, AwakenAgentPrestigeCost)
+BOOST_DEFINE_ENUM_CLASS(ResearchType, WorldIncome, GalaxyIncome, GalaxyBankLoadSpeed, GalaxyBankMovementSpeed,
+                        GalaxyElevatorLoadSpeed, GalaxyElevatorMovementSpeed, AwakenAgentDamage,
+                        AwakenAgentPrestigeCost)
 
 struct ResearchInfo {
     std::string nodeID;
     std::string previousNodeID;  // empty for a root
     ResearchType type{};
-    std::string id;  // what it raises: a world's id, "all", "Awaken0" or "Awaken1"
+    std::string id;          // what it raises: a world's id, "all", "Awaken0" or "Awaken1"
     std::string spriteName;  // unused
     LocalizationKey description;
     InlineList<float> values;  // element n is level n + 1
@@ -71,7 +73,8 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(ResearchPackageInfo, (), (currencyType, count, hardCurrencyCost, reward, costs))
 
-class ResearchPackageInfoManager : public ConfigInfoManager<ResearchPackageInfoManager, ResearchPackageInfo, &ResearchPackageInfo::id> {
+class ResearchPackageInfoManager
+    : public ConfigInfoManager<ResearchPackageInfoManager, ResearchPackageInfo, &ResearchPackageInfo::id> {
 public:
     using ConfigInfoManager::get;
     const ResearchPackageInfo* get(CurrencyType type, int count) const;

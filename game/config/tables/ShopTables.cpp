@@ -33,25 +33,40 @@ void ProductInfoManager::onLoadComplete() {
         byCategory[product.category].push_back(&product);
 }
 
-const ProductInfo* ProductDisplayInfo::getProductInfo() const { return ProductInfoManager::instance().tryGetValue(productId); }
+const ProductInfo* ProductDisplayInfo::getProductInfo() const {
+    return ProductInfoManager::instance().tryGetValue(productId);
+}
 
-const ProductInfo* DailyRewardInfo::getProductInfo() const { return ProductInfoManager::instance().tryGetValue(productId); }
+const ProductInfo* DailyRewardInfo::getProductInfo() const {
+    return ProductInfoManager::instance().tryGetValue(productId);
+}
 
 const ProductInfo* SubscriptionInfo::productInfo() const {
     const ProductInfo* product = ProductInfoManager::instance().tryGetValue(productId);
     if (!product)
-        LogUtil::logException(std::make_exception_ptr(ArgumentOutOfRangeException("Invalid subscription product Id " + productId)));
+        LogUtil::logException(
+            std::make_exception_ptr(ArgumentOutOfRangeException("Invalid subscription product Id " + productId)));
     return product;
 }
 
-int PackageInfo::getCoolDown() const { return useDebugDurations ? 5 : TimeResolver::decodeTime(coolDown); }
+int PackageInfo::getCoolDown() const {
+    return useDebugDurations ? 5 : TimeResolver::decodeTime(coolDown);
+}
 
-int PackageInfo::getEffectTime() const { return useDebugDurations ? 15 : TimeResolver::decodeTime(effectTime); }
+int PackageInfo::getEffectTime() const {
+    return useDebugDurations ? 15 : TimeResolver::decodeTime(effectTime);
+}
 
-const PackageInfo* PackageInfo::nextPurchasedInfo() const { return PackageInfoManager::instance().tryGetValue(purchasedNext); }
+const PackageInfo* PackageInfo::nextPurchasedInfo() const {
+    return PackageInfoManager::instance().tryGetValue(purchasedNext);
+}
 
-const PackageInfo* PackageInfo::nextRejectedInfo() const { return PackageInfoManager::instance().tryGetValue(rejectedNext); }
+const PackageInfo* PackageInfo::nextRejectedInfo() const {
+    return PackageInfoManager::instance().tryGetValue(rejectedNext);
+}
 
-const ProductInfo* PackageInfo::productInfo() const { return ProductInfoManager::instance().get(productId); }
+const ProductInfo* PackageInfo::productInfo() const {
+    return ProductInfoManager::instance().get(productId);
+}
 
 }  // namespace Kestin::Orvale

@@ -28,9 +28,13 @@ std::vector<int> PayoutLevels::getAllPayoutLevelWithinRange(int currentLevel, in
     return {first, std::upper_bound(first, payoutList.end(), targetLevel)};
 }
 
-void BankLevelInfoManager::onLoadComplete() { collectPayoutLevels(rows); }
+void BankLevelInfoManager::onLoadComplete() {
+    collectPayoutLevels(rows);
+}
 
-void ElevatorLevelInfoManager::onLoadComplete() { collectPayoutLevels(rows); }
+void ElevatorLevelInfoManager::onLoadComplete() {
+    collectPayoutLevels(rows);
+}
 
 int FloorInfo::getUnblockTime() const {
     return decodedUnblockTime.get([&] { return TimeResolver::decodeTime(unblockTime); });
@@ -49,9 +53,12 @@ void WorldFloorMultiplierInfoManager::onLoadComplete() {
 }
 
 const std::function<void()>& WorldInfo::getUnlockAction() const {
-    return decodedUnlockAction.get([&] { return unlockAction.empty() ? nullptr : ActionResolver::decodeAction(unlockAction); });
+    return decodedUnlockAction.get(
+        [&] { return unlockAction.empty() ? nullptr : ActionResolver::decodeAction(unlockAction); });
 }
 
-const EnemyInfo* WorldInfo::enemyInfo() const { return EnemyInfoManager::instance().get(enemyId); }
+const EnemyInfo* WorldInfo::enemyInfo() const {
+    return EnemyInfoManager::instance().get(enemyId);
+}
 
 }  // namespace Kestin::Orvale

@@ -11,7 +11,7 @@ namespace Kestin::Orvale {
 struct BaseUpgradeLevelInfoRow {
     int level = 0;
     BigInteger currencyCost;  // of buying this level, before any multiplier
-    int tokenPayout = 0;  // paid on reaching it
+    int tokenPayout = 0;      // paid on reaching it
 };
 BOOST_DESCRIBE_STRUCT(BaseUpgradeLevelInfoRow, (), (level, currencyCost, tokenPayout))
 
@@ -39,15 +39,17 @@ private:
 
 struct BankLevelInfo : BaseUpgradeLevelInfoRow {
     BigInteger totalTransportation;  // unused: the rate follows from the other columns
-    int transporter = 0;  // how many walk between warehouse and bank
+    int transporter = 0;             // how many walk between warehouse and bank
     BigInteger loadPerTransporter;
     BigInteger loadingSpeed;  // money a second
     float walkingSpeed = 0;
     int distance = 0;
 };
-BOOST_DESCRIBE_STRUCT(BankLevelInfo, (BaseUpgradeLevelInfoRow), (totalTransportation, transporter, loadPerTransporter, loadingSpeed, walkingSpeed, distance))
+BOOST_DESCRIBE_STRUCT(BankLevelInfo, (BaseUpgradeLevelInfoRow),
+                      (totalTransportation, transporter, loadPerTransporter, loadingSpeed, walkingSpeed, distance))
 
-class BankLevelInfoManager : public ConfigInfoManager<BankLevelInfoManager, BankLevelInfo, &BankLevelInfo::level>, public PayoutLevels {
+class BankLevelInfoManager : public ConfigInfoManager<BankLevelInfoManager, BankLevelInfo, &BankLevelInfo::level>,
+                             public PayoutLevels {
 public:
     void onLoadComplete();
 };
@@ -58,9 +60,12 @@ struct ElevatorLevelInfo : BaseUpgradeLevelInfoRow {
     BigInteger loadingSpeed;  // money a second
     float movementSpeed = 0;
 };
-BOOST_DESCRIBE_STRUCT(ElevatorLevelInfo, (BaseUpgradeLevelInfoRow), (totalTransportation, load, loadingSpeed, movementSpeed))
+BOOST_DESCRIBE_STRUCT(ElevatorLevelInfo, (BaseUpgradeLevelInfoRow),
+                      (totalTransportation, load, loadingSpeed, movementSpeed))
 
-class ElevatorLevelInfoManager : public ConfigInfoManager<ElevatorLevelInfoManager, ElevatorLevelInfo, &ElevatorLevelInfo::level>, public PayoutLevels {
+class ElevatorLevelInfoManager
+    : public ConfigInfoManager<ElevatorLevelInfoManager, ElevatorLevelInfo, &ElevatorLevelInfo::level>,
+      public PayoutLevels {
 public:
     void onLoadComplete();
 };

@@ -27,8 +27,8 @@ class EnemyInfoManager : public ConfigInfoManager<EnemyInfoManager, EnemyInfo, &
 struct EnemyLevelInfo {
     int level = 0;
     float respawnTime = 0;  // seconds
-    BigInteger reward;  // of one kill
-    int enemyCount = 0;  // of one wave
+    BigInteger reward;      // of one kill
+    int enemyCount = 0;     // of one wave
 };
 BOOST_DESCRIBE_STRUCT(EnemyLevelInfo, (), (level, respawnTime, reward, enemyCount))
 
@@ -86,7 +86,14 @@ private:
     Decoded<std::function<void()>> decodedUnlockAction;
     Decoded<RewardPtr> decodedUnlockFloorReward;
 };
-BOOST_DESCRIBE_STRUCT(WorldInfo, (), (worldID, awaken, displayName, unlocked, unlockCost, unlockReward, unlockAction, unlockFloorReward, currency, token, dimension, floorPath, floorCount, floorUnlockAnimPath, warehousePath, bankPath, transporterPath, elevatorPath, enemyId, rowSoftCurrencyCostMultiplier, rowHardCurrencyCostMultiplier, rockBlockedLevelCostMultiplier, enemyCountMultiplier, enemyHealthMultiplier, enemyRewardMultiplier, elevatorSoftCostMultiplier, elevatorLoadMultiplier, elevatorLoadingSpeedMultiplier, bankSoftCostMultiplier, loadPerTruckMultiplier, truckLoadingSpeedMultiplier))
+BOOST_DESCRIBE_STRUCT(WorldInfo, (),
+                      (worldID, awaken, displayName, unlocked, unlockCost, unlockReward, unlockAction,
+                       unlockFloorReward, currency, token, dimension, floorPath, floorCount, floorUnlockAnimPath,
+                       warehousePath, bankPath, transporterPath, elevatorPath, enemyId, rowSoftCurrencyCostMultiplier,
+                       rowHardCurrencyCostMultiplier, rockBlockedLevelCostMultiplier, enemyCountMultiplier,
+                       enemyHealthMultiplier, enemyRewardMultiplier, elevatorSoftCostMultiplier, elevatorLoadMultiplier,
+                       elevatorLoadingSpeedMultiplier, bankSoftCostMultiplier, loadPerTruckMultiplier,
+                       truckLoadingSpeedMultiplier))
 
 class WorldInfoManager : public ConfigInfoManager<WorldInfoManager, WorldInfo, &WorldInfo::worldID> {};
 

@@ -48,7 +48,8 @@ std::nullopt_t refuse(std::string_view warning, const std::string& id) {
 }  // namespace
 
 std::string BoostInfo::toString() const {
-    return formatText("{0}x {1} {2}", boostMultiplier, LocalizationInfoManager::instance().getString("Boost"), boostDurationDisplay);
+    return formatText("{0}x {1} {2}", boostMultiplier, LocalizationInfoManager::instance().getString("Boost"),
+                      boostDurationDisplay);
 }
 
 std::optional<BoostInfo> BoostInfoManager::get(const std::string& id) {
@@ -71,7 +72,9 @@ std::string BoostInfoManager::getSpriteName(BoostType type, int multiplier) {
     return SpriteResolver::getBoostSpriteName(multiplier, type);
 }
 
-std::string BoostInfoManager::getSpriteSuffix(int multiplier) { return after(getSpriteName(BoostType::Normal, multiplier), "item_"); }
+std::string BoostInfoManager::getSpriteSuffix(int multiplier) {
+    return after(getSpriteName(BoostType::Normal, multiplier), "item_");
+}
 
 std::string InstantCashInfo::toString() const {
     return instantCashDurationDisplay + " " + LocalizationInfoManager::instance().getString("Instant_Cash");
@@ -87,6 +90,8 @@ std::optional<InstantCashInfo> InstantCashInfoManager::get(const std::string& id
     return InstantCashInfo{id, duration->minutes, duration->display};
 }
 
-std::string InstantCashInfoManager::getSpriteName() { return std::string(SpriteResolver::instantCashSpriteName); }
+std::string InstantCashInfoManager::getSpriteName() {
+    return std::string(SpriteResolver::instantCashSpriteName);
+}
 
 }  // namespace Kestin::Orvale

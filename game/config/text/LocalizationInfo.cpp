@@ -44,7 +44,9 @@ std::string withLineBreaks(std::string text) {
 
 }  // namespace
 
-std::span<const LanguageColumn> LanguageColumn::all() { return columns; }
+std::span<const LanguageColumn> LanguageColumn::all() {
+    return columns;
+}
 
 const LanguageColumn* LanguageColumn::of(std::string_view languageKey) {
     const auto* found = std::ranges::find(columns, languageKey, &LanguageColumn::languageKey);

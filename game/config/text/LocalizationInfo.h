@@ -28,7 +28,9 @@ struct LocalizationInfo {
     std::string Russian;
     std::string Indonesian;
 };
-BOOST_DESCRIBE_STRUCT(LocalizationInfo, (), (key, English, ChineseTraditional, ChineseSimplified, Japanese, Korean, Italian, German, French, Portuguese, Spanish, Arabic, Thai, Malay, Russian, Indonesian))
+BOOST_DESCRIBE_STRUCT(LocalizationInfo, (),
+                      (key, English, ChineseTraditional, ChineseSimplified, Japanese, Korean, Italian, German, French,
+                       Portuguese, Spanish, Arabic, Thai, Malay, Russian, Indonesian))
 
 /// The column that a language's key selects.
 struct LanguageColumn {
@@ -42,7 +44,8 @@ struct LanguageColumn {
 };
 
 /// Every text that the player reads.
-class LocalizationInfoManager : public ConfigInfoManager<LocalizationInfoManager, LocalizationInfo, &LocalizationInfo::key> {
+class LocalizationInfoManager
+    : public ConfigInfoManager<LocalizationInfoManager, LocalizationInfo, &LocalizationInfo::key> {
 public:
     /// In the current language. A missing key is logged and gives "ERR: " and the key.
     std::string getString(const std::string& key) const;

@@ -15,28 +15,45 @@ std::string lookUp(std::string_view keyPattern, const Parts&... parts) {
 
 }  // namespace
 
-std::string localizedCurrencyType(CurrencyType type) { return lookUp("Item_Currency_{0}", type); }
+std::string localizedCurrencyType(CurrencyType type) {
+    return lookUp("Item_Currency_{0}", type);
+}
 
-std::string localizedTokenType(TokenType type) { return lookUp("Item_Token_{0}", type); }
+std::string localizedTokenType(TokenType type) {
+    return lookUp("Item_Token_{0}", type);
+}
 
-std::string localizedChest(ChestTier tier) { return lookUp("Item_Chest_{0}", tier); }
+std::string localizedChest(ChestTier tier) {
+    return lookUp("Item_Chest_{0}", tier);
+}
 
-std::string localizedSubscription(SubscriptionType type) { return lookUp("Item_Subscription_{0}", type); }
+std::string localizedSubscription(SubscriptionType type) {
+    return lookUp("Item_Subscription_{0}", type);
+}
 
-std::string localizedSubscriptionDescription(SubscriptionType type) { return lookUp("Item_Subscription_{0}_Description", type); }
+std::string localizedSubscriptionDescription(SubscriptionType type) {
+    return lookUp("Item_Subscription_{0}_Description", type);
+}
 
-std::string localizedDailyReward(DailyRewardType type) { return lookUp("Item_DailyReward_{0}", type); }
+std::string localizedDailyReward(DailyRewardType type) {
+    return lookUp("Item_DailyReward_{0}", type);
+}
 
-std::string localizedDailyRewardDescription(DailyRewardType type) { return lookUp("Item_DailyReward_{0}_Description", type); }
+std::string localizedDailyRewardDescription(DailyRewardType type) {
+    return lookUp("Item_DailyReward_{0}_Description", type);
+}
 
-std::string localizedNonConsumable(std::string_view productId) { return lookUp("Item_{0}", productId); }
+std::string localizedNonConsumable(std::string_view productId) {
+    return lookUp("Item_{0}", productId);
+}
 
-std::string localizedNonConsumableDescripton(std::string_view productId) { return lookUp("Item_{0}_Description", productId); }
+std::string localizedNonConsumableDescripton(std::string_view productId) {
+    return lookUp("Item_{0}_Description", productId);
+}
 
 std::string localizeAgentSoul(SoulType type, int index) {
     switch (type) {
-    case SoulType::General:
-        return lookUp("Item_AgentSoul_General_{0}", index);
+    case SoulType::General: return lookUp("Item_AgentSoul_General_{0}", index);
     case SoulType::Specific:
         return formatText(lookUp("Item_AgentSoul_Specific"), AgentInfoManager::instance().get(index, 0).displayName);
     }
@@ -48,9 +65,13 @@ std::string localizeCharacter(CharacterType type, const std::string& id) {
     return character ? character->displayName.toString() : "";
 }
 
-std::string localizeBoost(int multiplier, int duration) { return formatText(lookUp("Item_Boost"), multiplier, localizeDuration(duration)); }
+std::string localizeBoost(int multiplier, int duration) {
+    return formatText(lookUp("Item_Boost"), multiplier, localizeDuration(duration));
+}
 
-std::string localizeInstantCash(int duration) { return formatText(lookUp("Item_InstantCash"), localizeDuration(duration)); }
+std::string localizeInstantCash(int duration) {
+    return formatText(lookUp("Item_InstantCash"), localizeDuration(duration));
+}
 
 std::string localizeDuration(int duration) {
     const auto& texts = LocalizationInfoManager::instance();

@@ -37,8 +37,12 @@ std::string localizeDuration(int duration);
 
 /// Of a boost or of instant cash, be it an item or a reward.
 template <class Timed>
-requires requires(const Timed& timed) { timed.duration; }
-std::string localizeDuration(const Timed& timed) { return localizeDuration(timed.duration); }
+requires requires(const Timed& timed) {
+    timed.duration;
+}
+std::string localizeDuration(const Timed& timed) {
+    return localizeDuration(timed.duration);
+}
 
 }  // namespace LocalizationResolver
 
