@@ -17,7 +17,7 @@ UIPanelElement::UIPanelElement() {
 void UIPanelElement::showPanel(StateParamPtr param, int prevState) {
     setEnabled(true);
     if (trimmed(panelPath_).empty())
-        throw Exception("UI panel has not been loaded or initialized. Panel: " + typeName(typeid(*this)));
+        throw Exception(formatText("UI panel has not been loaded or initialized. Panel: {0}", typeName(typeid(*this))));
     if (loaded && !destructible()) {
         onPanelShown(param, prevState);
         return;
