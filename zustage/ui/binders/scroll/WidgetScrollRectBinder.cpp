@@ -1,0 +1,63 @@
+#include "zustage/ui/binders/scroll/WidgetScrollRectBinder.h"
+
+#include "platform/assets/ComponentRegistry.h"
+
+using namespace Platform;
+
+namespace ZuStage {
+
+REGISTER_COMPONENT(WidgetScrollRectBinder);
+REGISTER_COMPONENT(WidgetPinchableScrollRectBinder);
+
+void WidgetScrollRectBinder::changeHorizontalPosition(float position) {
+    if (myScrollRect)
+        myScrollRect->setNormalizedPosition(Horizontal, position);
+}
+
+void WidgetScrollRectBinder::changeVerticalPosition(float position) {
+    if (myScrollRect)
+        myScrollRect->setNormalizedPosition(Vertical, position);
+}
+
+void WidgetScrollRectBinder::monitorProperties() {
+    WidgetBinder::monitorProperties();
+    if (canChangeHorizontalPosition)
+        monitorProperty(BinderProperty::posX, &WidgetScrollRectBinder::changeHorizontalPosition);
+    if (canChangeVerticalPosition)
+        monitorProperty(BinderProperty::posY, &WidgetScrollRectBinder::changeVerticalPosition);
+    if (canChangeHorizontalScroll)
+        monitorProperty(BinderProperty::scrollHorizontal, [this](bool scrolls) { changeScroll(Horizontal, scrolls); });
+    if (canChangeVerticalScroll)
+        monitorProperty(BinderProperty::scrollVertical, [this](bool scrolls) { changeScroll(Vertical, scrolls); });
+}
+
+void WidgetScrollRectBinder::changeScroll(Axis axis, bool scrolls) {
+    if (myScrollRect)
+        myScrollRect->setScrolls(axis, scrolls);
+}
+
+void WidgetPinchableScrollRectBinder::monitorProperties() {
+    WidgetScrollRectBinder::monitorProperties();
+    const Handle<PinchScrollView> view = dynamic_cast<PinchScrollView*>(myScrollRect.get());
+    if (!view)
+        return;
+    if (canSetScale)
+        monitorProperty(BinderProperty::scale, [view](float share) { view->setNormalizedScale(share); });
+    if (canReset)
+        monitorProperty(BinderProperty::scrollReset, [view](bool reset) {
+            if (reset)
+                view->resetContent();
+        });
+    if (canChangePinchable)
+        monitorProperty(BinderProperty::pinchable, [view](bool pinchable) { view->setEnabled(pinchable); });
+    scaleChanges = view->onScaleChanged().register_([this, view](Vector3 scale) {
+        dispatch(BinderProperty::scaleCallback, scale, view->lowerScale(), view->upperScale());
+    });
+}
+
+void WidgetPinchableScrollRectBinder::unmonitorAllProperties() {
+    WidgetScrollRectBinder::unmonitorAllProperties();
+    scaleChanges = nullptr;
+}
+
+}  // namespace ZuStage

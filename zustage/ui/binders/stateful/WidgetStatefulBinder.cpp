@@ -1,0 +1,44 @@
+#include "zustage/ui/binders/stateful/WidgetStatefulBinder.h"
+
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
+
+using namespace Platform;
+
+namespace ZuStage {
+
+REGISTER_COMPONENT(WidgetStatefulBinder);
+REGISTER_COMPONENT(WidgetDelayStatefulBinder);
+
+WidgetStatefulBinder::StateDict WidgetStatefulBinder::generateStateDict() {
+    StateDict table;
+    for (const Transform* child : transform().children())
+        table.push_back({splitNameList(child->name()), child->sceneObject()});
+    return table;
+}
+
+void WidgetStatefulBinder::doChangeState(const std::string& state) {
+    for (const Entry& entry : getStateDict())
+        if (entry.value)
+            entry.value->setActive(entry.serves(state));
+}
+
+void WidgetDelayStatefulBinder::doChangeState(const std::string& state) {
+    queued = std::exchange(init, true);
+    timer = delay;
+    if (!queued)
+        WidgetStatefulBinder::doChangeState(state);
+}
+
+void WidgetDelayStatefulBinder::onUpdate() {
+    if (!queued)
+        return;
+    timer -= useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    if (timer < 0) {
+        queued = false;
+        WidgetStatefulBinder::doChangeState(std::string(currentState()));
+    }
+}
+
+}  // namespace ZuStage

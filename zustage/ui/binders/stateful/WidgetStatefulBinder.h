@@ -1,0 +1,32 @@
+#pragma once
+
+#include "zustage/ui/binders/stateful/WidgetStatefulBase.h"
+
+namespace ZuStage {
+
+/// Shows those of its children whose names list the state, and hides the others.
+class WidgetStatefulBinder : public WidgetStatefulBase<Platform::Handle<Platform::SceneObject>> {
+protected:
+    StateDict generateStateDict() override;
+    void doChangeState(const std::string& state) override;
+};
+
+/// Shows the first state at once, and a later one when no other has followed it for `delay` seconds.
+class WidgetDelayStatefulBinder : public WidgetStatefulBinder {
+protected:
+    void doChangeState(const std::string& state) override;
+
+private:
+    void onUpdate() override;
+
+    float delay = 0;
+    bool useUnscaledTime = true;
+
+    bool init = false;
+    bool queued = false;
+    float timer = 0;
+
+    DESCRIBE_FIELDS(WidgetDelayStatefulBinder, (WidgetBinder), delay, useUnscaledTime)
+};
+
+}  // namespace ZuStage
