@@ -27,4 +27,12 @@ BOOST_DEFINE_ENUM_CLASS(DailyLimitType, AdBoost_watchAd, Expedition_resetList, E
                         BountyMission_tickets, BountyMission_resetList, BountyMission_resetListAds,
                         BountyMission_ticketsAds, TV100xBoost_watchAd)
 
+// The save writes these by name, and the others by number.
+bool isWrittenByName(CurrencyType);
+bool isWrittenByName(TokenType);
+bool isWrittenByName(ChestTier);
+bool isWrittenByName(AccessoryType);
+bool isWrittenByName(CharacterType);
+bool isWrittenByName(BoostType);
+
 }  // namespace Kestin::Orvale

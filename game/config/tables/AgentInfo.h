@@ -20,6 +20,7 @@ class CharacterSkill;
 BOOST_DEFINE_ENUM_CLASS(AgentCategory, Unavailable, Gacha)
 BOOST_DEFINE_FIXED_ENUM_CLASS(TalentType, std::uint8_t, DamageMultiplier, RewardMultiplier, CostReduction,
                               SkillExtension)
+bool isWrittenByName(TalentType);
 
 struct AgentInfo : BaseCharacterInfo {
     int index = 0;             // shared by the awaken forms of one agent

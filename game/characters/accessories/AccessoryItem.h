@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/config/ItemTypes.h"
+
+#include <boost/describe/class.hpp>
+
+#include <memory>
+#include <string>
+
+namespace Kestin::Orvale {
+
+struct AccessoryInfo;
+struct AccessoryInfoRow;
+struct AccessoryLevelInfo;
+
+/// The player's progress with one accessory. Whatever reads a table row throws KeyNotFoundException if there is none.
+struct AccessoryItem {
+    std::string id;
+    int level = 1;
+    int amount = 0;  // copies collected towards the next level
+
+    const AccessoryInfo& info() const;
+    int tier() const;
+    AccessoryType type() const;
+    const AccessoryLevelInfo& tierInfo() const;
+    const AccessoryInfoRow& levelInfo() const;
+    float multiplier() const;
+    int levelUpAmount() const;
+
+    bool isMaxed() const;
+    /// Never obtained.
+    bool isLocked() const { return level <= 1 && amount < 1; }
+    bool isActive() const;
+    std::string description() const;
+};
+BOOST_DESCRIBE_STRUCT(AccessoryItem, (), (id, level, amount))
+
+using AccessoryPtr = std::shared_ptr<const AccessoryItem>;
+
+}  // namespace Kestin::Orvale
