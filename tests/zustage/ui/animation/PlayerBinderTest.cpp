@@ -128,6 +128,22 @@ TEST_F(PlayerBinderTest, ParticlesTakeTheirSpeedRateAndEachEmit) {
     EXPECT_EQ(view.get<ParticleSystem>().particleCount(), 16);
 }
 
+TEST_F(PlayerBinderTest, ParticlesTakeTheirColourFromTheStateOrKeepTheirOwn) {
+    UIElement element;
+    const BoundTemplate view(element, R"(
+        <node size="10"><CanvasParticles startColor="#00F"/>
+          <StatefulParticleSystemStartColorBinder canSetActive="false">
+            <states><item stateName="Idle, Locked" value="#000 .. #F00"/></states>
+          </StatefulParticleSystemStartColorBinder>
+        </node>)");
+    const auto colorIn = [&](const char* state) {
+        element.setProperty(BinderProperty::state, state);
+        return view.get<ParticleSystem>().startColor().evaluate(0, 0.5f);
+    };
+    EXPECT_EQ(colorIn("Locked"), (Color{0.5f, 0, 0, 1}));
+    EXPECT_EQ(colorIn("idle"), (Color{0, 0, 1, 1}));
+}
+
 class FigureSpy : public Component, public ISkeletonGraphicController {
 public:
     void playAnimation(const std::string& name, bool loop) override { calls.push_back(name + (loop ? " loop" : "")); }

@@ -8,6 +8,7 @@
 #include "platform/canvas/layout/LayoutElement.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/Label.h"
+#include "zustage/ui/elements/Bars.h"
 #include "zustage/ui/elements/TweenElement.h"
 
 #include "AnimationBinderFixture.h"
@@ -154,6 +155,32 @@ TEST_F(TweenBinderTest, FlipsPicturesCountsInTextAndLeavesASharedMaterialAlone) 
     element.resetTween("go");
     EXPECT_EQ(image.sprite()->name(), "one");
     EXPECT_FALSE(image.enabled());
+}
+
+TEST_F(TweenBinderTest, ABarArrivesOnceGoesOnAfterBeingHiddenAndTakesATargetFromItsEndCallback) {
+    for (const std::string binder : {"WidgetImageFillTweenedBinder fillRate='1'",
+                                     "WidgetSlicedFillImageTweenBinder delay='0.25' tweenDuration='0.25'"}) {
+        TweenedBar bar;
+        bar.updateMinMax(0, 100);
+        const BoundTemplate view(bar, "<node size='10'><SlicedFilledImage/><" + binder + "/></node>");
+        std::vector<float> steps, ends;
+        bar.setFillUpdateCallBack([&](float fill) { steps.push_back(fill); });
+        bar.setFillFinishCallback([&] {
+            ends.push_back(view.get<Image>().fillAmount());
+            if (ends.size() == 1)
+                bar.setTarget(100);
+        });
+
+        bar.setCurrent(75, 25);
+        eighths(2);
+        view.root().setActive(false);
+        view.root().setActive(true);
+        eighths(2);
+        EXPECT_THAT(steps, testing::Contains(0.5f)) << binder;
+        EXPECT_THAT(ends, ElementsAre(0.25f)) << binder;
+        eighths(20);
+        EXPECT_THAT(ends, ElementsAre(0.25f, 1)) << binder;
+    }
 }
 
 }  // namespace

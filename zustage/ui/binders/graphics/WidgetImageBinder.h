@@ -32,7 +32,6 @@ public:
 protected:
     void monitorProperties() override;
 
-private:
     Platform::Handle<Platform::Image> myImage;
 
     DESCRIBE_FIELDS(WidgetImageFillBinder, (WidgetBinder), myImage)
