@@ -1,4 +1,6 @@
 #include "platform/assets/ComponentRegistry.h"
+#include "zustage/services/audio/IAudioSystem.h"
+#include "zustage/services/audio/WidgetAudioManager.h"
 #include "zustage/ui/animation/triggers/WidgetEventTriggerBase.h"
 
 #include "AnimationBinderFixture.h"
@@ -74,6 +76,38 @@ TEST_F(EventTriggerTest, AClipThatCannotBeInterruptedIsCaughtUpWithUnlessThatIsM
         wait(0.5);
         EXPECT_EQ(shape.localScale().x, muted ? 2 : 1);
     }
+}
+
+class SoundRecorder final : public IAudioSystem {
+public:
+    void loadAudio(const std::string& event) override { loaded.push_back(event); }
+    void play(const std::string&, const std::string& event, bool) override { played.push_back(event); }
+
+    void addChannel(const std::string&) override {}
+    void setMasterVolume(float) override {}
+    void setVolume(const std::string&, float) override {}
+    void setMuted(const std::string&, bool) override {}
+    void setMutedAll(bool) override {}
+    ZuEngine::Future<bool> loadSound(const std::string&, const std::string&, float, bool) override { return {}; }
+    ZuEngine::Future<bool> loadBankAudio(const std::string&) override { return {}; }
+    void unloadSound(const std::string&) override {}
+    void stop(const std::string&) override {}
+    void playOneShot(const std::string&, float) override {}
+
+    std::vector<std::string> loaded, played;
+};
+
+TEST_F(EventTriggerTest, EachStatePlaysItsLastNamedSound) {
+    const auto sounds = std::make_shared<SoundRecorder>();
+    WidgetAudioManager::setAudioManager(sounds);
+    const auto view = widget(R"(
+        <WidgetAudioEventTrigger><settings>
+          <item state="Pressed" eventName="thud"/><item state="Pressed" eventName="tick"/><item state="Pressed"/>
+          <item state="Submitted" eventName="chime"/>
+        </settings></WidgetAudioEventTrigger>)");
+    tap(centreOf("widget"));
+    EXPECT_THAT(sounds->loaded, ElementsAre("thud", "tick", "chime"));
+    EXPECT_THAT(sounds->played, ElementsAre("tick", "chime"));
 }
 
 }  // namespace

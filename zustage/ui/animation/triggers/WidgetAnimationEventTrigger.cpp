@@ -25,11 +25,10 @@ const Entry* entryFor(const std::vector<Entry>& entries, WidgetEventTriggerBase:
 }
 
 template <class Entry>
-void warnOfSelfTransitions(const std::vector<Entry>& entries, const std::string& kind, const Component& owner) {
+void warnOfSelfTransitions(const std::vector<Entry>& entries, const std::string& warning, const Component& owner) {
     for (const Entry& entry : entries) {
         if (entry.from == entry.to)
-            EngineLog::logWarning("Invalid " + kind + " Setting - Transition to self is not allowed",
-                                  owner.sceneObject().path());
+            EngineLog::logWarning(warning, owner.sceneObject().path());
     }
 }
 
@@ -43,8 +42,8 @@ void WidgetAnimationEventTrigger::checkFields() const {
 
 void WidgetAnimationEventTrigger::onCreate() {
     resolve(myAnimation);
-    warnOfSelfTransitions(mixSettings, "Mix", *this);
-    warnOfSelfTransitions(muteSettings, "Mute", *this);
+    warnOfSelfTransitions(mixSettings, "Invalid Mix Setting - Transition to self is not allowed", *this);
+    warnOfSelfTransitions(muteSettings, "Invalid Mute Setting - Transition to self is not allowed", *this);
     if (!addClips(*myAnimation, settings))
         setEnabled(false);
 }
