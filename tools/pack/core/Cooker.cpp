@@ -76,7 +76,9 @@ const Cooker* Cooker::of(std::string_view path) {
     const auto fit = [](const Cooker& cooker) { return std::pair(cooker.suffix.size(), cooker.folder.size()); };
     const Cooker* best = nullptr;
     for (const auto& cooker : cookers()) {
-        if (path.starts_with(cooker.folder) && path.ends_with(cooker.suffix) && (!best || fit(cooker) > fit(*best)))
+        const bool takes = cooker.suffix.empty() ? std::string(path) + '/' == cooker.folder
+                                                 : path.starts_with(cooker.folder) && path.ends_with(cooker.suffix);
+        if (takes && (!best || fit(cooker) > fit(*best)))
             best = &cooker;
     }
     return best;

@@ -54,7 +54,8 @@ private:
 /// Cookers run on several threads at once.
 struct Cooker {
     std::string folder;  // takes what lies beneath it; empty for anywhere
-    std::string suffix;  // of a file, or of a folder that is one source; the longest match wins
+    /// Of a file, or of a folder that is one source; the longest match wins. Without one, `folder` is one source.
+    std::string suffix;
     std::function<void(CookJob&)> cook;
     /// With 0, sources are cooked again whenever the packer has been rebuilt. A slow cooker gives a number instead,
     /// and raises it when its output changes.

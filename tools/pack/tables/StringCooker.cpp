@@ -1,0 +1,123 @@
+#include "game/config/core/ConfigDataLoader.h"
+#include "game/config/core/TableKind.h"
+#include "game/config/format/TableFile.h"
+#include "game/config/text/LocalizationInfo.h"
+#include "tools/pack/core/Cooker.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+// The strings of all languages become the localisation table. See docs/tables.md.
+namespace Pack {
+
+namespace {
+
+using namespace Kestin::Orvale;
+
+struct Entry {
+    std::string text;
+    SourceLocation location;
+};
+
+using Language = std::map<std::string, Entry>;
+
+/// The placeholders and the tags of a text, which a translation may move about but must keep.
+std::multiset<std::string> marksOf(const Entry& entry) {
+    const std::string& text = entry.text;
+    std::multiset<std::string> marks;
+    for (auto at = text.find_first_of("{}<"); at != text.npos; at = text.find_first_of("{}<", at + 1)) {
+        if (text[at] == '<') {
+            if (const auto end = text.find_first_of("<>", at + 1); end != text.npos && text[end] == '>' && text[at + 1] != ' ')
+                marks.insert(text.substr(at, end + 1 - at));
+        } else if (text[at + 1] == text[at]) {
+            ++at;
+        } else {
+            const auto end = text.find('}', at);
+            if (text[at] == '}' || end == text.npos || text[at + 1] < '0' || text[at + 1] > '9')
+                entry.location.fail("a brace belongs to no placeholder; double it to show it");
+            // Once each: a translation may well repeat one.
+            if (const auto placeholder = text.substr(at, end + 1 - at); !marks.contains(placeholder))
+                marks.insert(placeholder);
+            at = end;
+        }
+    }
+    return marks;
+}
+
+void readStrings(CookJob& job, const std::string& file, Language& language) {
+    std::istringstream lines(job.read(file));
+    SourceLocation location = job.locate(file);
+    for (std::string whole; std::getline(lines, whole);) {
+        ++location.line;
+        const std::string_view line = trimmed(whole);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const auto equals = line.find('=');
+        const std::string key(trimmed(line.substr(0, equals)));
+        if (equals == line.npos || key.empty())
+            location.fail("a line reads: Key = text");
+        std::string_view text = trimmed(line.substr(equals + 1));
+        if (text.empty())
+            location.fail(fmt::format("\"{}\" has no text", key));
+        // Quotes that protect no blank are part of what is said.
+        if (text.size() > 2 && text.starts_with('"') && text.ends_with('"') && (text[1] == ' ' || text[text.size() - 2] == ' '))
+            text = text.substr(1, text.size() - 2);
+        const auto [entry, isNew] = language.try_emplace(key, Entry{std::string(text), location});
+        if (!isNew)
+            location.fail(fmt::format("\"{}\" is already in {}", key, *entry->second.location.file));
+        marksOf(entry->second);
+    }
+}
+
+void compare(const Language& english, const Language& other, std::string_view name, std::vector<std::string>& faults) {
+    for (const auto& [key, original] : english) {
+        const auto translation = other.find(key);
+        if (translation == other.end())
+            faults.push_back(original.location.describe(fmt::format("\"{}\" is missing in {}", key, name)));
+        else if (const auto marks = marksOf(original); marks != marksOf(translation->second))
+            faults.push_back(translation->second.location.describe(fmt::format("\"{}\" must have the placeholders and tags of the English text: [{}]", key, fmt::join(marks, " "))));
+    }
+    for (const auto& [key, entry] : other) {
+        if (!english.contains(key))
+            faults.push_back(entry.location.describe(fmt::format("\"{}\" is not in English", key)));
+    }
+}
+
+void cookStrings(CookJob& job) {
+    std::map<const LanguageColumn*, Language> languages;
+    for (const auto& file : job.list(job.source(), "")) {
+        const auto folders = splitAt(file, '/');
+        const LanguageColumn* column = LanguageColumn::of(folders[1]);
+        if (!column || !file.ends_with(".txt"))
+            job.locate(file).fail("strings belong in <language key>/<feature>.txt");
+        readStrings(job, file, languages[column]);
+    }
+
+    const Language& english = languages[&LanguageColumn::all().front()];
+    std::vector<std::string> faults;
+    for (const auto& [column, language] : languages) {
+        if (&language != &english)
+            compare(english, language, column->languageKey, faults);
+    }
+    if (!faults.empty())
+        throw ContentException(fmt::format("{}", fmt::join(faults, "\n")));
+
+    std::vector<LocalizationInfo> rows;
+    for (const auto& [key, entry] : english) {
+        job.declare("text key", key);
+        LocalizationInfo& row = rows.emplace_back(LocalizationInfo{.key = key});
+        for (const auto& [column, language] : languages)
+            row.*column->text = language.at(key).text;
+    }
+    const TableKind& table = *TableKind::of("LocalizationInfo");
+    job.addFile(fmt::format("{}/{}", ConfigDataLoader::folder, table.byteFileName()), TableFile::encode(table.listType, &rows));
+}
+
+[[maybe_unused]] const bool added = Cooker::add({.folder = "strings", .cook = cookStrings});
+
+}  // namespace
+
+}  // namespace Pack
