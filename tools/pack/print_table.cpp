@@ -16,24 +16,15 @@ using Kind = ColumnType::Kind;
 std::string show(const ColumnType& type, void* value, const std::string& indent) {
     std::vector<std::string> parts;
     switch (type.kind) {
-    case Kind::Text:
-        return '"' + *static_cast<std::string*>(value) + '"';
-    case Kind::TextKey:
-        return static_cast<LocalizationKey*>(value)->key;
-    case Kind::Bool:
-        return toText(*static_cast<bool*>(value));
-    case Kind::Byte:
-        return toText(*static_cast<std::uint8_t*>(value));
-    case Kind::Int:
-        return toText(*static_cast<int*>(value));
-    case Kind::Float:
-        return toText(*static_cast<float*>(value));
-    case Kind::Double:
-        return toText(*static_cast<double*>(value));
-    case Kind::BigInteger:
-        return toText(*static_cast<BigInteger*>(value));
-    case Kind::Enum:
-        return ZuEngine::Detail::enumeratorName(type.enumerators, type.enumValue(value));
+    case Kind::Text: return '"' + *static_cast<std::string*>(value) + '"';
+    case Kind::TextKey: return static_cast<LocalizationKey*>(value)->key;
+    case Kind::Bool: return toText(*static_cast<bool*>(value));
+    case Kind::Byte: return toText(*static_cast<std::uint8_t*>(value));
+    case Kind::Int: return toText(*static_cast<int*>(value));
+    case Kind::Float: return toText(*static_cast<float*>(value));
+    case Kind::Double: return toText(*static_cast<double*>(value));
+    case Kind::BigInteger: return toText(*static_cast<BigInteger*>(value));
+    case Kind::Enum: return ZuEngine::Detail::enumeratorName(type.enumerators, type.enumValue(value));
     case Kind::List:
         for (std::size_t index = 0; index < type.count(value); ++index)
             parts.push_back(show(*type.element, type.at(value, index), indent + "  "));
@@ -49,7 +40,8 @@ std::string show(const ColumnType& type, void* value, const std::string& indent)
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-    const TableKind* table = argumentCount == 2 ? TableKind::of(std::filesystem::path(arguments[1]).stem().string()) : nullptr;
+    const TableKind* table =
+        argumentCount == 2 ? TableKind::of(std::filesystem::path(arguments[1]).stem().string()) : nullptr;
     if (!table) {
         fmt::print(stderr, "Usage: print_table shipped/ConfigData/TABLE.bytes\n");
         return 2;

@@ -29,7 +29,9 @@ void readTable(const TableKind& table, const Validation<Bytes>& file) {
 
 Future<bool> loadConfig(const TableKind& table, IAssetStorage& storage) {
     const Promise<Validation<Bytes>> answer;
-    storage.getContent(table.byteFileName()).onComplete([answer](const Validation<Bytes>& file) { answer.resolve(file); });
+    storage.getContent(table.byteFileName()).onComplete([answer](const Validation<Bytes>& file) {
+        answer.resolve(file);
+    });
     return answer.future().tryMap([&table](const Validation<Bytes>& file) {
         readTable(table, file);
         return true;

@@ -18,11 +18,12 @@ TableKind kindOf() {
         .listType = columnTypeOf<List>(),
         .makeList = [] { return std::shared_ptr<void>(new List); },
         .keyTextOf = [](const void* row) { return toText(Table::keyOf(*static_cast<const Row*>(row))); },
-        .fill = [](void* list) {
-            for (Row& row : *static_cast<List*>(list))
-                Table::instance().add(std::move(row));
-            Table::instance().onLoadComplete();
-        },
+        .fill =
+            [](void* list) {
+                for (Row& row : *static_cast<List*>(list))
+                    Table::instance().add(std::move(row));
+                Table::instance().onLoadComplete();
+            },
     };
 }
 

@@ -11,7 +11,9 @@ std::int32_t ColumnType::enumValue(const void* value) const {
     return number;
 }
 
-void ColumnType::setEnumValue(void* value, std::int32_t number) const { std::memcpy(value, &number, size); }
+void ColumnType::setEnumValue(void* value, std::int32_t number) const {
+    std::memcpy(value, &number, size);
+}
 
 const ColumnType::Column* ColumnType::column(std::string_view name) const {
     const auto found = std::ranges::find(columns, name, &Column::name);

@@ -50,7 +50,8 @@ ColumnType::Column column(std::string name) {
     if (name.ends_with('_'))
         name.pop_back();
     using Cell = std::remove_reference_t<decltype(std::declval<Row&>().*field)>;
-    return {std::move(name), &columnTypeOf<Cell>(), [](void* row) -> void* { return &(static_cast<Row*>(row)->*field); }};
+    return {std::move(name), &columnTypeOf<Cell>(),
+            [](void* row) -> void* { return &(static_cast<Row*>(row)->*field); }};
 }
 
 template <class Vector>
@@ -90,7 +91,9 @@ ColumnType describe() {
         return type;
     } else if constexpr (requires { typename T::value_type; }) {
         using Element = typename T::value_type;
-        return list<T>(same_as<T, InlineList<Element>> ? "ZuEngine.InlineList" : same_as<T, NewLineList<Element>> ? "ZuEngine.NewLineList" : "List");
+        return list<T>(same_as<T, InlineList<Element>>    ? "ZuEngine.InlineList"
+                       : same_as<T, NewLineList<Element>> ? "ZuEngine.NewLineList"
+                                                          : "List");
     } else {
         namespace Describe = boost::describe;
         ColumnType type = gameClass<T>(Kind::Row);

@@ -26,7 +26,16 @@ enum class Record : std::uint8_t {
     ArraySingleString = 17,
 };
 
-enum class MemberType : std::uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class MemberType : std::uint8_t {
+    Primitive,
+    String,
+    Object,
+    SystemClass,
+    Class,
+    ObjectArray,
+    StringArray,
+    PrimitiveArray
+};
 
 enum class Primitive : std::uint8_t {
     None = 0,  // ours: the value is a record

@@ -15,16 +15,20 @@ constexpr int deepestNesting = 16;
 std::size_t sizeOf(Primitive type) {
     using enum Primitive;
     switch (type) {
-    case Boolean: case Byte: case SByte:
-        return 1;
-    case Int16: case UInt16:
-        return 2;
-    case Int32: case UInt32: case Single:
-        return 4;
-    case Int64: case UInt64: case Double: case TimeSpan: case DateTime:
-        return 8;
-    default:
-        failMalformed("a primitive is of an unknown type");
+    case Boolean:
+    case Byte:
+    case SByte: return 1;
+    case Int16:
+    case UInt16: return 2;
+    case Int32:
+    case UInt32:
+    case Single: return 4;
+    case Int64:
+    case UInt64:
+    case Double:
+    case TimeSpan:
+    case DateTime: return 8;
+    default: failMalformed("a primitive is of an unknown type");
     }
 }
 
@@ -36,7 +40,8 @@ void failMalformed(std::string_view reason) {
 
 class ObjectGraph::Parser {
 public:
-    Parser(ObjectGraph& graph, std::string_view stream) : graph(graph), rest(stream), mostValues(2 * stream.size() + 4096) {}
+    Parser(ObjectGraph& graph, std::string_view stream)
+        : graph(graph), rest(stream), mostValues(2 * stream.size() + 4096) {}
 
     void parse() {
         if (read<Record>() != Record::StreamHeader)
@@ -110,22 +115,18 @@ private:
     /// What follows a member's type. Gives the primitive, if that is what the member is.
     Primitive readTypeDetails(MemberType type) {
         switch (type) {
-        case MemberType::Primitive:
-            return readPrimitiveType();
-        case MemberType::PrimitiveArray:
-            readPrimitiveType();
-            break;
-        case MemberType::SystemClass:
-            readText();
-            break;
+        case MemberType::Primitive: return readPrimitiveType();
+        case MemberType::PrimitiveArray: readPrimitiveType(); break;
+        case MemberType::SystemClass: readText(); break;
         case MemberType::Class:
             readText();
             readLibraryId();
             break;
-        case MemberType::String: case MemberType::Object: case MemberType::ObjectArray: case MemberType::StringArray:
-            break;
-        default:
-            failMalformed("a member is of an unknown type");
+        case MemberType::String:
+        case MemberType::Object:
+        case MemberType::ObjectArray:
+        case MemberType::StringArray: break;
+        default: failMalformed("a member is of an unknown type");
         }
         return Primitive::None;
     }
@@ -148,9 +149,7 @@ private:
             failMalformed("records are nested too deeply");
         const auto id = read<std::int32_t>();
         switch (record) {
-        case Record::String:
-            add(id, {.kind = Object::Kind::String, .bytes = readText()});
-            break;
+        case Record::String: add(id, {.kind = Object::Kind::String, .bytes = readText()}); break;
         case Record::SystemClassWithMembersAndTypes:
         case Record::ClassWithMembersAndTypes:
             readInstance(id, readClass(record == Record::ClassWithMembersAndTypes), depth);
@@ -164,11 +163,8 @@ private:
         case Record::Array:
         case Record::ArraySinglePrimitive:
         case Record::ArraySingleObject:
-        case Record::ArraySingleString:
-            readArray(id, record, depth);
-            break;
-        default:
-            failMalformed("a record is of an unexpected type");
+        case Record::ArraySingleString: readArray(id, record, depth); break;
+        default: failMalformed("a record is of an unexpected type");
         }
         return id;
     }
@@ -180,7 +176,9 @@ private:
         for (std::size_t index = 0; index < count; ++index) {
             const Primitive primitive = type.memberPrimitives[index];
             const Value value = primitive == Primitive::None ? readValue(nextRecord(), depth)
-                : Value{.kind = Value::Kind::Primitive, .primitive = primitive, .bytes = take(sizeOf(primitive)).data()};
+                                                             : Value{.kind = Value::Kind::Primitive,
+                                                                     .primitive = primitive,
+                                                                     .bytes = take(sizeOf(primitive)).data()};
             graph.values[first + index] = value;
         }
     }
@@ -189,10 +187,14 @@ private:
         if (record == Record::Array && (read<std::uint8_t>() > 1 || read<std::int32_t>() != 1))
             failMalformed("an array has several dimensions or a lower bound");
         const std::size_t count = readCount();
-        const Primitive primitive = record == Record::Array ? readTypeDetails(read<MemberType>())
-            : record == Record::ArraySinglePrimitive ? readPrimitiveType() : Primitive::None;
+        const Primitive primitive = record == Record::Array                  ? readTypeDetails(read<MemberType>())
+                                    : record == Record::ArraySinglePrimitive ? readPrimitiveType()
+                                                                             : Primitive::None;
         if (primitive != Primitive::None)
-            return add(id, {.kind = Object::Kind::Array, .primitive = primitive, .bytes = take(count * sizeOf(primitive)), .count = count});
+            return add(id, {.kind = Object::Kind::Array,
+                            .primitive = primitive,
+                            .bytes = take(count * sizeOf(primitive)),
+                            .count = count});
 
         const std::size_t first = reserveValues(count);
         add(id, {.kind = Object::Kind::Array, .first = first, .count = count});
@@ -237,7 +239,9 @@ private:
     std::vector<std::int32_t> references;
 };
 
-ObjectGraph::ObjectGraph(std::string_view stream) { Parser(*this, stream).parse(); }
+ObjectGraph::ObjectGraph(std::string_view stream) {
+    Parser(*this, stream).parse();
+}
 
 const ObjectGraph::Object& ObjectGraph::objectOf(std::int32_t id) const {
     const auto found = objects.find(id);
@@ -249,7 +253,9 @@ const ObjectGraph::Object& ObjectGraph::objectOf(std::int32_t id) const {
 ObjectGraph::Value ObjectGraph::valueOf(const Object& object, std::size_t index) const {
     if (object.primitive == Primitive::None)
         return values[object.first + index];
-    return {.kind = Value::Kind::Primitive, .primitive = object.primitive, .bytes = object.bytes.data() + index * sizeOf(object.primitive)};
+    return {.kind = Value::Kind::Primitive,
+            .primitive = object.primitive,
+            .bytes = object.bytes.data() + index * sizeOf(object.primitive)};
 }
 
 }  // namespace Kestin::Orvale::Nrbf

@@ -40,32 +40,24 @@ public:
 private:
     void read(const Value& value, const ColumnType& type, void* target) {
         switch (type.kind) {
-        case Kind::Text:
-            return store(target, text(value));
-        case Kind::TextKey:
-            return store(target, LocalizationKey(text(required(instanceOf(value, type), "key"))));
-        case Kind::Bool:
-            return store(target, primitive<std::uint8_t>(value, Primitive::Boolean) != 0);
-        case Kind::Byte:
-            return store(target, primitive<std::uint8_t>(value, Primitive::Byte));
-        case Kind::Int:
-            return store(target, primitive<std::int32_t>(value, Primitive::Int32));
-        case Kind::Float:
-            return store(target, primitive<float>(value, Primitive::Single));
-        case Kind::Double:
-            return store(target, primitive<double>(value, Primitive::Double));
-        case Kind::BigInteger:
-            return store(target, bigInteger(instanceOf(value, type)));
+        case Kind::Text: return store(target, text(value));
+        case Kind::TextKey: return store(target, LocalizationKey(text(required(instanceOf(value, type), "key"))));
+        case Kind::Bool: return store(target, primitive<std::uint8_t>(value, Primitive::Boolean) != 0);
+        case Kind::Byte: return store(target, primitive<std::uint8_t>(value, Primitive::Byte));
+        case Kind::Int: return store(target, primitive<std::int32_t>(value, Primitive::Int32));
+        case Kind::Float: return store(target, primitive<float>(value, Primitive::Single));
+        case Kind::Double: return store(target, primitive<double>(value, Primitive::Double));
+        case Kind::BigInteger: return store(target, bigInteger(instanceOf(value, type)));
         case Kind::Enum: {
             const Value number = required(instanceOf(value, type), "value__");
-            return type.setEnumValue(target, type.size == 1 ? primitive<std::uint8_t>(number, Primitive::Byte) : primitive<std::int32_t>(number, Primitive::Int32));
+            return type.setEnumValue(target, type.size == 1 ? primitive<std::uint8_t>(number, Primitive::Byte)
+                                                            : primitive<std::int32_t>(number, Primitive::Int32));
         }
         case Kind::List:
             if (value.kind != Value::Kind::Null)
                 readList(instanceOf(value, type), type, target);
             return;
-        case Kind::Row:
-            return readRow(instanceOf(value, type), type, target);
+        case Kind::Row: return readRow(instanceOf(value, type), type, target);
         }
     }
 
@@ -110,7 +102,9 @@ private:
     }
 
     template <class T>
-    static void store(void* target, T value) { *static_cast<T*>(target) = std::move(value); }
+    static void store(void* target, T value) {
+        *static_cast<T*>(target) = std::move(value);
+    }
 
     const Object& objectOf(const Value& value, Object::Kind kind) const {
         const Object* object = value.kind == Value::Kind::Reference ? &graph.objectOf(value.id) : nullptr;

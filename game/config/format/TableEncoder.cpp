@@ -31,22 +31,18 @@ struct Declared {
 
 using Members = std::vector<std::pair<std::string, Declared>>;
 
-bool isSystemClass(const ColumnType& type) { return type.kind == Kind::BigInteger || (type.kind == Kind::List && !type.isCellList); }
+bool isSystemClass(const ColumnType& type) {
+    return type.kind == Kind::BigInteger || (type.kind == Kind::List && !type.isCellList);
+}
 
 Declared declared(const ColumnType& type) {
     switch (type.kind) {
-    case Kind::Text:
-        return {MemberType::String};
-    case Kind::Bool:
-        return {MemberType::Primitive, Primitive::Boolean};
-    case Kind::Byte:
-        return {MemberType::Primitive, Primitive::Byte};
-    case Kind::Int:
-        return {MemberType::Primitive, Primitive::Int32};
-    case Kind::Float:
-        return {MemberType::Primitive, Primitive::Single};
-    case Kind::Double:
-        return {MemberType::Primitive, Primitive::Double};
+    case Kind::Text: return {MemberType::String};
+    case Kind::Bool: return {MemberType::Primitive, Primitive::Boolean};
+    case Kind::Byte: return {MemberType::Primitive, Primitive::Byte};
+    case Kind::Int: return {MemberType::Primitive, Primitive::Int32};
+    case Kind::Float: return {MemberType::Primitive, Primitive::Single};
+    case Kind::Double: return {MemberType::Primitive, Primitive::Double};
     default:
         return {isSystemClass(type) ? MemberType::SystemClass : MemberType::Class, Primitive::None, type.className};
     }
@@ -63,14 +59,13 @@ Declared arrayOf(const Declared& element) {
 Members membersOf(const ColumnType& type) {
     const Declared int32{MemberType::Primitive, Primitive::Int32};
     switch (type.kind) {
-    case Kind::TextKey:
-        return {{"key", {MemberType::String}}};
-    case Kind::BigInteger:
-        return {{"_sign", int32}, {"_bits", {MemberType::PrimitiveArray, Primitive::UInt32}}};
-    case Kind::Enum:
-        return {{"value__", {MemberType::Primitive, type.size == 1 ? Primitive::Byte : Primitive::Int32}}};
+    case Kind::TextKey: return {{"key", {MemberType::String}}};
+    case Kind::BigInteger: return {{"_sign", int32}, {"_bits", {MemberType::PrimitiveArray, Primitive::UInt32}}};
+    case Kind::Enum: return {{"value__", {MemberType::Primitive, type.size == 1 ? Primitive::Byte : Primitive::Int32}}};
     case Kind::List:
-        return {{type.listMember("_items"), arrayOf(declared(*type.element))}, {type.listMember("_size"), int32}, {type.listMember("_version"), int32}};
+        return {{type.listMember("_items"), arrayOf(declared(*type.element))},
+                {type.listMember("_size"), int32},
+                {type.listMember("_version"), int32}};
     default:
         Members members;
         for (const auto& column : type.columns)
@@ -95,7 +90,9 @@ public:
 
 private:
     template <class... Values>
-    void put(const Values&... values) { (out.write(values), ...); }
+    void put(const Values&... values) {
+        (out.write(values), ...);
+    }
 
     void putBytes(const void* value, std::size_t size) {
         for (const char byte : std::string_view(static_cast<const char*>(value), size))
@@ -110,14 +107,13 @@ private:
 
     void writeValue(const ColumnType& type, void* value) {
         switch (type.kind) {
-        case Kind::Text:
-            return writeText(*static_cast<const std::string*>(value));
-        case Kind::TextKey: case Kind::BigInteger: case Kind::Enum:
-            return writeInstance(-++lastId, type, value);  // nothing can refer to a negative id
-        case Kind::List: case Kind::Row:
-            return refer([this, &type, value](std::int32_t id) { writeInstance(id, type, value); });
-        default:
-            return putBytes(value, type.size);
+        case Kind::Text: return writeText(*static_cast<const std::string*>(value));
+        case Kind::TextKey:
+        case Kind::BigInteger:
+        case Kind::Enum: return writeInstance(-++lastId, type, value);  // nothing can refer to a negative id
+        case Kind::List:
+        case Kind::Row: return refer([this, &type, value](std::int32_t id) { writeInstance(id, type, value); });
+        default: return putBytes(value, type.size);
         }
     }
 
@@ -134,12 +130,9 @@ private:
     void writeInstance(std::int32_t id, const ColumnType& type, void* value) {
         writeClass(id, type);
         switch (type.kind) {
-        case Kind::TextKey:
-            return writeText(static_cast<const LocalizationKey*>(value)->key);
-        case Kind::BigInteger:
-            return writeBigInteger(*static_cast<const BigInteger*>(value));
-        case Kind::Enum:
-            return putBytes(value, type.size);
+        case Kind::TextKey: return writeText(static_cast<const LocalizationKey*>(value)->key);
+        case Kind::BigInteger: return writeBigInteger(*static_cast<const BigInteger*>(value));
+        case Kind::Enum: return putBytes(value, type.size);
         case Kind::List:
             refer([this, &type, value](std::int32_t arrayId) { writeArray(arrayId, type, value); });
             return put(static_cast<std::int32_t>(type.count(value)), std::int32_t{0});

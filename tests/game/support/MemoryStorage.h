@@ -15,9 +15,12 @@ struct MemoryStorage : ZuStage::IAssetStorage {
 
     ZuEngine::Future<ZuStage::Bytes> getContent(const std::string& path, const std::string& = {}) override {
         ++reads;
-        return exists(path) ? ZuEngine::Futures::success(files.at(path)) : ZuEngine::Futures::failure<ZuStage::Bytes>("There is no " + path);
+        return exists(path) ? ZuEngine::Futures::success(files.at(path))
+                            : ZuEngine::Futures::failure<ZuStage::Bytes>("There is no " + path);
     }
-    void addContent(const std::string& path, const std::string&, std::string_view bytes, bool) override { files[path] = bytes; }
+    void addContent(const std::string& path, const std::string&, std::string_view bytes, bool) override {
+        files[path] = bytes;
+    }
     bool exists(const std::string& path, const std::string& = {}) override { return files.contains(path); }
 };
 

@@ -6,7 +6,9 @@
 
 namespace Testing {
 
-std::filesystem::path shippedDirectory() { return SHIPPED_DIRECTORY; }
+std::filesystem::path shippedDirectory() {
+    return SHIPPED_DIRECTORY;
+}
 
 void loadShippedTables() {
     using Kestin::Orvale::ConfigDataLoader;

@@ -13,10 +13,13 @@ namespace Pack {
 namespace {
 
 /// From the loosest to the tightest. A sign comes before a shorter one that it begins with.
-const std::vector<std::vector<std::string_view>> binaryOperators{{"or"}, {"and"}, {"==", "!=", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}};
+const std::vector<std::vector<std::string_view>> binaryOperators{
+    {"or"}, {"and"}, {"==", "!=", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}};
 constexpr std::size_t comparisonLevel = 2;
 
-bool isNameLetter(char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; }
+bool isNameLetter(char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
+}
 
 template <class... Arguments>
 Expression operation(std::string_view name, Arguments... arguments) {
@@ -109,7 +112,8 @@ private:
         skipBlanks();
         if (!rest.starts_with(token))
             return false;
-        const bool isPartOfName = isNameLetter(token.back()) && rest.size() > token.size() && isNameLetter(rest[token.size()]);
+        const bool isPartOfName =
+            isNameLetter(token.back()) && rest.size() > token.size() && isNameLetter(rest[token.size()]);
         if (!isPartOfName)
             take(token.size());
         return !isPartOfName;
@@ -129,7 +133,8 @@ private:
     }
 
     [[noreturn]] void fail(std::string_view wanted) const {
-        throw ZuEngine::FormatException(fmt::format("expected {} at {} of \"{}\"", wanted, rest.empty() ? "the end" : fmt::format("\"{}\"", rest), formula));
+        throw ZuEngine::FormatException(fmt::format("expected {} at {} of \"{}\"", wanted,
+                                                    rest.empty() ? "the end" : fmt::format("\"{}\"", rest), formula));
     }
 
     std::string_view formula;
@@ -138,6 +143,8 @@ private:
 
 }  // namespace
 
-Expression Expression::parse(std::string_view formula) { return Parser(formula).parse(); }
+Expression Expression::parse(std::string_view formula) {
+    return Parser(formula).parse();
+}
 
 }  // namespace Pack

@@ -47,28 +47,17 @@ struct BuiltIn {
 
 #define OF_X(formula) [](Numbers x) -> Number { return formula; }
 const std::unordered_map<std::string_view, BuiltIn> builtIns{
-    {"+", {2, OF_X(x[0] + x[1])}},
-    {"-", {2, OF_X(x[0] - x[1])}},
-    {"*", {2, OF_X(x[0] * x[1])}},
-    {"/", {2, OF_X(x[0] / x[1])}},
-    {"%", {2, OF_X(std::fmod(x[0], x[1]))}},
-    {"^", {2, OF_X(std::pow(x[0], x[1]))}},
-    {"<", {2, OF_X(x[0] < x[1])}},
-    {"<=", {2, OF_X(x[0] <= x[1])}},
-    {">", {2, OF_X(x[0] > x[1])}},
-    {">=", {2, OF_X(x[0] >= x[1])}},
-    {"not", {1, OF_X(x[0] == 0)}},
-    {"min", {0, OF_X(std::ranges::min(x))}},
-    {"max", {0, OF_X(std::ranges::max(x))}},
-    {"clamp", {3, OF_X(std::min(std::max(x[0], x[1]), x[2]))}},
-    {"floor", {1, OF_X(std::floor(x[0]))}},
-    {"ceil", {1, OF_X(std::ceil(x[0]))}},
-    {"round", {1, OF_X(std::round(x[0]))}},
-    {"abs", {1, OF_X(std::abs(x[0]))}},
-    {"sqrt", {1, OF_X(std::sqrt(x[0]))}},
-    {"ln", {1, OF_X(std::log(x[0]))}},
-    {"log10", {1, OF_X(std::log10(x[0]))}},
-    {"significant", {2, significant}},
+    {"+", {2, OF_X(x[0] + x[1])}},           {"-", {2, OF_X(x[0] - x[1])}},
+    {"*", {2, OF_X(x[0] * x[1])}},           {"/", {2, OF_X(x[0] / x[1])}},
+    {"%", {2, OF_X(std::fmod(x[0], x[1]))}}, {"^", {2, OF_X(std::pow(x[0], x[1]))}},
+    {"<", {2, OF_X(x[0] < x[1])}},           {"<=", {2, OF_X(x[0] <= x[1])}},
+    {">", {2, OF_X(x[0] > x[1])}},           {">=", {2, OF_X(x[0] >= x[1])}},
+    {"not", {1, OF_X(x[0] == 0)}},           {"min", {0, OF_X(std::ranges::min(x))}},
+    {"max", {0, OF_X(std::ranges::max(x))}}, {"clamp", {3, OF_X(std::min(std::max(x[0], x[1]), x[2]))}},
+    {"floor", {1, OF_X(std::floor(x[0]))}},  {"ceil", {1, OF_X(std::ceil(x[0]))}},
+    {"round", {1, OF_X(std::round(x[0]))}},  {"abs", {1, OF_X(std::abs(x[0]))}},
+    {"sqrt", {1, OF_X(std::sqrt(x[0]))}},    {"ln", {1, OF_X(std::log(x[0]))}},
+    {"log10", {1, OF_X(std::log10(x[0]))}},  {"significant", {2, significant}},
 };
 #undef OF_X
 
@@ -109,7 +98,9 @@ Term termOf(std::string_view word) {
     return isNumber ? Term(number) : Term(std::string(word));
 }
 
-void Formulas::define(std::string name, Term value) { names.push_back({.name = std::move(name), .value = std::move(value)}); }
+void Formulas::define(std::string name, Term value) {
+    names.push_back({.name = std::move(name), .value = std::move(value)});
+}
 
 void Formulas::defineFunction(std::string name, std::vector<std::string> parameters, std::string_view body) {
     names.push_back({.name = std::move(name), .parameters = std::move(parameters), .body = &parsed(body)});

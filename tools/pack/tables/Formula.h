@@ -22,8 +22,8 @@ Term termOf(std::string_view word);
 
 struct Expression;
 
-/// The formulas of table sources (see docs/tables.md), and the names that they can use. Everything throws FormatException
-/// for a formula that is malformed or has no finite value.
+/// The formulas of table sources (see docs/tables.md), and the names that they can use. Everything throws
+/// FormatException for a formula that is malformed or has no finite value.
 class Formulas {
 public:
     /// Forgets, when it ends, the names that were given since it began.
@@ -62,7 +62,8 @@ private:
     Term callDefined(const Name& function, const Expression& expression);
 
     std::deque<Name> names;
-    std::map<std::string, std::shared_ptr<const Expression>, std::less<>> cache;  // a curve's formula runs a thousand times
+    std::map<std::string, std::shared_ptr<const Expression>, std::less<>>
+        cache;  // a curve's formula runs a thousand times
     int callDepth = 0;
 };
 

@@ -30,7 +30,8 @@ std::multiset<std::string> marksOf(const Entry& entry) {
     std::multiset<std::string> marks;
     for (auto at = text.find_first_of("{}<"); at != text.npos; at = text.find_first_of("{}<", at + 1)) {
         if (text[at] == '<') {
-            if (const auto end = text.find_first_of("<>", at + 1); end != text.npos && text[end] == '>' && text[at + 1] != ' ')
+            if (const auto end = text.find_first_of("<>", at + 1);
+                end != text.npos && text[end] == '>' && text[at + 1] != ' ')
                 marks.insert(text.substr(at, end + 1 - at));
         } else if (text[at + 1] == text[at]) {
             ++at;
@@ -63,7 +64,8 @@ void readStrings(CookJob& job, const std::string& file, Language& language) {
         if (text.empty())
             location.fail(fmt::format("\"{}\" has no text", key));
         // Quotes that protect no blank are part of what is said.
-        if (text.size() > 2 && text.starts_with('"') && text.ends_with('"') && (text[1] == ' ' || text[text.size() - 2] == ' '))
+        if (text.size() > 2 && text.starts_with('"') && text.ends_with('"') &&
+            (text[1] == ' ' || text[text.size() - 2] == ' '))
             text = text.substr(1, text.size() - 2);
         const auto [entry, isNew] = language.try_emplace(key, Entry{std::string(text), location});
         if (!isNew)
@@ -78,7 +80,8 @@ void compare(const Language& english, const Language& other, std::string_view na
         if (translation == other.end())
             faults.push_back(original.location.describe(fmt::format("\"{}\" is missing in {}", key, name)));
         else if (const auto marks = marksOf(original); marks != marksOf(translation->second))
-            faults.push_back(translation->second.location.describe(fmt::format("\"{}\" must have the placeholders and tags of the English text: [{}]", key, fmt::join(marks, " "))));
+            faults.push_back(translation->second.location.describe(fmt::format(
+                "\"{}\" must have the placeholders and tags of the English text: [{}]", key, fmt::join(marks, " "))));
     }
     for (const auto& [key, entry] : other) {
         if (!english.contains(key))
@@ -113,7 +116,8 @@ void cookStrings(CookJob& job) {
             row.*column->text = language.at(key).text;
     }
     const TableKind& table = *TableKind::of("LocalizationInfo");
-    job.addFile(fmt::format("{}/{}", ConfigDataLoader::folder, table.byteFileName()), TableFile::encode(table.listType, &rows));
+    job.addFile(fmt::format("{}/{}", ConfigDataLoader::folder, table.byteFileName()),
+                TableFile::encode(table.listType, &rows));
 }
 
 [[maybe_unused]] const bool added = Cooker::add({.folder = "strings", .cook = cookStrings});

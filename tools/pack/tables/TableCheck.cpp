@@ -46,7 +46,9 @@ struct Cell {
         return false;
     }
 
-    const SourceLocation& location() const { return origin && origin->markup ? origin->markup->location : parent->location(); }
+    const SourceLocation& location() const {
+        return origin && origin->markup ? origin->markup->location : parent->location();
+    }
 
     std::string describe(const TableKind& table) const {
         if (!parent->parent)

@@ -46,7 +46,9 @@ public:
     // Complaining. A check goes on after a fault; these tell it whether all was well.
 
     template <class Cell>
-    void fail(const Cell& cell, std::string_view reason) { failAt({&cell, sizeof cell}, reason); }
+    void fail(const Cell& cell, std::string_view reason) {
+        failAt({&cell, sizeof cell}, reason);
+    }
 
     template <class Cell>
     bool expect(bool holds, const Cell& cell, std::string_view reason) {
@@ -73,13 +75,16 @@ public:
 
     /// The row that a cell names.
     template <class Table>
-    const typename Table::RowType* lookUp(const typename Table::Key& cell) { return lookUp<Table>(cell, cell); }
+    const typename Table::RowType* lookUp(const typename Table::Key& cell) {
+        return lookUp<Table>(cell, cell);
+    }
 
     template <class Table, class Cell>
     const typename Table::RowType* lookUp(const Cell& cell, const typename Table::Key& key) {
         const auto* row = find<Table>(key);
         if (!row)
-            fail(cell, ZuEngine::formatText("there is no {0} \"{1}\"", ZuEngine::typeName(typeid(typename Table::RowType)), key));
+            fail(cell, ZuEngine::formatText("there is no {0} \"{1}\"",
+                                            ZuEngine::typeName(typeid(typename Table::RowType)), key));
         return row;
     }
 
@@ -97,11 +102,15 @@ public:
 
     /// A text key that the game builds from the cell. Columns of the type LocalizationKey need no check.
     template <class Cell>
-    void expectText(const Cell& cell, std::string key) { mention(cell, "text key", std::move(key)); }
+    void expectText(const Cell& cell, std::string key) {
+        mention(cell, "text key", std::move(key));
+    }
 
     /// A name that another cooker must declare: see CookJob::mention.
     template <class Cell>
-    void mention(const Cell& cell, std::string kind, std::string name) { mentionAt({&cell, sizeof cell}, std::move(kind), std::move(name)); }
+    void mention(const Cell& cell, std::string kind, std::string name) {
+        mentionAt({&cell, sizeof cell}, std::move(kind), std::move(name));
+    }
 
 private:
     /// A row has the address of its first field, so the size tells them apart.

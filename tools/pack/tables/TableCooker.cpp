@@ -26,7 +26,8 @@ void cookTables(CookJob& job) {
     TableCheck::run(sources, job);
     for (const auto& [kind, rows, origin] : sources.tables()) {
         if (kind->dataPrefix != "LocalizationInfo")
-            job.addFile(fmt::format("{}/{}", ConfigDataLoader::folder, kind->byteFileName()), TableFile::encode(kind->listType, rows.get()));
+            job.addFile(fmt::format("{}/{}", ConfigDataLoader::folder, kind->byteFileName()),
+                        TableFile::encode(kind->listType, rows.get()));
     }
 }
 

@@ -48,7 +48,9 @@ void* append(const ColumnType& listType, void* list) {
 }
 
 template <class T>
-void store(void* cell, T value) { *static_cast<T*>(cell) = std::move(value); }
+void store(void* cell, T value) {
+    *static_cast<T*>(cell) = std::move(value);
+}
 
 }  // namespace
 
@@ -96,7 +98,8 @@ void TableSources::expandOne(const Markup& element, const Visit& visit) {
                 blame(constant, [&] { formulas.define(constant.name, formulas.evaluate(constant.text)); });
         } else if (element.name == "function") {
             allowOnly(element, {"name", "of", "is"});
-            formulas.defineFunction(element.requiredAttribute("name"), wordsOf(element.requiredAttribute("of")), element.requiredAttribute("is"));
+            formulas.defineFunction(element.requiredAttribute("name"), wordsOf(element.requiredAttribute("of")),
+                                    element.requiredAttribute("is"));
         } else if (element.name == "repeat") {
             repeat(element, visit);
         } else if (element.name == "shared") {
@@ -115,7 +118,8 @@ void TableSources::repeat(const Markup& loop, const Visit& visit) {
     int index = 0;
     const auto runWith = [&](std::vector<Term> values) {
         if (values.size() != names.size())
-            throw FormatException(fmt::format("record {} has {} words for {} names", index + 1, values.size(), names.size()));
+            throw FormatException(
+                fmt::format("record {} has {} words for {} names", index + 1, values.size(), names.size()));
         if (index == longestLoop)
             throw FormatException("the loop is too long");
         const Formulas::Scope scope(formulas);
@@ -157,7 +161,8 @@ void TableSources::addRow(const Markup& element) {
         throw FormatException("texts are written in content/strings");
     Table& table = tables_[kind - TableKind::all().data()];
     path = {fmt::format("{} row {}", element.name, table.origin.parts.size() + 1)};
-    readRow(element, *kind->listType.element, append(kind->listType, table.rows.get()), table.origin.parts.emplace_back());
+    readRow(element, *kind->listType.element, append(kind->listType, table.rows.get()),
+            table.origin.parts.emplace_back());
     path.clear();
 }
 
@@ -218,24 +223,19 @@ void TableSources::readItems(const Markup& element, const ColumnType& type, void
 
 void TableSources::readText(std::string_view text, const ColumnType& type, void* cell) {
     switch (type.kind) {
-    case Kind::Text:
-        return store(cell, formulas.fillIn(text));
-    case Kind::TextKey:
-        return store(cell, LocalizationKey(formulas.fillIn(text)));
-    case Kind::Bool:
-        return store(cell, formulas.number(text) != 0);
-    case Kind::Byte:
-        return store(cell, truncateTo<std::uint8_t>(parseInt(wholeNumber(text))));
-    case Kind::Int:
-        return store(cell, parseInt(wholeNumber(text)));
-    case Kind::BigInteger:
-        return store(cell, BigInteger::parse(wholeNumber(text)));
+    case Kind::Text: return store(cell, formulas.fillIn(text));
+    case Kind::TextKey: return store(cell, LocalizationKey(formulas.fillIn(text)));
+    case Kind::Bool: return store(cell, formulas.number(text) != 0);
+    case Kind::Byte: return store(cell, truncateTo<std::uint8_t>(parseInt(wholeNumber(text))));
+    case Kind::Int: return store(cell, parseInt(wholeNumber(text)));
+    case Kind::BigInteger: return store(cell, BigInteger::parse(wholeNumber(text)));
     case Kind::Float:
     case Kind::Double: {
         const long double number = formulas.number(text);
         if (std::abs(number) > std::numeric_limits<float>::max())
             throw OverflowException();
-        return type.kind == Kind::Float ? store(cell, static_cast<float>(number)) : store(cell, static_cast<double>(number));
+        return type.kind == Kind::Float ? store(cell, static_cast<float>(number))
+                                        : store(cell, static_cast<double>(number));
     }
     case Kind::Enum: {
         const std::string name = formulas.fillIn(text);
@@ -250,8 +250,7 @@ void TableSources::readText(std::string_view text, const ColumnType& type, void*
                 readText(part, *type.element, append(type, cell));
         }
         return;
-    case Kind::Row:
-        throw FormatException("a list of rows is written as an element with <item>s");
+    case Kind::Row: throw FormatException("a list of rows is written as an element with <item>s");
     }
 }
 
