@@ -12,6 +12,7 @@ namespace Kestin::Orvale {
 
 enum class ExpeditionTier : std::uint8_t { Common = 1, Uncommon, Rare };
 BOOST_DESCRIBE_ENUM(ExpeditionTier, Common, Uncommon, Rare)
+bool isWrittenByName(ExpeditionTier);
 
 struct ExpeditionDurationVariation {
     std::string time;  // added to the base duration

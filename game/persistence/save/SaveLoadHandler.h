@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "zuengine/concurrent/Future.h"
+#include "zuengine/foundation/containers/VersionCode.h"
+#include "zuengine/foundation/core/Exceptions.h"
+
+#include <string>
+#include <string_view>
+
+namespace Kestin::Orvale {
+
+struct ProfileData;
+
+ZU_EXCEPTION(SaveRefusedException, Exception, "The save cannot be loaded by this version of the game.");
+
+/// Turns the controllers into a save and a save into the controllers. Features save through AutoSaveController. Main
+/// thread only.
+namespace SaveLoadHandler {
+
+// Saving. The future is true once the save is on the disk and, if that was asked for, in the cloud; false if it was
+// refused or a later one took its place. It fails with "Exception_DiskFull", "Exception_FailedToSave" or the upload's
+// failure.
+
+/// Refused while the controllers do not hold the whole profile: from the start, a reset or the adoption of another
+/// profile until the next load has finished and the clock is initialised.
+Future<bool> requestSaveGame(bool saveToCloud);
+/// Adopts a downloaded profile as the local save. Load it once the future has completed.
+Future<bool> requestSaveGame(const ProfileData& data, bool cloud);
+/// A profile is being adopted and has yet to be loaded.
+bool isAdopting();
+
+/// What the controllers hold now.
+ProfileData assembleProfile();
+
+/// Writes the oldest queued save on this thread. Throws what made the write fail, unless that was a full disk.
+void ProcessSaveRequest();
+/// Uploads the newest save that is waiting for it, unless an upload is under way.
+void ProcessCloudSaveRequest();
+/// Drops the saves that have yet to be written. Those that wait for their upload stay.
+void ClearSaveQueue();
+
+// Loading
+
+/// Initialises every controller from the newest readable save, or as a new player's if there are no files. If the save
+/// is from a newer game, or the backup is unreadable too, it tells the player and throws SaveRefusedException.
+void LoadFromLocalData();
+/// Of the game that wrote the save that was last read.
+const VersionCode& version();
+/// Lets a developer load the saves of newer versions.
+void setIgnoreIOVersioning(bool ignore);
+
+// The text of the save files and of the cloud copy. Any thread.
+
+std::string encodeSaveData(const ProfileData& files);
+/// The empty text is a new profile. Throws if the text is no save.
+ProfileData decodeSaveData(std::string_view encodedJson);
+
+}  // namespace SaveLoadHandler
+
+}  // namespace Kestin::Orvale
