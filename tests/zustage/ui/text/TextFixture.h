@@ -5,7 +5,7 @@
 #include "platform/assets/Markup.h"
 #include "platform/text/Label.h"
 #include "tests/support/LogCapture.h"
-#include "tests/zustage/ui/BoundTemplate.h"
+#include "../BoundTemplate.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zustage/services/language/LanguageManager.h"
 

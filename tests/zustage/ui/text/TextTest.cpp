@@ -1,4 +1,4 @@
-#include "tests/zustage/ui/text/TextFixture.h"
+#include "TextFixture.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/concurrent/Promise.h"
 #include "zustage/ui/elements/TextElement.h"

@@ -1,6 +1,6 @@
 #include "platform/canvas/graphics/Image.h"
 #include "platform/scene/Time.h"
-#include "tests/zustage/ui/text/TextFixture.h"
+#include "TextFixture.h"
 #include "zuengine/foundation/time/Clock.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
 #include "zustage/ui/elements/CountdownTimer.h"
