@@ -61,6 +61,32 @@ TEST_F(Text, ALanguageChangeRendersTheTextsAgain) {
     EXPECT_THAT(shown(), testing::Each("Stufe 4"));
 }
 
+TEST_F(Text, AStatePicksATextAndAnUnlistedOneLeavesNone) {
+    element.setProperty("level", 9);
+    element.setProperty("state", "Locked");
+    const BoundTemplate view(element, R"(<node>
+        <node name="fixed">
+            <ZuText/>
+            <WidgetStatefulTextBinder><texts><item stateName="Idle, Locked" key="Zz"/></texts></WidgetStatefulTextBinder>
+        </node>
+        <node name="worded">
+            <ZuText/><WidgetTextBinder/>
+            <WidgetStatefulLocalizedTextBinder>
+                <texts><item stateName="Locked" key="locked"/></texts>
+            </WidgetStatefulLocalizedTextBinder>
+        </node>
+    </node>)");
+    EXPECT_EQ(textOf(view, "fixed"), "Zz");
+    speak("German");
+    EXPECT_EQ(textOf(view, "worded"), "Ab 9");
+
+    element.setProperty("state", "Busy");
+    element.setProperty("level", 10);
+    speak("English");
+    EXPECT_EQ(textOf(view, "fixed"), "");
+    EXPECT_EQ(textOf(view, "worded"), "");
+}
+
 TEST_F(Text, ALanguageBringsItsFontAndKeepsThePreset) {
     const auto body = std::dynamic_pointer_cast<FontAsset>(provide("Body", "<FontAsset/>"));
     const auto fraktur = provide("Fraktur", "<FontAsset/>");
