@@ -1,11 +1,11 @@
 #pragma once
 
+#include "../BoundTemplate.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/Markup.h"
 #include "platform/text/Label.h"
 #include "tests/support/LogCapture.h"
-#include "../BoundTemplate.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zustage/services/language/LanguageManager.h"
 

@@ -19,8 +19,8 @@ TEST_F(Text, FillsTheSlotsOfATemplate) {
     element.setProperty("a", 5);
     element.setProperty("{b", "odd");
     const BoundTemplate view(element, "<node><ZuText/><WidgetTextBinder canChangeText='true'/></node>");
-    const std::pair<std::string, std::string> cases[] = {
-        {"{a}{a}", "55"}, {"50% {", "50% {"}, {"{} {a}!", "{} 5!"}, {"{{b}}", "odd}"}, {"", ""}, {"{a}/{max}", "5/"}};
+    const std::pair<std::string, std::string> cases[] = {{"{a}{a}", "55"},  {"50% {", "50% {"}, {"{} {a}!", "{} 5!"},
+                                                         {"{{b}}", "odd}"}, {"", ""},           {"{a}/{max}", "5/"}};
     for (const auto& [pattern, shown] : cases) {
         element.setProperty("text", pattern);
         EXPECT_EQ(textOf(view), shown) << pattern;

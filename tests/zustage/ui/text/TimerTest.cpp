@@ -1,6 +1,6 @@
+#include "TextFixture.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/scene/Time.h"
-#include "TextFixture.h"
 #include "zuengine/foundation/time/Clock.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
 #include "zustage/ui/elements/CountdownTimer.h"

@@ -71,9 +71,7 @@ void TimerFormatter::formatNonAlloc(std::string& text, TimeSpan span, TimerForma
     case SecondsFull:
     case SecondsFrac1:
     case SecondsFrac2:
-    case SecondsFrac3:
-        text += totalSeconds(span, format);
-        return;
+    case SecondsFrac3: text += totalSeconds(span, format); return;
     case SecondsFullLocalized:
     case SecondsFrac1Localized:
     case SecondsFrac2Localized:
@@ -81,14 +79,10 @@ void TimerFormatter::formatNonAlloc(std::string& text, TimeSpan span, TimerForma
         text += totalSeconds(span, format);
         text += TimeUnitFormatter::getLocalized(TimeUnit::Seconds);
         return;
-    case Largest2DayHourMin:
-        return TimeUnitFormatter::buildLargestNonAlloc(text, span, 2, TimeUnit::Minutes);
-    case Largest3DayHourMin:
-        return TimeUnitFormatter::buildLargestNonAlloc(text, span, 3, TimeUnit::Minutes);
-    case Largest2DayHourMinSec:
-        return TimeUnitFormatter::buildLargestNonAlloc(text, span, 2, TimeUnit::Seconds);
-    case Largest3DayHourMinSec:
-        return TimeUnitFormatter::buildLargestNonAlloc(text, span, 3, TimeUnit::Seconds);
+    case Largest2DayHourMin: return TimeUnitFormatter::buildLargestNonAlloc(text, span, 2, TimeUnit::Minutes);
+    case Largest3DayHourMin: return TimeUnitFormatter::buildLargestNonAlloc(text, span, 3, TimeUnit::Minutes);
+    case Largest2DayHourMinSec: return TimeUnitFormatter::buildLargestNonAlloc(text, span, 2, TimeUnit::Seconds);
+    case Largest3DayHourMinSec: return TimeUnitFormatter::buildLargestNonAlloc(text, span, 3, TimeUnit::Seconds);
     case Custom:
     case Binder:
         if (!pattern)
