@@ -82,7 +82,7 @@ TEST_F(TableCookerTest, LoopsConstantsAndSharedCellsBecomeRows) {
           </repeat>
         </shared>
         <AgentTalentInfo type="CostReduction" tier="2">
-          <costs><repeat as="n" each="1 2" index="i"><item>AgentSoul({10 * n}); Token(HardCurrency,{i})</item></repeat></costs>
+          <costs><repeat as="n" each="a,1 HardCurrency,1" index="i"><item>AgentSoul({20 * i}); Token({n})</item></repeat></costs>
         </AgentTalentInfo>)x");
 
     const auto tables = packed<AgentLevelInfo>();

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <sstream>
 #include <utility>
 
 namespace Pack {
@@ -36,9 +38,10 @@ void allowOnly(const Markup& element, std::initializer_list<std::string_view> al
     }
 }
 
+/// Only blanks part them: a word may be a whole command, commas and all.
 std::vector<std::string> wordsOf(std::string_view text) {
-    const auto words = splitWords(text);
-    return {words.begin(), words.end()};
+    std::istringstream words{std::string(text)};
+    return {std::istream_iterator<std::string>(words), {}};
 }
 
 void* append(const ColumnType& listType, void* list) {
@@ -134,10 +137,12 @@ void TableSources::repeat(const Markup& loop, const Visit& visit) {
     if (const Markup* each = loop.attribute("each")) {
         allowOnly(loop, {"as", "index", "each"});
         const std::string text = formulas.fillIn(each->text);
-        const bool hasRecords = names.size() > 1 || text.find(';') != text.npos;
-        for (const auto record : hasRecords ? splitAt(text, ';') : splitWords(text)) {
+        const auto records = splitAt(text, ';');
+        const bool hasRecords = names.size() > 1 || records.size() > 1;
+        for (const auto& record :
+             hasRecords ? std::vector<std::string>(records.begin(), records.end()) : wordsOf(text)) {
             std::vector<Term> values;
-            std::ranges::transform(splitWords(record), std::back_inserter(values), termOf);
+            std::ranges::transform(wordsOf(record), std::back_inserter(values), termOf);
             if (!values.empty())
                 runWith(std::move(values));
         }
