@@ -53,7 +53,7 @@ public:
     static std::string genKey(int multiplier, int duration);
 
     StackableType type() const override { return StackableType::Boost; }
-    std::shared_ptr<StackableItem> Clone() const override;
+    std::shared_ptr<StackableItem> Clone() const override { return std::make_shared<BoostItem>(*this); }
 
     const int multiplier;
     const int duration;  // seconds
@@ -66,7 +66,7 @@ public:
     static std::string genKey(int duration);
 
     StackableType type() const override { return StackableType::InstantCash; }
-    std::shared_ptr<StackableItem> Clone() const override;
+    std::shared_ptr<StackableItem> Clone() const override { return std::make_shared<InstantCashItem>(*this); }
 
     const int duration;  // seconds of idle income
 };
@@ -79,7 +79,7 @@ public:
     static std::string genKey(TokenType tokenType);
 
     StackableType type() const override { return StackableType::Token; }
-    std::shared_ptr<StackableItem> Clone() const override;
+    std::shared_ptr<StackableItem> Clone() const override { return std::make_shared<TokenItem>(*this); }
 
     const TokenType tokenType;
 };
@@ -91,7 +91,7 @@ public:
     static std::string genKey(ChestTier tier);
 
     StackableType type() const override { return StackableType::Chest; }
-    std::shared_ptr<StackableItem> Clone() const override;
+    std::shared_ptr<StackableItem> Clone() const override { return std::make_shared<ChestItem>(*this); }
 
     const ChestTier tier;
 };
@@ -115,7 +115,7 @@ public:
 
     SoulType soulType() const override { return SoulType::Specific; }
     int displayRarity() const override;
-    std::shared_ptr<StackableItem> Clone() const override;
+    std::shared_ptr<StackableItem> Clone() const override { return std::make_shared<SpecificAgentSoulItem>(*this); }
 
     const int index;
     const AgentInfo& info;  // before its awakening
@@ -130,7 +130,7 @@ public:
 
     SoulType soulType() const override { return SoulType::General; }
     int displayRarity() const override { return rarity; }
-    std::shared_ptr<StackableItem> Clone() const override;
+    std::shared_ptr<StackableItem> Clone() const override { return std::make_shared<GeneralAgentSoulItem>(*this); }
 
     const int rarity;
 };
