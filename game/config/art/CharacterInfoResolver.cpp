@@ -1,6 +1,7 @@
 #include "game/config/art/CharacterInfoResolver.h"
 
 #include "game/config/tables/AgentInfo.h"
+#include "game/world/rewards/Reward.h"
 
 namespace Kestin::Orvale::CharacterInfoResolver {
 
@@ -11,6 +12,10 @@ const BaseCharacterInfo* getCharacterInfo(CharacterType type, const std::string&
     case CharacterType::ElevatorManager: return ElevatorManagerInfoManager::instance().get(id);
     }
     throw ArgumentOutOfRangeException("type");
+}
+
+const BaseCharacterInfo* getCharacterInfo(const CharacterReward& reward) {
+    return getCharacterInfo(reward.characterType, reward.id);
 }
 
 }  // namespace Kestin::Orvale::CharacterInfoResolver

@@ -2,7 +2,9 @@
 
 #include "game/config/art/CharacterInfoResolver.h"
 #include "game/config/tables/AgentInfo.h"
+#include "game/config/tables/ProductInfo.h"
 #include "game/config/text/LocalizationInfo.h"
+#include "game/world/rewards/Reward.h"
 
 namespace Kestin::Orvale::LocalizationResolver {
 
@@ -49,6 +51,10 @@ std::string localizedNonConsumable(std::string_view productId) {
 
 std::string localizedNonConsumableDescripton(std::string_view productId) {
     return lookUp("Item_{0}_Description", productId);
+}
+
+std::string localizeTitle(const ProductInfo& product) {
+    return product.isBundle() ? lookUp("Item_{0}", product.productId) : elementAt(product.getRewards(), 0)->localizedTitle();
 }
 
 std::string localizeAgentSoul(SoulType type, int index) {
