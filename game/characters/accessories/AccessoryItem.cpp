@@ -6,27 +6,45 @@
 
 namespace Kestin::Orvale {
 
-const AccessoryInfo& AccessoryItem::info() const { return AccessoryInfoManager::instance().at(id); }
+const AccessoryInfo& AccessoryItem::info() const {
+    return AccessoryInfoManager::instance().at(id);
+}
 
-int AccessoryItem::tier() const { return info().tier; }
+int AccessoryItem::tier() const {
+    return info().tier;
+}
 
-AccessoryType AccessoryItem::type() const { return info().type; }
+AccessoryType AccessoryItem::type() const {
+    return info().type;
+}
 
-const AccessoryLevelInfo& AccessoryItem::tierInfo() const { return AccessoryLevelInfoManager::instance().at(tier()); }
+const AccessoryLevelInfo& AccessoryItem::tierInfo() const {
+    return AccessoryLevelInfoManager::instance().at(tier());
+}
 
 const AccessoryInfoRow& AccessoryItem::levelInfo() const {
     const auto& levels = tierInfo().list;
     return elementAt(levels, std::min(level, static_cast<int>(levels.size())) - 1);
 }
 
-float AccessoryItem::multiplier() const { return levelInfo().multiplier; }
+float AccessoryItem::multiplier() const {
+    return levelInfo().multiplier;
+}
 
-int AccessoryItem::levelUpAmount() const { return levelInfo().levelUpAmount; }
+int AccessoryItem::levelUpAmount() const {
+    return levelInfo().levelUpAmount;
+}
 
-bool AccessoryItem::isMaxed() const { return level >= std::ssize(tierInfo().list); }
+bool AccessoryItem::isMaxed() const {
+    return level >= std::ssize(tierInfo().list);
+}
 
-bool AccessoryItem::isActive() const { return AccessoryController::instance().activeAccessoryMap()->TryGetValue(type()) == id; }
+bool AccessoryItem::isActive() const {
+    return AccessoryController::instance().activeAccessoryMap()->TryGetValue(type()) == id;
+}
 
-std::string AccessoryItem::description() const { return formatText(info().descriptionFormat.localized(), formatNumber(multiplier() - 1, "P0")); }
+std::string AccessoryItem::description() const {
+    return formatText(info().descriptionFormat.localized(), formatNumber(multiplier() - 1, "P0"));
+}
 
 }  // namespace Kestin::Orvale

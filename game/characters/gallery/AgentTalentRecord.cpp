@@ -7,7 +7,8 @@ namespace Kestin::Orvale {
 namespace {
 
 std::string describeLevel(const AgentTalentInfo& talent, int level) {
-    return formatText(talent.descriptionFormat.localized(), formatNumber(talent.increment * static_cast<float>(level), "0.#%"));
+    return formatText(talent.descriptionFormat.localized(),
+                      formatNumber(talent.increment * static_cast<float>(level), "0.#%"));
 }
 
 }  // namespace
@@ -20,8 +21,12 @@ std::vector<CostPtr> AgentTalentRecord::levelUpCost() const {
     return CostHandler::decodeAgentSoulCosts(elementAt(info().costs, level), agentIndex);
 }
 
-std::string AgentTalentRecord::description() const { return describeLevel(info(), level); }
+std::string AgentTalentRecord::description() const {
+    return describeLevel(info(), level);
+}
 
-std::string AgentTalentRecord::nextDescription() const { return describeLevel(info(), level + 1); }
+std::string AgentTalentRecord::nextDescription() const {
+    return describeLevel(info(), level + 1);
+}
 
 }  // namespace Kestin::Orvale

@@ -42,15 +42,23 @@ SkillState CharacterItem::currentSkillState() const {
     return elapsed < skillDuration + cooldownDuration ? SkillState::cooldown : SkillState::ready;
 }
 
-float CharacterItem::getSkillDuration() const { return static_cast<float>(info().skillDuration); }
+float CharacterItem::getSkillDuration() const {
+    return static_cast<float>(info().skillDuration);
+}
 
-float CharacterItem::getCooldownDuration() const { return static_cast<float>(info().skillCooldown); }
+float CharacterItem::getCooldownDuration() const {
+    return static_cast<float>(info().skillCooldown);
+}
 
 // Agents. Their figures are in AgentFigures.cpp.
 
-const BaseCharacterInfo& AgentItem::info() const { return agentInfo(); }
+const BaseCharacterInfo& AgentItem::info() const {
+    return agentInfo();
+}
 
-const AgentInfo& AgentItem::agentInfo() const { return cachedRow<AgentInfoManager>(row, id); }
+const AgentInfo& AgentItem::agentInfo() const {
+    return cachedRow<AgentInfoManager>(row, id);
+}
 
 std::shared_ptr<CharacterItem> AgentItem::Clone() const {
     const auto copy = freshCopy(*this);
@@ -60,18 +68,32 @@ std::shared_ptr<CharacterItem> AgentItem::Clone() const {
 
 // Managers
 
-CurrencyType ManagerItem::getSellCurrencyType() const { return CurrencyHelper::getCurrencyTypeFromAwaken(info().awaken); }
+CurrencyType ManagerItem::getSellCurrencyType() const {
+    return CurrencyHelper::getCurrencyTypeFromAwaken(info().awaken);
+}
 
-const BaseCharacterInfo& BankManagerItem::info() const { return bankManagerInfo(); }
+const BaseCharacterInfo& BankManagerItem::info() const {
+    return bankManagerInfo();
+}
 
-const BankManagerInfo& BankManagerItem::bankManagerInfo() const { return cachedRow<BankManagerInfoManager>(row, id); }
+const BankManagerInfo& BankManagerItem::bankManagerInfo() const {
+    return cachedRow<BankManagerInfoManager>(row, id);
+}
 
-std::shared_ptr<CharacterItem> BankManagerItem::Clone() const { return freshCopy(*this); }
+std::shared_ptr<CharacterItem> BankManagerItem::Clone() const {
+    return freshCopy(*this);
+}
 
-const BaseCharacterInfo& ElevatorManagerItem::info() const { return elevatorManagerInfo(); }
+const BaseCharacterInfo& ElevatorManagerItem::info() const {
+    return elevatorManagerInfo();
+}
 
-const ElevatorManagerInfo& ElevatorManagerItem::elevatorManagerInfo() const { return cachedRow<ElevatorManagerInfoManager>(row, id); }
+const ElevatorManagerInfo& ElevatorManagerItem::elevatorManagerInfo() const {
+    return cachedRow<ElevatorManagerInfoManager>(row, id);
+}
 
-std::shared_ptr<CharacterItem> ElevatorManagerItem::Clone() const { return freshCopy(*this); }
+std::shared_ptr<CharacterItem> ElevatorManagerItem::Clone() const {
+    return freshCopy(*this);
+}
 
 }  // namespace Kestin::Orvale

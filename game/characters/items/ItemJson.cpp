@@ -83,7 +83,8 @@ StackablePtr StackableItem::fromJson(const JsonToken& token, const JsonSerialize
     const SavedItem saved{token, serializer};
     const int amount = saved.get<int>("amount");
     switch (saved.kind<StackableType>("type")) {
-    case StackableType::Boost: return std::make_shared<BoostItem>(saved.get<int>("multiplier"), saved.get<int>("duration"), amount);
+    case StackableType::Boost:
+        return std::make_shared<BoostItem>(saved.get<int>("multiplier"), saved.get<int>("duration"), amount);
     case StackableType::InstantCash: return std::make_shared<InstantCashItem>(saved.get<int>("duration"), amount);
     case StackableType::Token: return std::make_shared<TokenItem>(saved.get<TokenType>("tokenType"), amount);
     case StackableType::Chest: return std::make_shared<ChestItem>(saved.get<ChestTier>("tier"), amount);

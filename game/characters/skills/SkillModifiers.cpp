@@ -14,12 +14,20 @@ float factorIn(const ModifierMapPtr& modifiers, const std::string& skillType) {
 
 }  // namespace
 
-void setSource(const ISkillModifierSource* source) { tower = source; }
+void setSource(const ISkillModifierSource* source) {
+    tower = source;
+}
 
-float ofFloor(int floor, const std::string& skillType) { return factorIn(tower ? tower->getFloorModifier(floor) : nullptr, skillType); }
+float ofFloor(int floor, const std::string& skillType) {
+    return factorIn(tower ? tower->getFloorModifier(floor) : nullptr, skillType);
+}
 
-float ofBank(const std::string& skillType) { return factorIn(tower ? tower->getBankModifier() : nullptr, skillType); }
+float ofBank(const std::string& skillType) {
+    return factorIn(tower ? tower->getBankModifier() : nullptr, skillType);
+}
 
-float ofElevator(const std::string& skillType) { return factorIn(tower ? tower->getElevatorModifier() : nullptr, skillType); }
+float ofElevator(const std::string& skillType) {
+    return factorIn(tower ? tower->getElevatorModifier() : nullptr, skillType);
+}
 
 }  // namespace Kestin::Orvale::SkillModifiers

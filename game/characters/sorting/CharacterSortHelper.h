@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-/// Puts characters into the order that the player picked. Managers have no order by level or damage: asking for one logs
-/// an error and gives the list back as it is.
+/// Puts characters into the order that the player picked. Managers have no order by level or damage: asking for one
+/// logs an error and gives the list back as it is.
 namespace Kestin::Orvale::CharacterSortHelper {
 
 /// The parts that an order does not use stay empty. It ends with the item id, so no two characters have the same key.
@@ -42,17 +42,23 @@ template <class T, std::invocable<const T&> AgentOf>
 SeqPtr<T> sortBy(const SeqPtr<T>& source, AgentOf agentOf, Sorting sorting, bool ascending) {
     if (!supportsAgents(sorting))
         return source;
-    return source | ZuEngine::sortBy([=](const T& element) { return agentSortKey(*std::invoke(agentOf, element), sorting); }, ascending);
+    return source |
+           ZuEngine::sortBy([=](const T& element) { return agentSortKey(*std::invoke(agentOf, element), sorting); },
+                            ascending);
 }
 
 SeqPtr<AgentPtr> sortBy(const SeqPtr<AgentPtr>& agents, Sorting sorting, bool ascending);
 SeqPtr<AgentPtr> sortBy(const SeqPtr<AgentPtr>& agents, std::pair<Sorting, bool> order);
 
 template <std::derived_from<CharacterItem> Item>
-SeqPtr<std::shared_ptr<const Item>> sortBy(const SeqPtr<std::shared_ptr<const Item>>& characters, Sorting sorting, bool ascending) {
+SeqPtr<std::shared_ptr<const Item>> sortBy(const SeqPtr<std::shared_ptr<const Item>>& characters, Sorting sorting,
+                                           bool ascending) {
     if (!supportsCharacters(sorting, "Sorting Case not handled: "))
         return characters;
-    return characters | ZuEngine::sortBy([sorting](const std::shared_ptr<const Item>& item) { return characterSortKey(*item, sorting); }, ascending);
+    return characters |
+           ZuEngine::sortBy(
+               [sorting](const std::shared_ptr<const Item>& item) { return characterSortKey(*item, sorting); },
+               ascending);
 }
 
 // Sorting once. These are stable, and their tie-break always ascends.
@@ -60,9 +66,11 @@ SeqPtr<std::shared_ptr<const Item>> sortBy(const SeqPtr<std::shared_ptr<const It
 std::vector<AgentPtr> SortBy(std::vector<AgentPtr> agents, Sorting sorting, bool ascending);
 
 template <std::derived_from<CharacterItem> Item>
-std::vector<std::shared_ptr<const Item>> sortList(std::vector<std::shared_ptr<const Item>> characters, Sorting sorting, bool ascending) {
+std::vector<std::shared_ptr<const Item>> sortList(std::vector<std::shared_ptr<const Item>> characters, Sorting sorting,
+                                                  bool ascending) {
     if (supportsCharacters(sorting, "Case not handled: "))
-        std::ranges::stable_sort(characters, [=](const auto& a, const auto& b) { return precedes(*a, *b, sorting, ascending); });
+        std::ranges::stable_sort(characters,
+                                 [=](const auto& a, const auto& b) { return precedes(*a, *b, sorting, ascending); });
     return characters;
 }
 

@@ -13,7 +13,7 @@ SortGroupElement::SortGroupElement() {
 }
 
 void SortGroupElement::setSortEnable(Sorting sorting, bool enable) {
-    buttonOf(sorting)->setEnable(enable);
+    buttonOf(sorting)->setEnabled(enable);
 }
 
 void SortGroupElement::forceSetSorting(Sorting sorting, bool ascending) {

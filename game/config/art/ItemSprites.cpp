@@ -7,18 +7,26 @@
 
 namespace Kestin::Orvale::SpriteResolver {
 
-std::string getSpriteName(const CurrencyReward& reward) { return formatText("item_currency_{0}", reward.currencyType); }
+std::string getSpriteName(const CurrencyReward& reward) {
+    return formatText("item_currency_{0}", reward.currencyType);
+}
 
 std::string getSpriteName(const TokenReward& reward) {
     const bool comesInHeaps = reward.tokenType == TokenType::HardCurrency;
     return getTokenSpriteName(reward.tokenType, comesInHeaps ? reward.amount : 1);
 }
 
-std::string getSpriteName(const BoostReward& reward) { return getBoostSpriteName(reward.multiplier, BoostType::Normal); }
+std::string getSpriteName(const BoostReward& reward) {
+    return getBoostSpriteName(reward.multiplier, BoostType::Normal);
+}
 
-std::string getSpriteName(const ChestReward& reward) { return getChestSpriteName(reward.tier); }
+std::string getSpriteName(const ChestReward& reward) {
+    return getChestSpriteName(reward.tier);
+}
 
-std::string getSpriteName(const AgentSoulReward& reward) { return getDragonSoulSpriteName(reward.soulType, reward.content); }
+std::string getSpriteName(const AgentSoulReward& reward) {
+    return getDragonSoulSpriteName(reward.soulType, reward.content);
+}
 
 std::string getSmallSpriteName(const IReward& anyReward) {
     return visitReward(anyReward, []<class Reward>(const Reward& reward) -> std::string {
@@ -35,14 +43,18 @@ std::string getSmallSpriteName(const IReward& anyReward) {
     });
 }
 
-std::string getSpriteName(const BoostItem& item) { return getBoostSpriteName(item.multiplier, BoostType::Normal); }
+std::string getSpriteName(const BoostItem& item) {
+    return getBoostSpriteName(item.multiplier, BoostType::Normal);
+}
 
 std::string getSpriteName(const AgentSoulItem& item) {
     const auto* specific = dynamic_cast<const SpecificAgentSoulItem*>(&item);
     return getDragonSoulSpriteName(item.soulType(), specific ? specific->index : 0);
 }
 
-std::string getFrameSpriteName(const BoostItem& item) { return getBoostFrameSpriteName(item.multiplier, BoostType::Normal); }
+std::string getFrameSpriteName(const BoostItem& item) {
+    return getBoostFrameSpriteName(item.multiplier, BoostType::Normal);
+}
 
 std::string getBundleSmallSprite(const ProductInfo& product) {
     if (!product.isBundle())

@@ -10,7 +10,8 @@ namespace Kestin::Orvale {
 
 namespace {
 
-/// Far beyond any amount in the game. Coupons bring reward texts from outside, and "1e999999999" must not be worked out.
+/// Far beyond any amount in the game. Coupons bring reward texts from outside, and "1e999999999" must not be worked
+/// out.
 constexpr int largestExponent = 10'000;
 
 std::optional<BigInteger> tryParseAmount(std::string_view text) {

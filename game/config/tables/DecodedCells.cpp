@@ -136,7 +136,8 @@ const GachaRewardPtr& GachaInfo::getReward() const {
 }
 
 const GachaRewardPtr& GachaInfo::getGuaranteedReward() const {
-    return decodedGuaranteedReward.get([this] { return guaranteedReward.empty() ? nullptr : decodeRewardAs<GachaReward>(guaranteedReward); });
+    return decodedGuaranteedReward.get(
+        [this] { return guaranteedReward.empty() ? nullptr : decodeRewardAs<GachaReward>(guaranteedReward); });
 }
 
 const LootTable& GachaGroupInfoManager::getLootTable(const std::string& groupId) const {

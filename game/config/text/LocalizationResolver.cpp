@@ -54,7 +54,8 @@ std::string localizedNonConsumableDescripton(std::string_view productId) {
 }
 
 std::string localizeTitle(const ProductInfo& product) {
-    return product.isBundle() ? lookUp("Item_{0}", product.productId) : elementAt(product.getRewards(), 0)->localizedTitle();
+    return product.isBundle() ? lookUp("Item_{0}", product.productId)
+                              : elementAt(product.getRewards(), 0)->localizedTitle();
 }
 
 std::string localizeAgentSoul(SoulType type, int index) {

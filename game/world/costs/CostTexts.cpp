@@ -30,7 +30,8 @@ CostPtr testDecodeCost(CostType kind, const std::vector<std::string>& arguments)
     try {
         return readCost(kind, {arguments});
     } catch (const Exception&) {
-        Logging::logException(std::make_exception_ptr(Exception(fmt::format("Cannot decode cost, with value {}", fmt::join(arguments, ", ")))));
+        Logging::logException(std::make_exception_ptr(
+            Exception(fmt::format("Cannot decode cost, with value {}", fmt::join(arguments, ", ")))));
         throw;
     }
 }

@@ -7,6 +7,8 @@
 namespace Kestin::Orvale {
 
 NotEnoughCurrencyException::NotEnoughCurrencyException(CurrencyType type)
-    : BypassLocalizedException(formatText(LocalizationKey("Exception_NotEnoughMoneyCustom").localized(), LocalizationResolver::localizedCurrencyType(type))), type(type) {}
+    : BypassLocalizedException(formatText(LocalizationKey("Exception_NotEnoughMoneyCustom").localized(),
+                                          LocalizationResolver::localizedCurrencyType(type))),
+      type(type) {}
 
 }  // namespace Kestin::Orvale

@@ -24,61 +24,106 @@ bool isSpecific(SoulType type) {
 
 }  // namespace
 
-std::string IReward::localizedDescription() const { return formatText("{0}, x{1}", localizedTitle(), getLocalizedAmount()); }
-
-std::string IReward::getLocalizedAmount() const { return toText(saturateTo<int>(getAmount())); }
-
-std::string IReward::encode() const {
-    const auto join = [](const auto&... fields) { return fmt::to_string(fmt::join(std::array{toText(fields)...}, ",")); };
-    return formatText("{0}({1})", type(), visitReward(*this, [&](const auto& reward) { return std::apply(join, reward.fields()); }));
+std::string IReward::localizedDescription() const {
+    return formatText("{0}, x{1}", localizedTitle(), getLocalizedAmount());
 }
 
-std::string CurrencyReward::localizedTitle() const { return localizedCurrencyType(currencyType); }
+std::string IReward::getLocalizedAmount() const {
+    return toText(saturateTo<int>(getAmount()));
+}
 
-std::string CurrencyReward::getLocalizedAmount() const { return BigIntegerExtension::toDisplayString(amount); }
+std::string IReward::encode() const {
+    const auto join = [](const auto&... fields) {
+        return fmt::to_string(fmt::join(std::array{toText(fields)...}, ","));
+    };
+    return formatText("{0}({1})", type(),
+                      visitReward(*this, [&](const auto& reward) { return std::apply(join, reward.fields()); }));
+}
 
-std::string CurrencyReward::toString() const { return CurrencyHelper::toRichTextSprite(currencyType) + getLocalizedAmount(); }
+std::string CurrencyReward::localizedTitle() const {
+    return localizedCurrencyType(currencyType);
+}
 
-std::string TokenReward::localizedTitle() const { return localizedTokenType(tokenType); }
+std::string CurrencyReward::getLocalizedAmount() const {
+    return BigIntegerExtension::toDisplayString(amount);
+}
 
-std::string TokenReward::toString() const { return CurrencyHelper::toRichTextSprite(tokenType) + getLocalizedAmount(); }
+std::string CurrencyReward::toString() const {
+    return CurrencyHelper::toRichTextSprite(currencyType) + getLocalizedAmount();
+}
 
-std::string CharacterReward::localizedTitle() const { return localizeCharacter(characterType, id); }
+std::string TokenReward::localizedTitle() const {
+    return localizedTokenType(tokenType);
+}
 
-std::string BoostReward::localizedTitle() const { return localizeBoost(multiplier, duration); }
+std::string TokenReward::toString() const {
+    return CurrencyHelper::toRichTextSprite(tokenType) + getLocalizedAmount();
+}
 
-std::string InstantCashReward::localizedTitle() const { return localizeInstantCash(duration); }
+std::string CharacterReward::localizedTitle() const {
+    return localizeCharacter(characterType, id);
+}
 
-std::string AgentSoulReward::localizedTitle() const { return localizeAgentSoul(soulType, content); }
+std::string BoostReward::localizedTitle() const {
+    return localizeBoost(multiplier, duration);
+}
+
+std::string InstantCashReward::localizedTitle() const {
+    return localizeInstantCash(duration);
+}
+
+std::string AgentSoulReward::localizedTitle() const {
+    return localizeAgentSoul(soulType, content);
+}
 
 int AgentSoulReward::index() const {
-    return isSpecific(soulType) ? content : throw NotSupportedException("Agent Index not defined in General Agent Soul");
+    return isSpecific(soulType) ? content
+                                : throw NotSupportedException("Agent Index not defined in General Agent Soul");
 }
 
 int AgentSoulReward::rarity() const {
-    return isSpecific(soulType) ? throw NotSupportedException("Agent Rarity not defined in Specific Agent Soul") : content;
+    return isSpecific(soulType) ? throw NotSupportedException("Agent Rarity not defined in Specific Agent Soul")
+                                : content;
 }
 
 int AgentSoulReward::displayRarity() const {
     return isSpecific(soulType) ? AgentInfoManager::instance().get(content, 0).rarity : content;
 }
 
-std::string ChestReward::localizedTitle() const { return localizedChest(tier); }
+std::string ChestReward::localizedTitle() const {
+    return localizedChest(tier);
+}
 
-std::string AccessoryReward::localizedTitle() const { return info().name.toString(); }
+std::string AccessoryReward::localizedTitle() const {
+    return info().name.toString();
+}
 
-const AccessoryInfo& AccessoryReward::info() const { return AccessoryInfoManager::instance().at(id); }
+const AccessoryInfo& AccessoryReward::info() const {
+    return AccessoryInfoManager::instance().at(id);
+}
 
-std::string SubscriptionReward::localizedTitle() const { return localizedSubscription(subscriptionType); }
+std::string SubscriptionReward::localizedTitle() const {
+    return localizedSubscription(subscriptionType);
+}
 
-std::string SubscriptionReward::localizedDescription() const { return localizedSubscriptionDescription(subscriptionType); }
+std::string SubscriptionReward::localizedDescription() const {
+    return localizedSubscriptionDescription(subscriptionType);
+}
 
-std::string DailyRewardReward::localizedTitle() const { return localizedDailyReward(dailyRewardType); }
+std::string DailyRewardReward::localizedTitle() const {
+    return localizedDailyReward(dailyRewardType);
+}
 
-std::string DailyRewardReward::localizedDescription() const { return localizedDailyRewardDescription(dailyRewardType); }
+std::string DailyRewardReward::localizedDescription() const {
+    return localizedDailyRewardDescription(dailyRewardType);
+}
 
-std::string NonConsumableReward::localizedTitle() const { return localizedNonConsumable(id); }
+std::string NonConsumableReward::localizedTitle() const {
+    return localizedNonConsumable(id);
+}
 
-std::string NonConsumableReward::localizedDescription() const { return localizedNonConsumableDescripton(id); }
+std::string NonConsumableReward::localizedDescription() const {
+    return localizedNonConsumableDescripton(id);
+}
 
 }  // namespace Kestin::Orvale

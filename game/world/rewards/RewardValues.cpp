@@ -18,11 +18,14 @@ RewardPtr decodeReward(std::string_view text) {
     case RewardType::Character: return make_shared<CharacterReward>(args.member<CharacterType>(0), args.text(1));
     case RewardType::Boost: return make_shared<BoostReward>(args.integer(0), args.seconds(1), args.integer(2));
     case RewardType::InstantCash: return make_shared<InstantCashReward>(args.seconds(0), args.integer(1));
-    case RewardType::Soul: return make_shared<AgentSoulReward>(args.member<SoulType>(0), args.integer(1), args.integer(2));
+    case RewardType::Soul:
+        return make_shared<AgentSoulReward>(args.member<SoulType>(0), args.integer(1), args.integer(2));
     case RewardType::Chest: return make_shared<ChestReward>(args.member<ChestTier>(0), args.integer(1));
     case RewardType::Accessory: return make_shared<AccessoryReward>(args.text(0), args.integer(1));
-    case RewardType::Subscription: return make_shared<SubscriptionReward>(args.member<SubscriptionType>(0), args.integer(1));
-    case RewardType::DailyReward: return make_shared<DailyRewardReward>(args.member<DailyRewardType>(0), args.integer(1));
+    case RewardType::Subscription:
+        return make_shared<SubscriptionReward>(args.member<SubscriptionType>(0), args.integer(1));
+    case RewardType::DailyReward:
+        return make_shared<DailyRewardReward>(args.member<DailyRewardType>(0), args.integer(1));
     case RewardType::NonConsumable: return make_shared<NonConsumableReward>(args.text(0));
     case RewardType::Gacha: return make_shared<GachaReward>(args.text(0), args.integer(1));
     }
@@ -38,9 +41,9 @@ std::vector<RewardPtr> decodeRewards(const std::vector<std::string>& texts) {
 
 bool equal(const RewardPtr& a, const RewardPtr& b) {
     return a && b && visitReward(*a, [&]<class Reward>(const Reward& first) {
-        const Reward* second = b->as<Reward>();
-        return second && first.fields() == second->fields();
-    });
+               const Reward* second = b->as<Reward>();
+               return second && first.fields() == second->fields();
+           });
 }
 
 RewardPtr collapse(const RewardPtr& a, const RewardPtr& b) {
