@@ -32,6 +32,11 @@ void AnimationPlayer::crossFade(std::string_view name, float seconds) {
     playback = std::make_shared<ClipPlayback>(std::move(found), sceneObject(), seconds);
 }
 
+void AnimationPlayer::sample() {
+    if (const auto running = playback)
+        running->advance(0);
+}
+
 bool AnimationPlayer::isPlaying(std::string_view name) const {
     return playback && playback->clip().name() == name;
 }
@@ -49,7 +54,7 @@ void AnimationPlayer::checkFields() const {
 }
 
 void AnimationPlayer::onEnable() {
-    if (clip && !playback)
+    if (clip && playAutomatically && !playback)
         play(clip->name());
 }
 

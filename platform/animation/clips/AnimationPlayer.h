@@ -27,6 +27,13 @@ public:
     /// Disabling the player stops it too.
     void stop() { playback.reset(); }
 
+    /// Poses the object as the running clip has it now, if one runs.
+    void sample();
+
+    /// Null if the template names none.
+    const std::shared_ptr<AnimationClip>& defaultClip() const { return clip; }
+    bool playsAutomatically() const { return playAutomatically; }
+
     bool isPlaying() const { return playback != nullptr; }
     bool isPlaying(std::string_view name) const;
 
@@ -37,13 +44,14 @@ private:
     void onDisable() override { stop(); }
     void onAnimate() override;
 
-    std::shared_ptr<AnimationClip> clip;  // plays whenever the player is enabled
+    std::shared_ptr<AnimationClip> clip;
+    bool playAutomatically = true;  // `clip`, whenever the player is enabled
     std::vector<std::shared_ptr<AnimationClip>> clips;
     bool useUnscaledTime = true;
 
     std::shared_ptr<ClipPlayback> playback;
 
-    DESCRIBE_FIELDS(AnimationPlayer, (Component), clip, clips, useUnscaledTime)
+    DESCRIBE_FIELDS(AnimationPlayer, (Component), clip, playAutomatically, clips, useUnscaledTime)
 };
 
 }  // namespace Platform

@@ -30,6 +30,11 @@ void TweenBehaviour::completeTween() {
     onTweenFinishEvent.invoke();
 }
 
+void TweenBehaviour::stepWhileHidden() {
+    duration = getDuration();
+    onUpdate();
+}
+
 void TweenBehaviour::onStart() {
     setEnabled(isBusy());
     duration = getDuration();

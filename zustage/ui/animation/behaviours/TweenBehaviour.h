@@ -13,6 +13,8 @@ public:
     void resetTween();
     /// Tells the finish listeners, running or not, and leaves the pose as it is.
     void completeTween();
+    /// Runs one frame of it, for an object that is switched off and so gets no frames itself.
+    void stepWhileHidden();
 
     Platform::EventList onTweenStartEvent;
     Platform::EventList onTweenFinishEvent;
