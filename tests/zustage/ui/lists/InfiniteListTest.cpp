@@ -20,6 +20,10 @@ struct Shape {
     int views;
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << (shape.axis == Vertical ? "Vertical" : "Horizontal") << "RingOf" << shape.views;
+}
+
 class InfiniteList : public Testing::BoundList, public WithParamInterface<Shape> {
 protected:
     void SetUp() override {
