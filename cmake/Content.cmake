@@ -8,7 +8,7 @@ function(add_content target)
     target_link_libraries(${CONTENT_PACKER} PRIVATE tools_pack_cookers ${CONTENT_USES})
 
     # The names are a dependency too, or removing a file would go unnoticed.
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CONTENT_SOURCE}/*)
+    file(GLOB_RECURSE sources FOLLOW_SYMLINKS CONFIGURE_DEPENDS ${CONTENT_SOURCE}/*)
     set(names ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
     file(CONFIGURE OUTPUT ${names} CONTENT "${sources}")
 

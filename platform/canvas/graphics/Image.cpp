@@ -113,7 +113,7 @@ const Texture* Image::meshTexture() const {
 
 void Image::addPicture(Mesh& mesh, Type type) const {
     const Rect& area = rectTransform().rect();
-    if (area.isEmpty())
+    if (area.isEmpty() || (needsSprite_ && !shownSprite()))
         return;
     const Sprite* picture = shownSprite();
     const float scale = 1 / std::clamp(pixelsPerUnitMultiplier_, 0.01f, 100.f);

@@ -66,15 +66,16 @@ private:
     std::shared_ptr<Sprite> overrideSprite;
     Type type_ = Type::Sliced;
     bool preserveAspect_ = false;
-    bool fillCenter_ = true;  // of a sliced picture
+    bool needsSprite_ = false;  // without a sprite it draws nothing, rather than its colour
+    bool fillCenter_ = true;    // of a sliced picture
     float pixelsPerUnitMultiplier_ = 1;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     bool fillReversed_ = false;
     float fillAmount_ = 1;
     float alphaHitThreshold_ = 0;
 
-    DESCRIBE_FIELDS(Image, (Graphic), sprite_, type_, preserveAspect_, fillCenter_, pixelsPerUnitMultiplier_,
-                    fillMethod_, fillReversed_, fillAmount_, alphaHitThreshold_)
+    DESCRIBE_FIELDS(Image, (Graphic), sprite_, type_, preserveAspect_, needsSprite_, fillCenter_,
+                    pixelsPerUnitMultiplier_, fillMethod_, fillReversed_, fillAmount_, alphaHitThreshold_)
 };
 
 /// A nine-slice picture cut to its fill amount, for bars with rounded ends.

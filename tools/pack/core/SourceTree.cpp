@@ -6,7 +6,8 @@ namespace Pack {
 
 SourceTree::SourceTree(const std::filesystem::path& folder)
     : folderName(std::filesystem::canonical(folder).filename().string()) {
-    for (std::filesystem::recursive_directory_iterator entry(folder), end; entry != end; ++entry) {
+    constexpr auto followLinks = std::filesystem::directory_options::follow_directory_symlink;
+    for (std::filesystem::recursive_directory_iterator entry(folder, followLinks), end; entry != end; ++entry) {
         if (entry->path().filename().string().starts_with('.')) {
             entry.disable_recursion_pending();
         } else if (entry->is_regular_file()) {
