@@ -55,8 +55,11 @@ private:
     void release();
     void reset();
 
+    void collect(const std::string& id);
     void initializeCollection();
     void onAgentAdded(const AgentItem& agent);
+
+    void openTier(TalentType type, int tier, int agentIndex);
     void openFirstTiers(int agentIndex);
     void checkUnlockNextTalent(const TalentKey& key);
 

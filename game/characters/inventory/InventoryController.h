@@ -128,7 +128,8 @@ private:
 
     void release();
     void reset();
-    Validation<bool> grant(const IReward& reward);
+    Validation<StackablePtr> grantSouls(const AgentSoulReward& reward);
+    Validation<CharacterPtr> grantCharacter(const CharacterReward& reward);
     void showNextCurrency();
 
     ItemID ensureNewID();
@@ -141,7 +142,6 @@ private:
     void registerTriggerSchedulerCallback(ItemID itemID, DateTime time);
     void cancelSkillTask(ItemID itemID);
 
-    int levelsLeft(const AgentItem& agent, int wanted) const;
     RewardPtr getManagerSellCost(const CharacterItem& manager, float multiplier);
     Validation<bool> removeAgentsAtomic(const std::vector<ItemID>& itemIDs);
 
