@@ -2,8 +2,6 @@
 
 #include "game/characters/gallery/GalleryController.h"
 #include "game/config/tables/GachaInfo.h"
-#include "game/config/tables/WorldInfo.h"
-#include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/ads/AdService.h"
 #include "game/persistence/save/ProfileData.h"
@@ -36,15 +34,6 @@ void restore(MutableMap<std::string, int>& counts, const std::map<std::string, i
     for (const auto& [gachaId, count] : saved)
         if (GachaInfoManager::instance().containsKey(gachaId))
             counts.upsert(gachaId, count);
-}
-
-void offerToVisit(const WorldInfo& world) {
-    ConfirmationPopupUIPanel::instance()
-        .inquire("Message_GachaUnlocked", "Use", ConfirmationType::Notification)
-        .onSuccess([&world](ConfirmationResponse response) {
-            if (response == ConfirmationResponse::Confirm && world.getUnlockAction())
-                world.getUnlockAction()();
-        });
 }
 
 }  // namespace
@@ -105,7 +94,7 @@ void GachaController::onWorldUpdate(const GachaGroupInfo& group, const WorldReco
         return;
     groups->upsert(&group);
     if (before && !before->unlocked)
-        offerToVisit(world->info());
+        groupUnlocked.fire(&world->info());
 }
 
 // Rolling

@@ -3,6 +3,7 @@
 #include "game/world/rewards/Reward.h"
 #include "zuengine/concurrent/Future.h"
 #include "zuengine/events/RegistrationGroup.h"
+#include "zuengine/events/SmartEvent.h"
 #include "zuengine/observable/ObservableFwd.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ namespace Kestin::Orvale {
 struct GachaGroupInfo;
 struct GachaInfo;
 struct ProfileData;
+struct WorldInfo;
 struct WorldRecord;
 
 namespace GachaID {
@@ -42,6 +44,8 @@ public:
     /// The roll at which each gacha last gave its guaranteed reward.
     MapPtr<std::string, int> lastGuaranteedClaimMarkerMap() const;
     SeqPtr<const GachaGroupInfo*> availableGroups() const;
+    /// The player has just unlocked this world, and a group with it. A load does not fire this.
+    const Event<const WorldInfo*>& onGroupUnlocked() const { return groupUnlocked; }
 
     // Rolling
 
@@ -87,6 +91,7 @@ private:
     std::shared_ptr<MutableMap<std::string, int>> rollCounts;
     std::shared_ptr<MutableMap<std::string, int>> claimMarkers;
     std::shared_ptr<KeyedSet<std::string, const GachaGroupInfo*>> groups;
+    SmartEvent<const WorldInfo*> groupUnlocked;
     RegistrationGroup worldUnlockReg;
 };
 

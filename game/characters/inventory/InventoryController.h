@@ -67,6 +67,8 @@ public:
 
     Validation<bool> useBoost(int multiplier, int duration);
     Validation<bool> useInstantCash(int duration);
+    /// For the burst of coins on the screen.
+    const Event<>& onInstantCashUsed() const { return instantCashUsed; }
     BigIntFloat calculateInstantCash(int duration, CurrencyType currency) const;
 
     bool hasEnoughAgentSouls(const AgentSoulCost& cost) const;
@@ -160,6 +162,7 @@ private:
     MapPtr<ItemID, std::shared_ptr<const FloorRecord>> agentFloors;
 
     Variable<CurrencyType> displayedCurrency{CurrencyType::Soft0};
+    SmartEvent<> instantCashUsed;
     SmartEvent<std::vector<RewardPtr>> soulsTransformed;
 
     RegistrationGroup watches;

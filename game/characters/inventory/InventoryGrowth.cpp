@@ -9,7 +9,7 @@
 #include "game/config/tables/GachaInfo.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/TutorialEvents.h"
-#include "game/shop/ShopController.h"
+#include "game/shop/products/ShopController.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/progress/WorldRecords.h"
 #include "game/world/rewards/RewardDispatcher.h"

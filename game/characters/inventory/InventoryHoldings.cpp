@@ -42,7 +42,7 @@ Validation<CurrencyPtr> InventoryController::consumeCurrency(CurrencyType type, 
     const BigInteger spent = amount;
     const CurrencyPtr left = std::make_shared<CurrencyItem>(type, held->amount - spent);
     currencies->upsert(left);
-    StatisticController::instance().updateStatisticAction(toText(type), [&](const BigInteger& before) { return before + spent; });
+    StatisticController::instance().updateStatisticAction(StatisticController::spent(type), [&](const BigInteger& before) { return before + spent; });
     return Validation<CurrencyPtr>::success(left);
 }
 
@@ -121,6 +121,7 @@ Validation<bool> InventoryController::useInstantCash(int duration) {
         for (const CurrencyType currency : CurrencyHelper::SoftCurrencyTypes)
             if (const BigInteger cash(calculateInstantCash(duration, currency)); cash.sign() > 0)
                 addCurrency(currency, cash);
+        instantCashUsed.fire();
         return true;
     });
 }

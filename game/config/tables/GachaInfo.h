@@ -3,6 +3,7 @@
 #include "game/config/core/Decoded.h"
 #include "game/config/core/InfoManager.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/numbers/BigInteger.h"
 
 #include <map>
 #include <string>
@@ -27,6 +28,8 @@ struct GachaInfo {
     const GachaRewardPtr& getReward() const;
     /// Null if the cell is empty.
     const GachaRewardPtr& getGuaranteedReward() const;
+    /// The factor on that alternative of `costs` after so many draws.
+    BigInteger growthOf(int alternative, int draws) const;
     bool requireAd() const { return !ad.empty(); }
 
 private:

@@ -19,6 +19,11 @@ void deriveProbabilities(Entries& entries) {
 
 }  // namespace
 
+BigInteger GachaInfo::growthOf(int alternative, int draws) const {
+    const int factor = elementAt(increase, alternative);
+    return factor == 0 ? 1 : BigInteger::pow(factor, draws);
+}
+
 void GachaPoolInfoManager::onLoadComplete() {
     for (auto& pool : rows)
         deriveProbabilities(pool.rewards);

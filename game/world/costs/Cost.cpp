@@ -2,10 +2,15 @@
 
 #include "game/config/CurrencyHelper.h"
 #include "game/config/tables/AgentInfo.h"
+#include "game/shop/store/IAPController.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 
 namespace Kestin::Orvale {
+
+std::string IapCost::toString() const {
+    return IAPController::instance().fetchProductLocalizedPrice(productId);
+}
 
 std::string CurrencyCost::toString() const {
     return CurrencyHelper::toRichTextSprite(currencyType) + BigIntegerExtension::toDisplayString(amount);

@@ -1,7 +1,7 @@
 #include "game/world/costs/CostHandler.h"
 
 #include "game/characters/inventory/InventoryController.h"
-#include "game/progression/limits/DailyLimitController.h"
+#include "game/progression/daily/DailyLimitController.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LocalizedException.h"
@@ -93,7 +93,7 @@ Validation<bool> consume(const ICost& cost) {
     if (const auto* souls = cost.as<AgentSoulCost>())
         return inventory.consumeAgentSouls(*souls);
     if (const auto* limit = cost.as<DailyLimitCost>())
-        return DailyLimitController::instance().consumeDailyLimit(limit->dailyLimitType);
+        return DailyLimitController::instance().useDailyLimit(*limit);
     if (cost.as<IapCost>())
         return Validation<bool>::failure(NotSupportedException("Cannot Consume Iap Cost"));
     return Validation<bool>::failure(ArgumentOutOfRangeException("cost"));

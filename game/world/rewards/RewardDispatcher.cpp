@@ -3,13 +3,18 @@
 #include "game/characters/accessories/AccessoryController.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/GachaInfo.h"
-#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
-#include "game/progression/dailyrewards/DailyRewardController.h"
-#include "game/shop/ShopController.h"
+#include "game/progression/daily/DailyRewardController.h"
+#include "game/shop/products/ShopController.h"
+#include "zuengine/events/SmartEvent.h"
 
 namespace Kestin::Orvale::RewardDispatcher {
 
 namespace {
+
+SmartEvent<RewardPtr>& enqueued() {
+    static auto& event = *new SmartEvent<RewardPtr>;
+    return event;
+}
 
 Validation<> grant(const RewardPtr& reward) {
     if (!reward)
@@ -17,11 +22,11 @@ Validation<> grant(const RewardPtr& reward) {
     if (const auto* accessory = reward->as<AccessoryReward>())
         return AccessoryController::instance().addAccessory(*accessory);
     if (const auto* subscription = reward->as<SubscriptionReward>())
-        return ShopController::instance().startSubscription(*subscription);
+        return ShopController::instance().giveSubscription(*subscription);
     if (const auto* calendar = reward->as<DailyRewardReward>())
-        return DailyRewardController::instance().addQuota(*calendar);
+        return DailyRewardController::instance().addDailyRewardQuota(*calendar);
     if (const auto* product = reward->as<NonConsumableReward>())
-        return ShopController::instance().grantNonConsumable(*product);
+        return ShopController::instance().giveNonConsumable(*product);
     if (reward->as<GachaReward>())
         return Validation<>::failure(NotSupportedException("Cannot Dispatch Gacha Reward"));
     return InventoryController::instance().dispatchReward(reward);
@@ -35,7 +40,7 @@ bool isValid(const RewardPtr& reward) {
     if (const auto* character = reward->as<CharacterReward>())
         return InventoryController::instance().isValid(*character);
     if (const auto* subscription = reward->as<SubscriptionReward>())
-        return !ShopController::instance().isSubscribed(subscription->subscriptionType);
+        return !ShopController::instance().isSubscribing(subscription->subscriptionType);
     if (const auto* product = reward->as<NonConsumableReward>())
         return ShopController::instance().getProductPurchasedCount(product->id) < 1;
     if (const auto* pool = reward->as<GachaReward>())
@@ -47,13 +52,17 @@ bool isValid(const std::vector<RewardPtr>& rewards) {
     return std::ranges::all_of(rewards, [](const RewardPtr& reward) { return isValid(reward); });
 }
 
+const Event<RewardPtr>& onEnqueued() {
+    return enqueued();
+}
+
 Validation<RewardPtr> dispatch(const RewardPtr& given, bool enqueuePopup) {
     const RewardPtr reward = given;  // a listener may replace the caller's pointer
     if (const Validation<> granted = grant(reward); granted.hasException())
         return Validation<RewardPtr>::failure(granted.exception());
 
     if (enqueuePopup)
-        ConfirmReceiveInventoryPopupUIPanel::instance().Enqueue(reward);
+        enqueued().fire(reward);
     // After the queuing, so that the popup shows a subscription before its first delivery.
     if (const auto* subscription = reward->as<SubscriptionReward>())
         ShopController::instance().collectSubscription(subscription->subscriptionType);

@@ -2,6 +2,7 @@
 
 #include "game/world/rewards/Reward.h"
 #include "zuengine/concurrent/Validation.h"
+#include "zuengine/events/Event.h"
 
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ RewardPtr multiply(const RewardPtr& reward, float factor);
 Validation<RewardPtr> dispatch(const RewardPtr& reward, bool enqueuePopup);
 /// A failure does not stop the later grants; the first one is the result.
 Validation<std::vector<RewardPtr>> dispatch(const std::vector<RewardPtr>& rewards, bool enqueuePopup);
+/// Feeds the queue of that popup.
+const Event<RewardPtr>& onEnqueued();
 
 // Loot tables
 
