@@ -37,7 +37,8 @@ AccessoryController& AccessoryController::instance() {
 }
 
 AccessoryController::AccessoryController()
-    : accessorySet(RecordSet<std::string, AccessoryItem>::create(&AccessoryItem::id)), slots(MutableMap<AccessoryType, std::string>::create()) {
+    : accessorySet(RecordSet<std::string, AccessoryItem>::create(&AccessoryItem::id)),
+      slots(MutableMap<AccessoryType, std::string>::create()) {
     GameStateMachine::instance().onResetUser([this] { activeRegs.unregister(); }, [this] { reset(); });
 }
 
@@ -69,11 +70,16 @@ void AccessoryController::reset() {
     slots->clear();
 }
 
-MapPtr<std::string, AccessoryPtr> AccessoryController::accessoryMap() const { return accessorySet; }
+MapPtr<std::string, AccessoryPtr> AccessoryController::accessoryMap() const {
+    return accessorySet;
+}
 
 GroupPtr<AccessoryType, AccessoryPtr> AccessoryController::accessoriesGroup() {
     if (!bySlot)
-        bySlot = accessorySet->values() | groupBy(&AccessoryItem::type) | mapValue([](const SeqPtr<AccessoryPtr>& ofSlot) -> SeqPtr<AccessoryPtr> { return ofSlot | sortBy(worth, false); });
+        bySlot = accessorySet->values() | groupBy(&AccessoryItem::type) |
+                 mapValue([](const SeqPtr<AccessoryPtr>& ofSlot) -> SeqPtr<AccessoryPtr> {
+                     return ofSlot | sortBy(worth, false);
+                 });
     return bySlot;
 }
 
@@ -86,9 +92,13 @@ Validation<bool> AccessoryController::addAccessory(const AccessoryReward& reward
 
 // Slots
 
-MapPtr<AccessoryType, std::string> AccessoryController::activeAccessoryMap() const { return slots; }
+MapPtr<AccessoryType, std::string> AccessoryController::activeAccessoryMap() const {
+    return slots;
+}
 
-AccessoryPtr AccessoryController::getActiveAccessory(AccessoryType type) const { return accessorySet->at(slots->at(type)); }
+AccessoryPtr AccessoryController::getActiveAccessory(AccessoryType type) const {
+    return accessorySet->at(slots->at(type));
+}
 
 void AccessoryController::setActiveAccessory(AccessoryType type, const std::string& id) {
     slots->upsert(type, id);
@@ -98,10 +108,12 @@ void AccessoryController::setActiveAccessory(AccessoryType type, const std::stri
 
 void AccessoryController::watchSlot(AccessoryType type) {
     activeRegs.unregister(type);
-    activeRegs.addRegistration(type, accessorySet->monitorUpdateOnly(slots->at(type), [this, type](const AccessoryPtr& now, const AccessoryPtr& before) {
-        if (now->level != before->level)
-            refreshActiveAccessory(type);
-    }));
+    activeRegs.addRegistration(
+        type, accessorySet->monitorUpdateOnly(slots->at(type),
+                                              [this, type](const AccessoryPtr& now, const AccessoryPtr& before) {
+                                                  if (now->level != before->level)
+                                                      refreshActiveAccessory(type);
+                                              }));
 }
 
 void AccessoryController::refreshActiveAccessory(AccessoryType type) {
@@ -109,9 +121,7 @@ void AccessoryController::refreshActiveAccessory(AccessoryType type) {
     case AccessoryType::Bank: return AdjustedAgentLevelInfo::clear();
     case AccessoryType::Elevator: return AdjustedElevatorLevelInfo::clear();
     case AccessoryType::Transporter: return AdjustedBankLevelInfo::clear();
-    case AccessoryType::MoneyBox:
-        AdjustedAgentLevelInfo::clear();
-        return AdjustedFloorInfo::clear();
+    case AccessoryType::MoneyBox: AdjustedAgentLevelInfo::clear(); return AdjustedFloorInfo::clear();
     }
 }
 

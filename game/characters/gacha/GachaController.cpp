@@ -61,9 +61,11 @@ GachaController::GachaController()
             continue;
         }
         onWorldUpdate(*group, worlds->getOrDefault(group->unlockWorldId).get(), nullptr);
-        worldUnlockReg.addRegistration(worlds->monitor(group->unlockWorldId, [this, group](const std::string&, const WorldRecordPtr& world, const WorldRecordPtr& before) {
-            onWorldUpdate(*group, world.get(), before.get());
-        }));
+        worldUnlockReg.addRegistration(
+            worlds->monitor(group->unlockWorldId, [this, group](const std::string&, const WorldRecordPtr& world,
+                                                                const WorldRecordPtr& before) {
+                onWorldUpdate(*group, world.get(), before.get());
+            }));
     }
 }
 
@@ -83,11 +85,17 @@ void GachaController::reset() {
     claimMarkers->clear();
 }
 
-MapPtr<std::string, int> GachaController::gachaMap() const { return rollCounts; }
+MapPtr<std::string, int> GachaController::gachaMap() const {
+    return rollCounts;
+}
 
-MapPtr<std::string, int> GachaController::lastGuaranteedClaimMarkerMap() const { return claimMarkers; }
+MapPtr<std::string, int> GachaController::lastGuaranteedClaimMarkerMap() const {
+    return claimMarkers;
+}
 
-SeqPtr<const GachaGroupInfo*> GachaController::availableGroups() const { return groups->values(); }
+SeqPtr<const GachaGroupInfo*> GachaController::availableGroups() const {
+    return groups->values();
+}
 
 void GachaController::onWorldUpdate(const GachaGroupInfo& group, const WorldRecord* world, const WorldRecord* before) {
     if (!world || !world->unlocked)
@@ -99,14 +107,17 @@ void GachaController::onWorldUpdate(const GachaGroupInfo& group, const WorldReco
 
 // Rolling
 
-int GachaController::getGachaCount(const std::string& gachaID) const { return rollCounts->getOrDefault(gachaID); }
+int GachaController::getGachaCount(const std::string& gachaID) const {
+    return rollCounts->getOrDefault(gachaID);
+}
 
 std::vector<CostPtr> GachaController::getGachaCost(const std::string& gachaID, int gachaCount) const {
     const GachaInfo& gacha = GachaInfoManager::instance().at(gachaID);
     std::vector<CostPtr> price;
     for (int alternative = 0; alternative < std::ssize(gacha.getCosts()); ++alternative) {
         const double scale = gacha.growthOf(alternative, getGachaCount(gachaID)).toDouble() * gachaCount;
-        price = {CostHandler::multiply(gacha.getCosts()[alternative], std::min(scale, std::numeric_limits<double>::max()))};
+        price = {
+            CostHandler::multiply(gacha.getCosts()[alternative], std::min(scale, std::numeric_limits<double>::max()))};
         if (CostHandler::hasEnough(price))
             break;
     }
@@ -126,12 +137,14 @@ int GachaController::tryGetOffsetFromGuaranteed(const std::string& gachaId) {
     return std::numeric_limits<int>::max();
 }
 
-Future<std::optional<GachaController::Rewards>> GachaController::startGacha(const std::string& gachaId, int gachaCount, const std::vector<CostPtr>& totalCost) {
+Future<std::optional<GachaController::Rewards>> GachaController::startGacha(const std::string& gachaId, int gachaCount,
+                                                                            const std::vector<CostPtr>& totalCost) {
     const GachaInfo* gacha = GachaInfoManager::instance().tryGetValue(gachaId);
     if (!gacha || !CostHandler::hasEnough(totalCost))
         return Futures::failure(LocalizedException::InvalidOperation());
 
-    const Future<bool> allowed = gacha->requireAd() ? AdService::instance().ShowRewardedAd(gacha->ad) : Futures::sTrue();
+    const Future<bool> allowed =
+        gacha->requireAd() ? AdService::instance().ShowRewardedAd(gacha->ad) : Futures::sTrue();
     return allowed.tryMap([=, this](bool watched) -> std::optional<Rewards> {
         if (!watched)
             return std::nullopt;
@@ -142,7 +155,8 @@ Future<std::optional<GachaController::Rewards>> GachaController::startGacha(cons
     });
 }
 
-Validation<GachaController::Rewards> GachaController::payAndRoll(const GachaInfo& gacha, int gachaCount, const std::vector<CostPtr>& totalCost) {
+Validation<GachaController::Rewards> GachaController::payAndRoll(const GachaInfo& gacha, int gachaCount,
+                                                                 const std::vector<CostPtr>& totalCost) {
     if (const auto paid = CostHandler::consume(totalCost); paid.hasException())
         return Validation<Rewards>::failure(paid.exception());
 
@@ -170,17 +184,22 @@ GachaController::Rewards GachaController::roll(const GachaInfo& gacha) {
     return drawRewards(*guaranteed);
 }
 
-void GachaController::incrementGachaCount(const std::string& gachaId) { rollCounts->upsert(gachaId, getGachaCount(gachaId) + 1); }
+void GachaController::incrementGachaCount(const std::string& gachaId) {
+    rollCounts->upsert(gachaId, getGachaCount(gachaId) + 1);
+}
 
 // Drawing
 
-bool GachaController::tryDrawRewardCheckGuaranteed(const GachaReward& gachaReward, const RewardPtr& guaranteedReward, Rewards& drawResults) const {
+bool GachaController::tryDrawRewardCheckGuaranteed(const GachaReward& gachaReward, const RewardPtr& guaranteedReward,
+                                                   Rewards& drawResults) const {
     bool hit = false;
-    drawResults = drawRewards(gachaReward, [&](const RewardPtr& drawn) { hit |= RewardDispatcher::equal(drawn, guaranteedReward); });
+    drawResults = drawRewards(gachaReward,
+                              [&](const RewardPtr& drawn) { hit |= RewardDispatcher::equal(drawn, guaranteedReward); });
     return hit;
 }
 
-GachaController::Rewards GachaController::drawRewards(const GachaReward& gachaReward, const OnRewardDrawn& onRewardDrawn) const {
+GachaController::Rewards GachaController::drawRewards(const GachaReward& gachaReward,
+                                                      const OnRewardDrawn& onRewardDrawn) const {
     Rewards results;
     for (const RewardPtr& drawn : drawRewardsFromPool(gachaReward.gachaPoolId, gachaReward.amount))
         appendReward(drawn, results, onRewardDrawn);
@@ -213,7 +232,8 @@ GachaController::Rewards GachaController::drawRewardsFromPool(const std::string&
     for (const GachaPoolItem* entry : DrawUtil::drawRandomMultiple(entries, amount)) {
         // A grant leaves its notes on a character reward, so each draw needs its own.
         const auto* character = entry->getReward()->as<CharacterReward>();
-        drawn.push_back(character ? std::make_shared<CharacterReward>(character->characterType, character->id) : entry->getReward());
+        drawn.push_back(character ? std::make_shared<CharacterReward>(character->characterType, character->id)
+                                  : entry->getReward());
     }
     return drawn;
 }

@@ -21,7 +21,8 @@ GalleryController& GalleryController::instance() {
 }
 
 GalleryController::GalleryController()
-    : collection(ObservableSet<std::string>::create()), talents(RecordSet<TalentKey, AgentTalentRecord>::create(&AgentTalentRecord::key)),
+    : collection(ObservableSet<std::string>::create()),
+      talents(RecordSet<TalentKey, AgentTalentRecord>::create(&AgentTalentRecord::key)),
       totalTalentLevel(talents->values() | sumBy(&AgentTalentRecord::level)) {
     GameStateMachine::instance().onResetUser([this] { release(); }, [this] { reset(); });
 }
@@ -46,8 +47,10 @@ void GalleryController::initialize(const ProfileData& profile) {
 
     registerUnlockAwaken(profile.UnlockedAwaken);
     collectionWatches.addRegistration({
-        collection->registerAddedOnly([](int, const std::string&) { NotifyController::instance().setNotifier("gallery", true); }),
-        InventoryController::instance().agentMap()->registerAddedOnly([this](ItemID, const AgentPtr& agent) { onAgentAdded(*agent); }),
+        collection->registerAddedOnly(
+            [](int, const std::string&) { NotifyController::instance().setNotifier("gallery", true); }),
+        InventoryController::instance().agentMap()->registerAddedOnly(
+            [this](ItemID, const AgentPtr& agent) { onAgentAdded(*agent); }),
     });
 }
 
@@ -73,7 +76,9 @@ void GalleryController::reset() {
 
 // The collection
 
-SetPtr<std::string> GalleryController::collectionSet() const { return collection; }
+SetPtr<std::string> GalleryController::collectionSet() const {
+    return collection;
+}
 
 void GalleryController::collect(const std::string& id) {
     if (!collection->contains(id))
@@ -92,7 +97,9 @@ void GalleryController::onAgentAdded(const AgentItem& agent) {
 
 // Talents
 
-MapPtr<TalentKey, TalentPtr> GalleryController::talentRecordMap() const { return talents; }
+MapPtr<TalentKey, TalentPtr> GalleryController::talentRecordMap() const {
+    return talents;
+}
 
 MapPtr<TalentKey, TalentPtr> GalleryController::getTalentMap(int agentIndex) {
     auto& view = talentMaps[agentIndex];
@@ -111,13 +118,19 @@ GroupPtr<TalentType, TalentPtr> GalleryController::getTalentGroup(int agentIndex
 MapPtr<TalentType, float> GalleryController::getTalentValueMap(int agentIndex) {
     auto& values = talentValueMaps[agentIndex];
     if (!values)
-        values = getTalentMap(agentIndex) | consolidate([](const TalentKey&, const TalentPtr& talent) { return talent->type; }, [](const TalentKey&, const TalentPtr& talent) { return talent->value(); });
+        values = getTalentMap(agentIndex) |
+                 consolidate([](const TalentKey&, const TalentPtr& talent) { return talent->type; },
+                             [](const TalentKey&, const TalentPtr& talent) { return talent->value(); });
     return values;
 }
 
-float GalleryController::getTalentBuff(TalentType type, int agentIndex) { return 1 + getTalentValueMap(agentIndex)->getOrDefault(type); }
+float GalleryController::getTalentBuff(TalentType type, int agentIndex) {
+    return 1 + getTalentValueMap(agentIndex)->getOrDefault(type);
+}
 
-int GalleryController::getTalentLevel(TalentType type, int tier, int agentIndex) const { return talents->at({type, tier, agentIndex})->level; }
+int GalleryController::getTalentLevel(TalentType type, int tier, int agentIndex) const {
+    return talents->at({type, tier, agentIndex})->level;
+}
 
 Validation<bool> GalleryController::levelUpTalent(const TalentKey& key) {
     const TalentPtr talent = talents->getOrDefault(key);

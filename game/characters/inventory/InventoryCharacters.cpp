@@ -29,14 +29,16 @@ bool hasRow(CharacterType type, const std::string& id) {
 }
 
 GroupPtr<std::string, AgentPtr> groupCopies(const MapPtr<ItemID, AgentPtr>& agents) {
-    return agents->values() | groupBy(&AgentItem::id) | mapValue([](const SeqPtr<AgentPtr>& copies) -> SeqPtr<AgentPtr> {
-        return copies | sortBy(&AgentItem::level, &AgentItem::itemID);
-    });
+    return agents->values() | groupBy(&AgentItem::id) |
+           mapValue([](const SeqPtr<AgentPtr>& copies) -> SeqPtr<AgentPtr> {
+               return copies | sortBy(&AgentItem::level, &AgentItem::itemID);
+           });
 }
 
 /// Reports the character of each record of a map as it comes and goes.
 template <class Key, class Record, class CharacterOf>
-Registration watchWorkers(const MapPtr<Key, Record>& workplaces, CharacterOf characterOf, std::function<void(ItemID, bool busy)> setBusy) {
+Registration watchWorkers(const MapPtr<Key, Record>& workplaces, CharacterOf characterOf,
+                          std::function<void(ItemID, bool busy)> setBusy) {
     return workplaces->onAnyChange([=](const Key&, const Record& now, const Record& before) {
         const ItemID arriving = now ? std::invoke(characterOf, now) : 0;
         const ItemID leaving = before ? std::invoke(characterOf, before) : 0;
@@ -51,19 +53,24 @@ Registration watchWorkers(const MapPtr<Key, Record>& workplaces, CharacterOf cha
 
 // Views
 
-MapPtr<ItemID, CharacterPtr> InventoryController::characterMap() const { return characters; }
+MapPtr<ItemID, CharacterPtr> InventoryController::characterMap() const {
+    return characters;
+}
 
 MapPtr<ItemID, CharacterPtr> InventoryController::getCharacterMap(CharacterType type, bool availableOnly) {
     auto& view = characterViews[{type, availableOnly}];
     if (!view)
-        view = characters | filterBy([=](const CharacterPtr& character) { return character->type() == type && !(availableOnly && character->isBusy); });
+        view = characters | filterBy([=](const CharacterPtr& character) {
+                   return character->type() == type && !(availableOnly && character->isBusy);
+               });
     return view;
 }
 
 GroupPtr<int, CharacterPtr> InventoryController::getCharacterAwakenGroup(CharacterType type, bool availableOnly) {
     auto& group = awakenGroups[{type, availableOnly}];
     if (!group)
-        group = getCharacterMap(type, availableOnly)->values() | groupBy([](const CharacterPtr& character) { return character->info().awaken; });
+        group = getCharacterMap(type, availableOnly)->values() |
+                groupBy([](const CharacterPtr& character) { return character->info().awaken; });
     return group;
 }
 
@@ -87,7 +94,9 @@ GroupPtr<std::string, AgentPtr> InventoryController::availableSortedAgentIdGroup
 
 MapPtr<ItemID, FloorRecordPtr> InventoryController::agentFloorMap() {
     if (!agentFloors)
-        agentFloors = UserProfileController::instance().floorRecordMap() | filterBy([](const FloorRecordPtr& floor) { return floor->characterID != 0; }) | reIndexBy(&FloorRecord::characterID);
+        agentFloors = UserProfileController::instance().floorRecordMap() |
+                      filterBy([](const FloorRecordPtr& floor) { return floor->characterID != 0; }) |
+                      reIndexBy(&FloorRecord::characterID);
     return agentFloors;
 }
 
@@ -112,7 +121,9 @@ Validation<CharacterPtr> InventoryController::addCharacterItem(const std::string
     return Validation<CharacterPtr>::success(character);
 }
 
-bool InventoryController::isValid(const CharacterReward& reward) const { return hasRow(reward.characterType, reward.id); }
+bool InventoryController::isValid(const CharacterReward& reward) const {
+    return hasRow(reward.characterType, reward.id);
+}
 
 ItemID InventoryController::ensureNewID() {
     ItemID itemID = itemIds.generate();
@@ -130,7 +141,8 @@ void InventoryController::watchAssignments() {
         watchWorkers(agentFloorMap(), &FloorRecord::characterID, assign),
         watchWorkers(profile.elevatorRecordMap(), &ElevatorRecord::characterId, assign),
         watchWorkers(profile.bankRecordMap(), &BankRecord::characterId, assign),
-        regionAssignments->register_([this](ItemID itemID, int) { setBusy(itemID, true); }, [this](ItemID itemID, int) { setBusy(itemID, false); }, nullptr),
+        regionAssignments->register_([this](ItemID itemID, int) { setBusy(itemID, true); },
+                                     [this](ItemID itemID, int) { setBusy(itemID, false); }, nullptr),
     });
 }
 
@@ -140,14 +152,17 @@ void InventoryController::setBusy(ItemID itemID, bool busy) {
         characters->update(itemID, [busy](CharacterItem& character) { character.isBusy = busy; });
 }
 
-void InventoryController::UpdateInvasionTower(int regionIndex, const std::vector<ItemID>& oldIds, const std::vector<ItemID>& newIds) {
+void InventoryController::UpdateInvasionTower(int regionIndex, const std::vector<ItemID>& oldIds,
+                                              const std::vector<ItemID>& newIds) {
     for (const ItemID itemID : oldIds)
         regionAssignments->remove(itemID);
     for (const ItemID itemID : newIds)
         regionAssignments->add(itemID, regionIndex);
 }
 
-void InventoryController::ClearInvasionTowerDictionary() { regionAssignments->clear(); }
+void InventoryController::ClearInvasionTowerDictionary() {
+    regionAssignments->clear();
+}
 
 void InventoryController::ResetTowerRegionDict(const Map<int, std::shared_ptr<const RegionRecord>>& regions) {
     ClearInvasionTowerDictionary();
@@ -187,7 +202,8 @@ void InventoryController::rearmSkills() {
     for (const ItemID itemID : characters->Keys().toList()) {
         // The stored state alone will not do: it is not saved, so a loaded character always says `ready`.
         const CharacterPtr character = characters->getOrDefault(itemID);
-        if (character && (character->skillState != SkillState::ready || character->currentSkillState() != SkillState::ready))
+        if (character &&
+            (character->skillState != SkillState::ready || character->currentSkillState() != SkillState::ready))
             triggerCharacterSkillUpdate(itemID);
     }
 }
@@ -203,7 +219,8 @@ void InventoryController::triggerCharacterSkillUpdate(ItemID itemID) {
 
 void InventoryController::registerTriggerSchedulerCallback(ItemID itemID, DateTime time) {
     cancelSkillTask(itemID);
-    skillTasks[itemID] = SynchronizedScheduler::Shared().addTask(time, [this, itemID] { triggerCharacterSkillUpdate(itemID); });
+    skillTasks[itemID] =
+        SynchronizedScheduler::Shared().addTask(time, [this, itemID] { triggerCharacterSkillUpdate(itemID); });
 }
 
 void InventoryController::cancelSkillTask(ItemID itemID) {

@@ -48,7 +48,8 @@ void InventoryController::initialize(const ProfileData& profile) {
 
     watchAssignments();
     watchSkills();
-    displayTask = FrameTimeScheduler::Shared().addRepeatingTask(firstCurrencyChange, currencyChangeInterval, [this] { showNextCurrency(); });
+    displayTask = FrameTimeScheduler::Shared().addRepeatingTask(firstCurrencyChange, currencyChangeInterval,
+                                                                [this] { showNextCurrency(); });
 }
 
 void InventoryController::save(ProfileData& profile) const {
@@ -75,7 +76,8 @@ void InventoryController::reset() {
 }
 
 Validation<bool> InventoryController::dispatchReward(std::string_view text) {
-    return Validation<RewardPtr>::of([&] { return RewardDispatcher::decodeReward(text); }).flatmap([this](const RewardPtr& reward) { return dispatchReward(reward); });
+    return Validation<RewardPtr>::of([&] { return RewardDispatcher::decodeReward(text); })
+        .flatmap([this](const RewardPtr& reward) { return dispatchReward(reward); });
 }
 
 Validation<bool> InventoryController::dispatchReward(const RewardPtr& reward) {

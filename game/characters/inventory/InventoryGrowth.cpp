@@ -45,8 +45,10 @@ CurrencyCost InventoryController::getAgentUpgradeCost(ItemID itemID, int levels)
         sum += agent->getLevelInfo(inc)->currencyCost.amount;
 
     const float skill = SkillModifiers::ofFloor(floor, SkillType::CostReduction);
-    const float talent = GalleryController::instance().getTalentBuff(TalentType::CostReduction, agent->agentInfo().index);
-    return {CurrencyHelper::getCurrencyTypeFromAwaken(agent->info().awaken), BigInteger(sum * skill * (1 - (talent - 1)))};
+    const float talent =
+        GalleryController::instance().getTalentBuff(TalentType::CostReduction, agent->agentInfo().index);
+    return {CurrencyHelper::getCurrencyTypeFromAwaken(agent->info().awaken),
+            BigInteger(sum * skill * (1 - (talent - 1)))};
 }
 
 Validation<bool> InventoryController::upgradeAgent(ItemID itemID, int levels) {
@@ -101,7 +103,9 @@ RewardPtr InventoryController::getManagerSellCost(const CharacterItem& manager, 
     // Half the price of a hire, which has grown only with the hires that were sold again.
     const int owned = getCharacterAwakenGroup(manager.type(), false)->at(awaken)->Count();
     const int sold = std::max(0, GachaController::instance().getGachaCount(hiring.gachaID) - owned);
-    return std::make_shared<CurrencyReward>(basePrice->currencyType, BigInteger(BigIntFloat(basePrice->amount) * multiplier * hiring.growthOf(chosen, sold) / 2));
+    return std::make_shared<CurrencyReward>(
+        basePrice->currencyType,
+        BigInteger(BigIntFloat(basePrice->amount) * multiplier * hiring.growthOf(chosen, sold) / 2));
 }
 
 Validation<RewardPtr> InventoryController::sellCharacter(ItemID itemID, float multiplier) {
@@ -128,7 +132,8 @@ Validation<const AgentInfo*> InventoryController::awakenAgent(const std::vector<
     const AgentPtr first = agentMap()->getOrDefault(itemIDs.front());
     const auto isFreeCopy = [&](ItemID itemID) {
         const AgentPtr agent = agentMap()->getOrDefault(itemID);
-        return agent && !agent->isBusy && agent->agentInfo().index == first->agentInfo().index && agent->info().awaken == first->info().awaken;
+        return agent && !agent->isBusy && agent->agentInfo().index == first->agentInfo().index &&
+               agent->info().awaken == first->info().awaken;
     };
     if (!first || !std::ranges::all_of(itemIDs, isFreeCopy))
         return Result::failure(LocalizedException("Exception_Agent_AwakenFail"));
@@ -166,7 +171,8 @@ Validation<std::vector<RewardPtr>> InventoryController::transformAgents(const st
     }
 
     return removeAgentsAtomic(itemIDs)
-        .flatmap([&](bool) { return RewardDispatcher::dispatch(std::vector<RewardPtr>(souls.begin(), souls.end()), false); })
+        .flatmap(
+            [&](bool) { return RewardDispatcher::dispatch(std::vector<RewardPtr>(souls.begin(), souls.end()), false); })
         .map([this](const std::vector<RewardPtr>& granted) {
             soulsTransformed.fire(granted);
             return granted;

@@ -15,7 +15,9 @@ namespace Kestin::Orvale {
 
 // Currencies
 
-MapPtr<CurrencyType, CurrencyPtr> InventoryController::currencyMap() const { return currencies; }
+MapPtr<CurrencyType, CurrencyPtr> InventoryController::currencyMap() const {
+    return currencies;
+}
 
 BigInteger InventoryController::getCurrency(CurrencyType type) const {
     const CurrencyPtr held = currencies->getOrDefault(type);
@@ -42,7 +44,8 @@ Validation<CurrencyPtr> InventoryController::consumeCurrency(CurrencyType type, 
     const BigInteger spent = amount;
     const CurrencyPtr left = std::make_shared<CurrencyItem>(type, held->amount - spent);
     currencies->upsert(left);
-    StatisticController::instance().updateStatisticAction(StatisticController::spent(type), [&](const BigInteger& before) { return before + spent; });
+    StatisticController::instance().updateStatisticAction(StatisticController::spent(type),
+                                                          [&](const BigInteger& before) { return before + spent; });
     return Validation<CurrencyPtr>::success(left);
 }
 
@@ -86,7 +89,9 @@ Validation<StackablePtr> InventoryController::addStackable(const StackableItem& 
 
     const StackablePtr added = item.Clone();
     if (stackables->ContainsKey(item.id))
-        stackables->update(item.id, [&](StackableItem& stack) { stack.amount = saturateTo<int>(static_cast<double>(stack.amount) + item.amount); });
+        stackables->update(item.id, [&](StackableItem& stack) {
+            stack.amount = saturateTo<int>(static_cast<double>(stack.amount) + item.amount);
+        });
     else
         stackables->add(added);
     return Validation<StackablePtr>::success(added);

@@ -20,7 +20,8 @@ float AgentItem::getSkillDuration() const {
 }
 
 float AgentItem::getCooldownDuration() const {
-    return CharacterItem::getCooldownDuration() * GardenController::instance().getGardenBuff(GardenType::AgentCooldownReduction);
+    return CharacterItem::getCooldownDuration() *
+           GardenController::instance().getGardenBuff(GardenType::AgentCooldownReduction);
 }
 
 AdjustedAgentLevelInfo::Ptr AgentItem::getLevelInfo(int inc) const {
@@ -28,7 +29,8 @@ AdjustedAgentLevelInfo::Ptr AgentItem::getLevelInfo(int inc) const {
 }
 
 BigIntFloat AgentItem::getTotalDamage(int inc) const {
-    return BigIntFloat(agentInfo().attackDamage) * getLevelInfo(inc)->damageMultiplier * talentBuff(*this, TalentType::DamageMultiplier);
+    return BigIntFloat(agentInfo().attackDamage) * getLevelInfo(inc)->damageMultiplier *
+           talentBuff(*this, TalentType::DamageMultiplier);
 }
 
 BigIntFloat AgentItem::getDps(int inc) const {
@@ -40,7 +42,9 @@ BigIntFloat AgentItem::getRewardMultiplier(int inc) const {
     return getLevelInfo(inc)->rewardMultiplier * talentBuff(*this, TalentType::RewardMultiplier);
 }
 
-BigInteger AgentItem::getRewardAddend(int inc) const { return getLevelInfo(inc)->rewardAddend; }
+BigInteger AgentItem::getRewardAddend(int inc) const {
+    return getLevelInfo(inc)->rewardAddend;
+}
 
 const BigIntFloat& AgentItem::dpsSortKey() const {
     if (!sortKey)

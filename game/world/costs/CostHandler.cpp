@@ -22,13 +22,15 @@ Registration watchHoldings(const ICost& cost, std::function<void()> onChange) {
     if (const auto* currency = cost.as<CurrencyCost>())
         return inventory.currencyMap()->monitor(currency->currencyType, std::move(onChange));
     if (const auto* tokens = cost.as<TokenCost>())
-        return inventory.getStackableMap(StackableType::Token)->monitor(TokenItem::genKey(tokens->tokenType), std::move(onChange));
+        return inventory.getStackableMap(StackableType::Token)
+            ->monitor(TokenItem::genKey(tokens->tokenType), std::move(onChange));
     if (cost.as<AgentSoulCost>())
         return inventory.getStackableMap(StackableType::AgentSoul)->onAnyChange(std::move(onChange));
     if (const auto* limit = cost.as<DailyLimitCost>())
         return DailyLimitController::instance().dailyLimitMap()->monitor(limit->dailyLimitType, std::move(onChange));
 
-    Logging::logWarning(cost.as<IapCost>() ? "Attempt to Register Iap Cost Enough Change" : "Registering for unsupported cost type: " + toText(cost.type()));
+    Logging::logWarning(cost.as<IapCost>() ? "Attempt to Register Iap Cost Enough Change"
+                                           : "Registering for unsupported cost type: " + toText(cost.type()));
     return nullptr;
 }
 
@@ -50,29 +52,33 @@ bool hasEnough(const ICost& cost) {
     throw ArgumentOutOfRangeException("cost");
 }
 
-bool hasEnough(const CostPtr& cost) { return hasEnough(required(cost)); }
+bool hasEnough(const CostPtr& cost) {
+    return hasEnough(required(cost));
+}
 
 bool hasEnough(const std::vector<CostPtr>& costs) {
     return std::ranges::all_of(costs, [](const CostPtr& cost) { return hasEnough(cost); });
 }
 
 Registration registerCostEnoughChange(const CostPtr& cost, std::function<void(const CostPtr&, bool)> onEnoughChange) {
-    return watchHoldings(required(cost), [cost, onEnoughChange = std::move(onEnoughChange), enough = hasEnough(cost)]() mutable {
-        if (hasEnough(cost) != enough) {
-            enough = !enough;
-            onEnoughChange(cost, enough);
-        }
-    });
+    return watchHoldings(required(cost),
+                         [cost, onEnoughChange = std::move(onEnoughChange), enough = hasEnough(cost)]() mutable {
+                             if (hasEnough(cost) != enough) {
+                                 enough = !enough;
+                                 onEnoughChange(cost, enough);
+                             }
+                         });
 }
 
 Registration registerCostEnoughChange(const std::vector<CostPtr>& costs, std::function<void(bool)> onEnoughChange) {
     // One for all the costs, so that they share what was last reported.
-    const auto check = std::make_shared<std::function<void()>>([costs, onEnoughChange = std::move(onEnoughChange), enough = hasEnough(costs)]() mutable {
-        if (hasEnough(costs) != enough) {
-            enough = !enough;
-            onEnoughChange(enough);
-        }
-    });
+    const auto check = std::make_shared<std::function<void()>>(
+        [costs, onEnoughChange = std::move(onEnoughChange), enough = hasEnough(costs)]() mutable {
+            if (hasEnough(costs) != enough) {
+                enough = !enough;
+                onEnoughChange(enough);
+            }
+        });
 
     RegistrationGroup watches;
     for (const CostPtr& cost : costs)
@@ -116,7 +122,8 @@ Validation<std::vector<bool>> consume(const std::vector<CostPtr>& costs) {
 
 CostPtr multiply(const CostPtr& cost, double factor) {
     if (const auto* currency = required(cost).as<CurrencyCost>())
-        return std::make_shared<CurrencyCost>(currency->currencyType, BigInteger(BigIntFloat(currency->amount) * factor));
+        return std::make_shared<CurrencyCost>(currency->currencyType,
+                                              BigInteger(BigIntFloat(currency->amount) * factor));
     // A price that outgrows its type must not wrap round and become free.
     if (const auto* tokens = cost->as<TokenCost>())
         return std::make_shared<TokenCost>(tokens->tokenType, saturateTo<int>(tokens->amount * factor));

@@ -125,7 +125,7 @@ namespace Detail {
 
 template <class T, class KeyFn>
 auto sortNaturally(Seq<T>& source, KeyFn sortKey, bool ascending) {
-    using Key = ResultOf<KeyFn, T>;
+    using Key = ZuEngine::ResultOf<KeyFn, T>;
     return std::make_shared<SortedSeq<Key, T>>(source, std::move(sortKey), [ascending](const Key& x, const Key& y) {
         return ascending ? DefaultComparer<Key>{}(x, y) : InversedComparer<Key>{}(x, y);
     });
@@ -133,7 +133,9 @@ auto sortNaturally(Seq<T>& source, KeyFn sortKey, bool ascending) {
 
 template <template <class...> class Composite, class T, class... Parts>
 auto compositeKey(Parts... parts) {
-    return [parts...](const T& element) { return Composite<ResultOf<Parts, T>...>{std::invoke(parts, element)...}; };
+    return [parts...](const T& element) {
+        return Composite<ZuEngine::ResultOf<Parts, T>...>{std::invoke(parts, element)...};
+    };
 }
 
 /// Tells a further key function, or a comparer, from the `ascending` flag.
