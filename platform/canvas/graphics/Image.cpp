@@ -152,8 +152,19 @@ void Image::cutToFill(Mesh& mesh) const {
 }
 
 void SlicedFilledImage::buildMesh(Mesh& mesh) {
-    addPicture(mesh, Type::Sliced);
-    cutToFill(mesh);
+    if (!keepsEnd || !shownSprite()) {
+        addPicture(mesh, Type::Sliced);
+        cutToFill(mesh);
+        return;
+    }
+    Rect area = rectTransform().rect();
+    const float filled = area.width * fillAmount();
+    if (filled <= 0)
+        return;
+    area.width = std::max(filled, area.height);  // any narrower and the ends would be squashed, so it is cut instead
+    mesh.addSlicedSprite(*shownSprite(), area, Color::white(), 1 / std::max(pixelsPerUnitMultiplier(), 0.01f), true);
+    if (filled < area.width)
+        mesh.clip({area.x + filled, area.y}, {-1, 0});
 }
 
 }  // namespace Platform

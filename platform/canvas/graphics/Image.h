@@ -83,7 +83,10 @@ class SlicedFilledImage : public Image {
 protected:
     void buildMesh(Mesh& mesh) override;
 
-    DESCRIBE_FIELDS(SlicedFilledImage, (Image))
+private:
+    bool keepsEnd = false;  // fills from the left by growing, so that the leading end stays round
+
+    DESCRIBE_FIELDS(SlicedFilledImage, (Image), keepsEnd)
 };
 
 }  // namespace Platform
