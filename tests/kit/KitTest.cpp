@@ -3,10 +3,12 @@
 #include "platform/text/Label.h"
 #include "tests/picture/Picture.h"
 #include "tests/support/CanvasFixture.h"
+#include "tests/support/SoundRecorder.h"
 #include "tests/support/TestContent.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
 #include "zustage/services/assets/SpriteAtlasManager.h"
+#include "zustage/services/audio/WidgetAudioManager.h"
 #include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/binders/graphics/BaseSpriteBinder.h"
 #include "zustage/ui/core/panels/AnimatedAsyncPopupUIPanelElement.h"
@@ -134,6 +136,7 @@ struct Lists : AnimatedUIPanelElement {
             .attach<PagedElement>()
             .setPageChangeCallback([this](int turnedTo) { page = turnedTo; });
         attach<UISequence<ButtonElement>>("fixed", rows("Slot ", 2));
+        attach<SubUIKeyedElement<std::string, ButtonElement>>("keyed").set("Card", rows("k", 1).front());
         with(attach<Page>("page"), {{"text", "Selected"}}).setIsSelected(true);
     }
 
@@ -201,6 +204,8 @@ protected:
 }  // namespace
 
 TEST_F(Kit, PropertiesReachWidgetsAndInputReachesElements) {
+    const auto sounds = std::make_shared<Testing::SoundRecorder>();
+    WidgetAudioManager::setAudioManager(sounds);
     Widgets screen;
     open(screen, "UI/widgets");
     Picture::take("kit_widgets");
@@ -232,6 +237,8 @@ TEST_F(Kit, PropertiesReachWidgetsAndInputReachesElements) {
     tapOn("cancelButton");
     wait(0.5);
     EXPECT_FALSE(node("widgets").activeSelf());
+    EXPECT_THAT(sounds->played, testing::UnorderedElementsAre("event:/open", "event:/tap", "event:/tap",
+                                                              "event:/toggle", "event:/tap", "event:/close"));
     screen.showPanel(nullptr, 0);
     wait(0.5);
     EXPECT_EQ(textsIn("widgets").size(), before);  // showing the panel brings back nothing that a state had hidden
@@ -283,6 +290,7 @@ TEST_F(Kit, ListsFillScrollAndRecycle) {
     Lists screen;
     open(screen, "UI/lists");
     Picture::take("kit_lists");
+    EXPECT_THAT(textsIn("keyed"), ElementsAre("k0"));
     EXPECT_THAT(textsIn("fixed"), ElementsAre("Slot 0", "Slot 1"));
 
     const auto views = textsIn("long").size();

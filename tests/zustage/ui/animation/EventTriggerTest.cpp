@@ -1,5 +1,5 @@
 #include "platform/assets/ComponentRegistry.h"
-#include "zustage/services/audio/IAudioSystem.h"
+#include "tests/support/SoundRecorder.h"
 #include "zustage/services/audio/WidgetAudioManager.h"
 #include "zustage/ui/animation/triggers/WidgetEventTriggerBase.h"
 
@@ -78,27 +78,8 @@ TEST_F(EventTriggerTest, AClipThatCannotBeInterruptedIsCaughtUpWithUnlessThatIsM
     }
 }
 
-class SoundRecorder final : public IAudioSystem {
-public:
-    void loadAudio(const std::string& event) override { loaded.push_back(event); }
-    void play(const std::string&, const std::string& event, bool) override { played.push_back(event); }
-
-    void addChannel(const std::string&) override {}
-    void setMasterVolume(float) override {}
-    void setVolume(const std::string&, float) override {}
-    void setMuted(const std::string&, bool) override {}
-    void setMutedAll(bool) override {}
-    ZuEngine::Future<bool> loadSound(const std::string&, const std::string&, float, bool) override { return {}; }
-    ZuEngine::Future<bool> loadBankAudio(const std::string&) override { return {}; }
-    void unloadSound(const std::string&) override {}
-    void stop(const std::string&) override {}
-    void playOneShot(const std::string&, float) override {}
-
-    std::vector<std::string> loaded, played;
-};
-
 TEST_F(EventTriggerTest, EachStatePlaysItsLastNamedSound) {
-    const auto sounds = std::make_shared<SoundRecorder>();
+    const auto sounds = std::make_shared<Testing::SoundRecorder>();
     WidgetAudioManager::setAudioManager(sounds);
     const auto view = widget(R"(
         <WidgetAudioEventTrigger><settings>
