@@ -26,7 +26,7 @@ public:
 
     /// Has written the save by the time it returns, if there is one worth writing.
     void pause(bool isPaused);
-    /// On quit. It does not wait for a write in progress; the end of the process does.
+    /// On quit: stops the save thread and writes what is still queued. It makes no new save.
     void terminate();
 
     /// The timer's saves and those of `Save` go to the cloud too...
@@ -35,12 +35,14 @@ public:
     bool uploadsHeld = false;
 
 private:
-    AutoSaveController();
+    AutoSaveController() = default;
 
     void update(float deltaTime);
+    Future<bool> request(bool saveToCloud, bool forceSave);
     bool uploadsAutomatically() const { return cloudsavePref && !uploadsHeld; }
 
     bool initialized = false;
+    bool uploadForced = false;
     float timer = saveInterval;
     float cloudTimer = uploadInterval;
 };

@@ -5,6 +5,8 @@
 #include "zuengine/foundation/containers/VersionCode.h"
 #include "zuengine/foundation/core/Exceptions.h"
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,12 +35,23 @@ bool isAdopting();
 /// What the controllers hold now.
 ProfileData assembleProfile();
 
-/// Writes the oldest queued save on this thread. Throws what made the write fail, unless that was a full disk.
-void ProcessSaveRequest();
+/// Writes the oldest queued save on this thread, after the write in progress. False if there is none.
+bool ProcessSaveRequest();
 /// Uploads the newest save that is waiting for it, unless an upload is under way.
 void ProcessCloudSaveRequest();
 /// Drops the saves that have yet to be written. Those that wait for their upload stay.
 void ClearSaveQueue();
+/// Some save has been requested and its local write has not been reported yet.
+bool isWriting();
+/// What takes an encoded save to the cloud, in place of the backend.
+void setUploader(std::function<Future<bool>(const std::string&)> uploader);
+
+// The save thread. Requests wait while it is stopped, as it is at first and after any failure but a full disk.
+
+void startSaveThread();
+void stopSaveThread();
+/// Its rest after each write. A run on a simulated clock waits for every save, and so wants none.
+void setWriteSpacing(std::chrono::milliseconds rest);
 
 // Loading
 

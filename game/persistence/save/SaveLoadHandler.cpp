@@ -1,0 +1,226 @@
+#include "game/persistence/save/SaveLoadHandler.h"
+
+#include "game/flow/states/GameStateMachine.h"
+#include "game/persistence/save/AutoSaveController.h"
+#include "game/persistence/save/CloudSaveQueue.h"
+#include "game/persistence/save/ProfileData.h"
+#include "game/persistence/save/SaveQueue.h"
+#include "game/persistence/save/SavedControllers.h"
+#include "platform/device/Application.h"
+#include "zuengine/concurrent/Futures.h"
+#include "zuengine/foundation/logging/Logging.h"
+#include "zustage/concurrent/executor/ThreadUtil.h"
+#include "zustage/concurrent/time/SynchronizedTime.h"
+#include "zustage/services/language/LocalizedException.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace Kestin::Orvale::SaveLoadHandler {
+namespace {
+
+using Kind = SaveQueue::Outcome::Kind;
+
+struct State {
+    State();
+
+    void stopSaving() {
+        holdsWholeProfile = false;
+        onSynchronizedReg = {};
+    }
+
+    CloudSaveQueue::Uploader uploader;
+    CloudSaveQueue cloudSaveQueue{[this](const std::string& saveData) -> Future<bool> {
+        return uploader ? uploader(saveData) : Futures::failure(InvalidOperationException("There is no cloud."));
+    }};
+    int unsettledWrites = 0;
+
+    bool holdsWholeProfile = false;
+    Registration onSynchronizedReg;
+    bool adopting = false;
+
+    VersionCode version{"0.0.0"};
+    bool ignoreIOVersioning = false;
+};
+
+State& state() {
+    static auto& instance = *new State;
+    return instance;
+}
+
+State::State() {
+    GameStateMachine::instance().onResetUser([this] { stopSaving(); }, nullptr);
+}
+
+SaveQueue& saveQueue() {
+    static auto& queue = []() -> SaveQueue& {
+        auto& created = *new SaveQueue(SaveFiles(Application::persistentDataPath()));
+        std::atexit([] { saveQueue().join(); });
+        return created;
+    }();
+    return queue;
+}
+
+/// A save from the request to its outcome.
+struct PendingSave {
+    void settle(SaveQueue::Outcome outcome) const;
+    void noteAdoption(Kind kind) const;
+
+    bool saveToCloud;
+    bool isAdoption;
+    DateTime timestamp = SynchronizedTime::now();
+    Promise<bool> promise;
+};
+
+void PendingSave::settle(SaveQueue::Outcome outcome) const {
+    --state().unsettledWrites;
+    if (isAdoption)
+        noteAdoption(outcome.kind);
+    else if (state().adopting && outcome.kind == Kind::Failed)
+        startSaveThread();  // the adopted profile is waiting behind this one
+
+    // With the disk full the cloud is the only place left. The former progress must not replace an adopted profile.
+    const bool uploads = saveToCloud && (outcome.kind == Kind::Written || outcome.kind == Kind::DiskFull) &&
+                         (isAdoption || !state().adopting);
+    if (uploads)
+        state().cloudSaveQueue.push({std::move(outcome.text), timestamp, promise});
+
+    switch (outcome.kind) {
+    case Kind::Written:
+        if (!uploads) {
+            Logging::log("Local Save Completed");
+            promise.resolve(!saveToCloud);
+        }
+        break;
+    case Kind::Dropped: promise.resolve(false); break;
+    case Kind::DiskFull: promise.reject(LocalizedException("Exception_DiskFull")); break;
+    case Kind::Failed:
+        Logging::logException(outcome.failure);
+        promise.reject(LocalizedException("Exception_FailedToSave"));
+        break;
+    }
+}
+
+void PendingSave::noteAdoption(Kind kind) const {
+    if (kind == Kind::Dropped)
+        return;
+    AutoSaveController::instance().uploadsHeld = kind != Kind::Written;
+    if (kind != Kind::Written)
+        state().adopting = false;
+}
+
+Future<bool> enqueue(ProfileData profile, const PendingSave& save) {
+    const Future<bool> result = ThreadUtil::currentThreadResolve(save.promise.future());
+    saveQueue().push({.encode = [profile = std::move(profile)] { return encodeSaveData(profile); },
+                      .settle = [save](SaveQueue::Outcome outcome) { save.settle(std::move(outcome)); }});
+    ++state().unsettledWrites;
+    return result;
+}
+
+[[noreturn]] void refuseSave(std::exception_ptr cause = nullptr) {
+    throw SaveRefusedException(
+        fmt::format("data version {} newer than app version {}", state().version.toString(), Application::version()),
+        std::move(cause));
+}
+
+ProfileData readLocalProfile() {
+    ProfileData profile;
+    VersionCode version = profile.Version;
+    SaveQueue& queue = saveQueue();
+    try {
+        queue.read([&](std::string_view text) {
+            ProfileData decoded = decodeSaveData(text);
+            version = VersionCode(decoded.Version);
+            profile = std::move(decoded);
+        });
+    } catch (...) {
+        // Two saves in a row that this game cannot read are most likely a later one's.
+        refuseSave(std::current_exception());
+    }
+    state().version = version;
+    if (!state().ignoreIOVersioning && version > VersionCode(Application::version()))
+        refuseSave();
+    return profile;
+}
+
+}  // namespace
+
+Future<bool> requestSaveGame(bool saveToCloud) {
+    if (!state().holdsWholeProfile || state().adopting)
+        return Futures::sFalse();
+    const Future<bool> result = enqueue(assembleProfile(), {.saveToCloud = saveToCloud, .isAdoption = false});
+    Logging::log("Requested Save Game");
+    return result;
+}
+
+Future<bool> requestSaveGame(const ProfileData& data, bool cloud) {
+    state().adopting = true;
+    state().cloudSaveQueue.clear();
+    startSaveThread();
+    return enqueue(data, {.saveToCloud = cloud, .isAdoption = true});
+}
+
+bool isAdopting() {
+    return state().adopting;
+}
+
+ProfileData assembleProfile() {
+    ProfileData profile;
+    profile.Version = Application::version();
+    SavedControllers::save(profile);
+    return profile;
+}
+
+bool ProcessSaveRequest() {
+    return saveQueue().writeOldest();
+}
+
+void ProcessCloudSaveRequest() {
+    state().cloudSaveQueue.uploadNewest();
+}
+
+void ClearSaveQueue() {
+    saveQueue().clear();
+}
+
+bool isWriting() {
+    return state().unsettledWrites > 0;
+}
+
+void setUploader(std::function<Future<bool>(const std::string&)> uploader) {
+    state().uploader = std::move(uploader);
+}
+
+void startSaveThread() {
+    saveQueue().wake();
+}
+
+void stopSaveThread() {
+    saveQueue().park();
+}
+
+void setWriteSpacing(std::chrono::milliseconds rest) {
+    saveQueue().setSpacing(rest);
+}
+
+void LoadFromLocalData() {
+    Logging::log("Start Load Data");
+    state().stopSaving();
+    state().adopting = false;
+
+    SavedControllers::initialize(readLocalProfile());
+
+    // Some controllers restore their records only when the clock is initialised. Registered last, this runs after them.
+    state().onSynchronizedReg = SynchronizedTime::registerOnSynchronizeOnce([] { state().holdsWholeProfile = true; });
+}
+
+const VersionCode& version() {
+    return state().version;
+}
+
+void setIgnoreIOVersioning(bool ignore) {
+    state().ignoreIOVersioning = ignore;
+}
+
+}  // namespace Kestin::Orvale::SaveLoadHandler
