@@ -52,6 +52,8 @@ public:
 private:
     BountyMissionController();
 
+    void emptyAllMissionRecords();
+
     std::shared_ptr<RecordSet<Difficulty, BountyMissionRecord>> missions;
     SmartEvent<bool> completed;
 };

@@ -60,8 +60,7 @@ private:
     void reset();
     void scheduleRefresh();
     std::uint64_t ensureNewID();
-    void scheduleActiveExpedition(std::uint64_t uniqueId);
-    void triggerActiveExpeditionUpdate(std::uint64_t uniqueId);
+    void store(ExpeditionRecord expedition);
     void cancelEndTimer(std::uint64_t uniqueId);
 
     std::shared_ptr<MutableSeq<ExpeditionChoicePtr>> choices;

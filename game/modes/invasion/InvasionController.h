@@ -16,8 +16,13 @@
 
 namespace Kestin::Orvale {
 
+class IInvasionService;
 struct InvasionMultiplierInfo;
 struct ProfileData;
+
+namespace InvasionProtocol {
+struct GetInvasionResponse;
+}
 
 /// The weekly invasion: agents on the towers of the invaded regions wear the hordes down on server time, also while the
 /// game is closed. No timer deals the damage; it is brought up to date whenever someone looks.
@@ -35,6 +40,8 @@ public:
 
     void initialize(const ProfileData& profile);
     void save(ProfileData& profile) const;
+    /// Asks this service from now on, in place of the game's backend. It must outlive its use.
+    void useService(IInvasionService& other) { service_ = &other; }
 
     // The event
 
@@ -77,18 +84,23 @@ public:
     Future<bool> CheckAndSubmitScore();
 
 private:
-    struct Calendar;
+    using Calendar = InvasionProtocol::GetInvasionResponse;
 
     InvasionController();
 
-    Future<bool> onCalendar(const Calendar& calendar);
+    IInvasionService& service() const;
+    template <class T>
+    Future<T> forThisProfile(const Future<T>& answer) const;
+
+    bool isNewEvent(const Calendar& calendar) const;
+    Future<bool> switchTo(const Calendar& calendar);
     void moveScore();
     void UpdateOnRefresh(const Calendar& calendar, bool resetSubmitted);
     void TriggerRegionsUpdate();
     void FetchInfo();
     void ResetInvasion();
 
-    bool applyDamage(const RegionPtr& region, DateTime from);
+    bool applyDamage(RegionPtr region, DateTime notBefore);
     void UpdateTowers(int regionIndex, const std::vector<AgentPtr>* newAgents);
     void GiveClearRegionReward(const RegionRecord& region);
 
@@ -102,9 +114,12 @@ private:
     std::shared_ptr<MutableSingleSeq<Rank>> rank;
     SmartEvent<> infoFetched;
 
+    IInvasionService* service_ = nullptr;
+    Future<bool> submission;  // the latest
+
     TaskCancelAction scheduledDamageTask;
     DateTime LastRefreshLeaderboard;  // on the device's clock
-    int loadNumber = 0;               // an answer that was asked for under an earlier load belongs to another profile
+    int loadNumber = 0;
 };
 
 }  // namespace Kestin::Orvale

@@ -63,7 +63,7 @@ const VersionCode& version();
 /// Lets a developer load the saves of newer versions.
 void setIgnoreIOVersioning(bool ignore);
 
-// The text of the save files and of the cloud copy. Any thread.
+// The text of the save files and of the cloud copy. Any thread may encode.
 
 std::string encodeSaveData(const ProfileData& files);
 /// The empty text is a new profile. Throws if the text is no save.

@@ -1,0 +1,157 @@
+#include "tests/game/support/GameFixture.h"
+
+#include "game/flow/states/GameStateMachine.h"
+#include "game/persistence/save/Json.h"
+#include "game/persistence/save/ProfileData.h"
+#include "game/persistence/save/SaveLoadHandler.h"
+#include "game/world/rewards/RewardDispatcher.h"
+#include "platform/device/Application.h"
+#include "platform/device/BackgroundWork.h"
+#include "platform/scene/FrameLoop.h"
+#include "tests/game/support/Tables.h"
+#include "zuengine/foundation/core/Random.h"
+#include "zuengine/foundation/time/Clock.h"
+#include "zustage/concurrent/executor/MainThreadExecutor.h"
+#include "zustage/concurrent/time/SynchronizedTime.h"
+#include "zustage/services/language/LocalizedException.h"
+
+#include <atomic>
+
+namespace Kestin::Orvale {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double frameSeconds = 0.05;
+
+std::atomic<DateTime> deviceTime;
+
+class PlainState final : public GameStateMachine::FlowState {
+public:
+    explicit PlainState(GameState id) : id(id) {}
+
+    GameState stateId() const override { return id; }
+
+private:
+    void onEnter() override {
+        if (id == GameState::ResetUser)
+            SaveLoadHandler::ClearSaveQueue();
+    }
+
+    void onExit(GameState) override {
+        if (id == GameState::ResetUser)
+            SaveLoadHandler::LoadFromLocalData();
+    }
+
+    GameState id;
+};
+
+void runFrame(double seconds) {
+    if (!BackgroundWork::waitUntilFinished(60s))
+        throw InvalidOperationException("The background work does not end.");
+    FrameLoop::runFrame(seconds);
+}
+
+}  // namespace
+
+GameFixture::GameFixture(Start start) {
+    setNow(startTime);
+    Clock::setSource([] { return deviceTime.load(); });
+    setUtcOffset(TimeSpan::zero());
+    Random::seed(1);
+    Application::openDataDirectory(dataDirectory.path());
+    MainThreadExecutor::create();
+    Json::initialize();
+    Testing::loadShippedTables();
+    SaveLoadHandler::setWriteSpacing(0ms);
+
+    for (int id = 1; id <= static_cast<int>(GameState::UI_Research); ++id)
+        GameStateMachine::instance().registerState(std::make_shared<PlainState>(static_cast<GameState>(id)), "test");
+
+    if (start == Start::NewPlayer) {
+        SaveLoadHandler::LoadFromLocalData();
+        synchronize();
+        goTo(GameState::Battle);
+    }
+}
+
+GameFixture::~GameFixture() {
+    SaveLoadHandler::stopSaveThread();
+    BackgroundWork::waitUntilFinished(60s);  // before the directory goes
+}
+
+DateTime GameFixture::now() {
+    return deviceTime;
+}
+
+void GameFixture::pass(TimeSpan time) {
+    setNow(now() + time);
+    frame();
+}
+
+void GameFixture::play(double seconds) {
+    for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) {
+        setNow(now().addSeconds(frameSeconds));
+        runFrame(frameSeconds);
+    }
+}
+
+void GameFixture::frame() {
+    runFrame(0);
+}
+
+void GameFixture::setNow(DateTime moment) {
+    deviceTime = moment;
+}
+
+void GameFixture::setUtcOffset(TimeSpan offset) {
+    Clock::setTimeZone([offset](DateTime) { return offset; });
+}
+
+void GameFixture::synchronize() {
+    SynchronizedTime::synchronize(now());
+}
+
+void GameFixture::grant(std::string_view reward) {
+    const auto granted = RewardDispatcher::dispatch(RewardDispatcher::decodeReward(reward), false);
+    if (granted.hasException())
+        std::rethrow_exception(granted.exception());
+}
+
+ProfileData GameFixture::profile() {
+    return SaveLoadHandler::assembleProfile();
+}
+
+void GameFixture::load(const ProfileData& profile) {
+    const Future<bool> written = SaveLoadHandler::requestSaveGame(profile, false);
+    frame();
+    written.value();  // throws if it failed
+    SaveLoadHandler::LoadFromLocalData();
+}
+
+void GameFixture::reload() {
+    load(profile());
+}
+
+void GameFixture::resetUser() {
+    goTo(GameState::ResetUser);
+    goTo(GameState::Battle);
+}
+
+void GameFixture::restart() {
+    const Future<bool> written = SaveLoadHandler::requestSaveGame(profile(), false);
+    frame();
+    written.value();
+    resetUser();
+}
+
+void GameFixture::goTo(GameState state) {
+    GameStateMachine::instance().goToState(state);
+}
+
+std::string GameFixture::keyOf(const std::exception_ptr& failure) {
+    const auto* localized = exceptionAs<LocalizedException>(failure);
+    return localized ? localized->key() : messageOf(failure);
+}
+
+}  // namespace Kestin::Orvale
