@@ -1,5 +1,6 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/Startup.h"
+#include "game/persistence/save/SaveLoadHandler.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/assets/ShippedContent.h"
@@ -101,6 +102,7 @@ void play(const CommandLine& line, std::istream& script, std::string_view name) 
 
     TemporaryDirectory scratch;
     Application::openDataDirectory(line.value("--data-dir").value_or(scratch.path()));
+    Kestin::Orvale::SaveLoadHandler::setWriteSpacing({});
     Playthrough playthrough(chosen);
     start(line.value("--scene").value_or(Startup::startScene()));
     runScript(playthrough, script, name);

@@ -1,7 +1,7 @@
 #include "game/modes/expeditions/ExpeditionController.h"
 
 #include "game/flow/states/GameStateMachine.h"
-
+#include "game/persistence/ads/AdService.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/world/rewards/RewardDispatcher.h"
@@ -26,7 +26,8 @@ LocalizedException noSuchExpedition() {
 
 std::vector<ExpeditionChoicePtr> drawChoices(int count) {
     std::vector<ExpeditionChoicePtr> drawn;
-    for (const ExpeditionInfo* row : DrawUtil::drawRandomMultiple(ExpeditionInfoManager::instance().allValues(), count)) {
+    for (const ExpeditionInfo* row :
+         DrawUtil::drawRandomMultiple(ExpeditionInfoManager::instance().allValues(), count)) {
         const int seconds = row->getBaseDuration() + DrawUtil::drawRandom(row->durationVariation).getTime();
         drawn.push_back(std::make_shared<ExpeditionChoice>(row->tier, TimeSpan(0, 0, seconds)));
     }
@@ -61,15 +62,15 @@ void ExpeditionController::initialize(const ProfileData& profile) {
         expeditionIDGenerator.updateCounter(expedition->uniqueId);
 
     const bool offerWasSaved = profile.ExpeditionChoice != nullptr;
-    onSynchronizedReg = SynchronizedTime::registerOnSynchronizeOnce([this, offerWasSaved,
-                                                                     saved = profile.ActiveExpedition] {
-        if (offerWasSaved && SynchronizedTime::timeSince(_refreshTime) > refreshPeriod)
-            refreshExpeditionChoices();
-        else
-            scheduleRefresh();
-        for (const ExpeditionPtr& expedition : saved)
-            store(*expedition);
-    });
+    onSynchronizedReg =
+        SynchronizedTime::registerOnSynchronizeOnce([this, offerWasSaved, saved = profile.ActiveExpedition] {
+            if (offerWasSaved && SynchronizedTime::timeSince(_refreshTime) > refreshPeriod)
+                refreshExpeditionChoices();
+            else
+                scheduleRefresh();
+            for (const ExpeditionPtr& expedition : saved)
+                store(*expedition);
+        });
 }
 
 void ExpeditionController::save(ProfileData& profile) const {

@@ -43,8 +43,9 @@ RegionPtr makeRegion(int regionIndex, RegionState state, const InvasionMultiplie
 
     auto region = std::make_shared<RegionRecord>(regionIndex);
     region->state = state;
-    region->monsterCount = BigInteger(
-        BigIntFloat(heavy ? wave.heavyInvasionMonsterCountMultiplier : wave.monsterCountMultiplier) * info.monsterCount);
+    region->monsterCount =
+        BigInteger(BigIntFloat(heavy ? wave.heavyInvasionMonsterCountMultiplier : wave.monsterCountMultiplier) *
+                   info.monsterCount);
     region->monsterHp =
         (heavy ? wave.heavyInvasionMonsterHealthMultiplier : wave.monsterHealthMultiplier) * info.monsterBaseHealth;
     region->currentTotalMonsterHp = region->totalMonsterHp();
@@ -56,7 +57,8 @@ DateTime forecastClearTime(const BigInteger& hitPoints, const BigIntFloat& dps) 
     if (dps <= 0)
         return DateTime::maxValue();
     const float seconds = static_cast<float>(hitPoints / dps);
-    return seconds > longestForecast.totalSeconds() ? DateTime::maxValue() : SynchronizedTime::now().addSeconds(seconds);
+    return seconds > longestForecast.totalSeconds() ? DateTime::maxValue()
+                                                    : SynchronizedTime::now().addSeconds(seconds);
 }
 
 std::vector<AgentPtr> ownedAgents(const std::vector<ItemID>& itemIDs) {
@@ -348,8 +350,8 @@ void InvasionController::UpdateTowers(int regionIndex, const std::vector<AgentPt
 
 void InvasionController::GiveClearRegionReward(const RegionRecord& region) {
     const InvasionMultiplierInfo& wave = waveInfo();
-    const RewardPtr reward =
-        RewardDispatcher::decodeReward(region.state == RegionState::SmallInvasion ? wave.normalReward : wave.heavyReward);
+    const RewardPtr reward = RewardDispatcher::decodeReward(
+        region.state == RegionState::SmallInvasion ? wave.normalReward : wave.heavyReward);
     const Validation<bool> paid = InventoryController::instance().dispatchReward(
         RewardDispatcher::multiply(reward, static_cast<float>(GetRewardMultiplier())));
     if (paid.hasException())

@@ -28,8 +28,8 @@ struct GetInvasionResponse;
 /// game is closed. No timer deals the damage; it is brought up to date whenever someone looks.
 class InvasionController {
 public:
-    using LeaderboardRow = Pair<std::string, std::uint8_t>;  // the name and the wave
-    using Rank = Pair<int, std::uint8_t>;                    // the place from 1, or -1 for none, and the wave
+    using LeaderboardRow = ImmutablePair<std::string, std::uint8_t>;  // the name and the wave
+    using Rank = ImmutablePair<int, std::uint8_t>;                    // the place from 1, or -1 for none, and the wave
 
     static constexpr int HEAVY_INVASION_COUNT = 3;
     static constexpr int SMALL_INVASION_COUNT = 8;

@@ -12,7 +12,8 @@ namespace Kestin::Orvale {
 namespace {
 
 void writeQueuedSaves() {
-    while (SaveLoadHandler::ProcessSaveRequest()) {}
+    while (SaveLoadHandler::ProcessSaveRequest()) {
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/persistence/save/SavedControllers.h"
 #include "platform/device/Application.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zuengine/events/SmartEvent.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zustage/concurrent/executor/ThreadUtil.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
@@ -42,6 +43,7 @@ struct State {
 
     VersionCode version{"0.0.0"};
     bool ignoreIOVersioning = false;
+    SmartEvent<> saveRefused;
 };
 
 State& state() {
@@ -119,6 +121,7 @@ Future<bool> enqueue(ProfileData profile, const PendingSave& save) {
 }
 
 [[noreturn]] void refuseSave(std::exception_ptr cause = nullptr) {
+    state().saveRefused.fire();
     throw SaveRefusedException(
         fmt::format("data version {} newer than app version {}", state().version.toString(), Application::version()),
         std::move(cause));
@@ -213,6 +216,10 @@ void LoadFromLocalData() {
 
     // Some controllers restore their records only when the clock is initialised. Registered last, this runs after them.
     state().onSynchronizedReg = SynchronizedTime::registerOnSynchronizeOnce([] { state().holdsWholeProfile = true; });
+}
+
+const Event<>& onSaveRefused() {
+    return state().saveRefused;
 }
 
 const VersionCode& version() {

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "zuengine/concurrent/Future.h"
+#include "zuengine/events/Event.h"
 #include "zuengine/foundation/containers/VersionCode.h"
 #include "zuengine/foundation/core/Exceptions.h"
 
@@ -56,8 +57,10 @@ void setWriteSpacing(std::chrono::milliseconds rest);
 // Loading
 
 /// Initialises every controller from the newest readable save, or as a new player's if there are no files. If the save
-/// is from a newer game, or the backup is unreadable too, it tells the player and throws SaveRefusedException.
+/// is from a newer game, or the backup is unreadable too, it fires `onSaveRefused` and throws SaveRefusedException.
 void LoadFromLocalData();
+/// For the popup that shows "Message_ErrorUpdateAppVersion".
+const Event<>& onSaveRefused();
 /// Of the game that wrote the save that was last read.
 const VersionCode& version();
 /// Lets a developer load the saves of newer versions.
