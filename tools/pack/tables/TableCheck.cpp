@@ -70,6 +70,11 @@ bool TableCheck::add(Check check) {
     return true;
 }
 
+bool TableCheck::add(std::initializer_list<Check> several) {
+    checks().insert(checks().end(), several);
+    return true;
+}
+
 void TableCheck::run(const TableSources& sources, CookJob& job) {
     TableCheck check(sources, job);
     for (const auto& table : sources.tables())
@@ -136,6 +141,8 @@ void TableCheck::failAt(Address cell, std::string_view reason) {
 void TableCheck::failTable(const std::type_info& row, std::string_view reason) {
     faults.push_back(job.locate(job.source()).describe(fmt::format("{} {}", ZuEngine::typeName(row), reason)));
 }
+
+void TableCheck::expectText(std::string key) { job.mention("text key", std::move(key), job.locate(job.source())); }
 
 void TableCheck::mentionAt(Address cell, std::string kind, std::string name) {
     job.mention(std::move(kind), std::move(name), placeOf(cell).location);

@@ -22,6 +22,7 @@ public:
 
     /// Each check lives in a file of tools/pack/checks: `const bool added = TableCheck::add(checkWorlds);`
     static bool add(Check check);
+    static bool add(std::initializer_list<Check> several);
 
     /// Runs the packer's own checks and all added ones. Throws one ContentException with a line for each fault.
     static void run(const TableSources& sources, CookJob& job);
@@ -105,6 +106,9 @@ public:
     void expectText(const Cell& cell, std::string key) {
         mention(cell, "text key", std::move(key));
     }
+
+    /// A text key that the game needs whatever the rows are.
+    void expectText(std::string key);
 
     /// A name that another cooker must declare: see CookJob::mention.
     template <class Cell>

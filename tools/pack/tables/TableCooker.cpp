@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
 // The folder of table sources is cooked as one, since its checks look across tables.
 namespace Pack {
 
@@ -16,13 +14,7 @@ using namespace Kestin::Orvale;
 
 void cookTables(CookJob& job) {
     TableSources sources;
-    const auto files = job.list(job.source(), ".xml");
-    for (const bool shared : {true, false}) {
-        for (const auto& file : files) {
-            if (std::filesystem::path(file).filename().string().starts_with('_') == shared)
-                sources.read(job.readMarkup(file), shared);
-        }
-    }
+    sources.readFolder(job);
     TableCheck::run(sources, job);
     for (const auto& [kind, rows, origin] : sources.tables()) {
         if (kind->dataPrefix != "LocalizationInfo")

@@ -1,11 +1,14 @@
 #include "tools/pack/tables/TableSources.h"
 
+#include "tools/pack/core/Cooker.h"
+
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/core/Text.h"
 #include "zuengine/foundation/numbers/BigInteger.h"
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -70,6 +73,16 @@ auto TableSources::blame(const Markup& markup, Work work) {
         throw;
     } catch (const Exception& failure) {
         markup.fail(path.empty() ? failure.message() : fmt::format("{}: {}", fmt::join(path, ", "), failure.message()));
+    }
+}
+
+void TableSources::readFolder(CookJob& job) {
+    const auto paths = job.list(job.source(), ".xml");
+    for (const bool shared : {true, false}) {
+        for (const auto& file : paths) {
+            if (std::filesystem::path(file).filename().string().starts_with('_') == shared)
+                read(job.readMarkup(file), shared);
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace Pack {
 
+class CookJob;
+
 /// Where a row, a cell or a list's element was written. The parts are in the order of the columns or elements.
 struct Origin {
     const Platform::Markup* markup = nullptr;  // null for a column that was left out
@@ -31,8 +33,8 @@ public:
 
     TableSources();
 
-    /// Throws ContentException. The names that a shared file gives stay for the files after it.
-    void read(Platform::Markup file, bool isShared);
+    /// Reads the files beneath the job's source. Throws ContentException.
+    void readFolder(CookJob& job);
 
     /// In the order of TableKind::all.
     const std::vector<Table>& tables() const { return tables_; }
@@ -42,6 +44,8 @@ private:
     using Markup = Platform::Markup;
     using Visit = std::function<void(const Markup& element)>;
 
+    /// The names that a shared file gives stay for the files after it.
+    void read(Markup file, bool isShared);
     void expand(const Markup& parent, const Visit& visit);
     void expandOne(const Markup& element, const Visit& visit);
     void repeat(const Markup& loop, const Visit& visit);
