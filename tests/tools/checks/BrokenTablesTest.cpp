@@ -26,7 +26,9 @@ public:
     }
 
     template <class Row>
-    Row& first() { return all<Row>().front(); }
+    Row& first() {
+        return all<Row>().front();
+    }
 
     template <class Row, class Column, class Value>
     Row& with(Column Row::*column, const Value& value) {

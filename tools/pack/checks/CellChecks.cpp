@@ -98,9 +98,13 @@ std::optional<int> checkDuration(TableCheck& check, const std::string& cell) {
     return check.expect(seconds.value_or(0) >= 0, cell, "must not be below 0") ? seconds : std::nullopt;
 }
 
-CostPtr peekCost(const std::string& cell) { return orNull(CostHandler::decodeCost, cell); }
+CostPtr peekCost(const std::string& cell) {
+    return orNull(CostHandler::decodeCost, cell);
+}
 
-RewardPtr peekReward(const std::string& cell) { return orNull(RewardDispatcher::decodeReward, cell); }
+RewardPtr peekReward(const std::string& cell) {
+    return orNull(RewardDispatcher::decodeReward, cell);
+}
 
 std::vector<RewardPtr> contentsOfPool(const TableCheck& check, const std::string& poolId) {
     std::set<std::string> met;

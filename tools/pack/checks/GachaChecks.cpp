@@ -21,7 +21,8 @@ void checkPools(TableCheck& check) {
         for (const GachaPoolItem& entry : pool.rewards) {
             checkPoolEntry(check, entry.reward);
             std::set<std::string> met;
-            check.expect(!leadsTo(check, entry.reward, pool.gachaPoolId, met), entry.reward, "leads back to its own pool");
+            check.expect(!leadsTo(check, entry.reward, pool.gachaPoolId, met), entry.reward,
+                         "leads back to its own pool");
         }
     }
 }
@@ -62,7 +63,8 @@ void checkHiring(TableCheck& check, CharacterType type, int awaken) {
 
     const auto fits = [&](const RewardPtr& reward) {
         const auto character = as<CharacterReward>(reward);
-        const auto* manager = character && character->characterType == type ? check.find<Managers>(character->id) : nullptr;
+        const auto* manager =
+            character && character->characterType == type ? check.find<Managers>(character->id) : nullptr;
         return manager && manager->awaken == awaken;
     };
     if (const auto draw = as<GachaReward>(peekReward(gacha->reward)))
@@ -78,7 +80,8 @@ void checkHirings(TableCheck& check) {
 
 void checkDraws(TableCheck& check) {
     for (const GachaInfo& gacha : check.rows<GachaInfo>()) {
-        const bool hiresManagers = gacha.gachaID.starts_with("BankManager_") || gacha.gachaID.starts_with("ElevatorManager_");
+        const bool hiresManagers =
+            gacha.gachaID.starts_with("BankManager_") || gacha.gachaID.starts_with("ElevatorManager_");
         const auto checkPrize = [&](const std::string& cell) {
             if (const GachaRewardPtr draw = checkDraw(check, cell); draw && !hiresManagers)
                 expectOnly(check, cell, draw->gachaPoolId, "agents as characters", isNoManager);
@@ -134,9 +137,9 @@ bool costsOneTicket(const GachaInfo& gacha) {
 bool isDailyFreeDraw(const GachaInfo& gacha) {
     const auto cost = as<CurrencyCost>(peekCost(gacha.costs.front()));
     return cost && cost->isEmpty() && std::ranges::any_of(gacha.extraCosts, [](const std::string& cell) {
-        const auto limit = as<DailyLimitCost>(peekCost(cell));
-        return limit && limit->dailyLimitType == DailyLimitType::DailyGacha;
-    });
+               const auto limit = as<DailyLimitCost>(peekCost(cell));
+               return limit && limit->dailyLimitType == DailyLimitType::DailyGacha;
+           });
 }
 
 /// The red dot of the daily draw is cleared by a page whose id says so.
@@ -148,7 +151,8 @@ void checkDailyDraw(TableCheck& check) {
                                         "needs a \"Standard\" group with a free draw limited by DailyGacha");
 }
 
-/// The tutorial hands out one ticket, points at the first page, and then waits for a level of rarity 1 to be affordable.
+/// The tutorial hands out one ticket, points at the first page, and then waits for a level of rarity 1 to be
+/// affordable.
 void checkTutorialDraw(TableCheck& check) {
     if (const auto& groups = check.rows<GachaGroupInfo>(); !groups.empty()) {
         const GachaGroupInfo& first = groups.front();

@@ -58,7 +58,8 @@ void checkInvasionReward(TableCheck& check, const std::string& cell) {
     const auto reward = as<CurrencyReward>(peekReward(cell));
     std::vector<std::string> arguments;
     InfoUtil::parseCommand(cell, arguments);
-    check.expect(reward && reward->currencyType == CurrencyType::InvasionToken && arguments[1] == toText(reward->amount),
+    check.expect(reward && reward->currencyType == CurrencyType::InvasionToken &&
+                     arguments[1] == toText(reward->amount),
                  cell, "must be Currency(InvasionToken,amount), in plain digits");
 }
 

@@ -1,5 +1,7 @@
 // What the shop takes for granted of products, the store's catalogue, offers and subscriptions.
 #include "game/config/AllTables.h"
+#include "game/shop/packages/PackageController.h"
+#include "game/shop/products/ProductID.h"
 #include "tools/pack/checks/CellChecks.h"
 
 namespace Pack {
@@ -96,7 +98,8 @@ void checkProducts(TableCheck& check) {
                          "a Soul is only shown in a bundle, so it needs a second reward");
         }
         if (product.category == Category::Bundles || product.category == Category::Addon)
-            check.expect(product.oneTimePurchase, product.oneTimePurchase, "bundles and add-ons show only when one-time");
+            check.expect(product.oneTimePurchase, product.oneTimePurchase,
+                         "bundles and add-ons show only when one-time");
         if (product.category == Category::ResearchPack)
             check.lookUp<ResearchPackageInfoManager>(product.productId);
     }
@@ -121,8 +124,9 @@ void checkCatalogue(TableCheck& check) {
 
 /// The game knows that these are owned by the count of purchases under the product's id.
 void checkPermanentProducts(TableCheck& check) {
-    for (const char* id : {"No_Ads", "Awakening_Ingredient_Reduction", "BountyTicket_Expansion", "Double_Forever_Income",
-                           "Double_Forever_Idle", "Double_Invasion_Token_Forever"}) {
+    using namespace ProductID;
+    for (const char* id : {No_Ads, Awakening_Ingredient_Reduction, BountyTicket_Expansion, Double_Forever_Income,
+                           Double_Forever_Idle, Double_Invasion_Token_Forever}) {
         const ProductInfo* product = check.expectRow<ProductInfoManager>(id);
         if (!product)
             continue;
@@ -164,12 +168,13 @@ void checkGifts(TableCheck& check) {
 
 bool leadsTo(const TableCheck& check, const std::string& key, const std::string& goal, std::set<std::string>& met) {
     const PackageInfo* offer = check.find<PackageInfoManager>(key);
-    return key == goal || (offer && met.insert(key).second &&
-                           (leadsTo(check, offer->purchasedNext, goal, met) || leadsTo(check, offer->rejectedNext, goal, met)));
+    return key == goal ||
+           (offer && met.insert(key).second &&
+            (leadsTo(check, offer->purchasedNext, goal, met) || leadsTo(check, offer->rejectedNext, goal, met)));
 }
 
 void checkOffers(TableCheck& check) {
-    check.expectRow<PackageInfoManager>("Package_Popup_starter");
+    check.expectRow<PackageInfoManager>(PackageController::STARTER_PACK);
     for (const PackageInfo& offer : check.rows<PackageInfo>()) {
         checkDuration(check, offer.coolDown);
         check.expect(checkDuration(check, offer.effectTime) != 0, offer.effectTime, "must be above 0");

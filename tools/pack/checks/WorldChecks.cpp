@@ -77,7 +77,8 @@ void checkStartingWorlds(TableCheck& check) {
 void checkFloors(TableCheck& check) {
     expectCounting(check, check.rows<FloorInfo>(), &FloorInfo::row, 1);
     for (const FloorInfo& floor : check.rows<FloorInfo>()) {
-        expectPositive(check, floor.enemyHealth, floor.enemyRewardIncreaseMultiplier, floor.walkingTime, floor.distance);
+        expectPositive(check, floor.enemyHealth, floor.enemyRewardIncreaseMultiplier, floor.walkingTime,
+                       floor.distance);
         expectNotNegative(check, floor.softCurrencyCost, floor.hardCurrencyCost, floor.blockageCost,
                           floor.unblockFastForwardCost);
         checkDuration(check, floor.unblockTime);
@@ -148,8 +149,8 @@ void checkWealth(TableCheck& check) {
                                    "pays too little Soft0 to open research, the dearest of the features");
 }
 
-[[maybe_unused]] const bool added = TableCheck::add(
-    {checkWorlds, checkStartingWorlds, checkFloors, checkEnemies, checkBuildings, checkWealth});
+[[maybe_unused]] const bool added =
+    TableCheck::add({checkWorlds, checkStartingWorlds, checkFloors, checkEnemies, checkBuildings, checkWealth});
 
 }  // namespace
 

@@ -142,7 +142,9 @@ void TableCheck::failTable(const std::type_info& row, std::string_view reason) {
     faults.push_back(job.locate(job.source()).describe(fmt::format("{} {}", ZuEngine::typeName(row), reason)));
 }
 
-void TableCheck::expectText(std::string key) { job.mention("text key", std::move(key), job.locate(job.source())); }
+void TableCheck::expectText(std::string key) {
+    job.mention("text key", std::move(key), job.locate(job.source()));
+}
 
 void TableCheck::mentionAt(Address cell, std::string kind, std::string name) {
     job.mention(std::move(kind), std::move(name), placeOf(cell).location);

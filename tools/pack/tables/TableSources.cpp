@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 #include <utility>
