@@ -5,6 +5,7 @@
 #include "game/config/tables/MissionInfo.h"
 #include "game/config/tables/PrestigeInfo.h"
 #include "game/config/tables/ResearchInfo.h"
+#include "game/progression/prestige/PrestigeController.h"
 
 #include <algorithm>
 
@@ -20,6 +21,10 @@ const std::string& AchievementInfo::key() const {
 
 const AchievementInfo* AchievementInfoManager::get(AchievementType type, const std::string& id) const {
     return tryGetValue(AchievementInfo::genKey(type, id));
+}
+
+const AwakenPrestigeInfo& PrestigeInfoManager::getCurrent(int awaken) const {
+    return PrestigeController::instance().getCurrent(awaken);
 }
 
 const AwakenPrestigeInfo& PrestigeInfoManager::get(int awaken, int level) const {

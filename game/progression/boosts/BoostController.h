@@ -5,6 +5,7 @@
 #include "zuengine/observable/ObservableFwd.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,9 @@ private:
     void reset();
 
     void setupBoostRecords(const std::vector<BoostRecordPtr>& records);
-    void watchCollections();
     void addBoostSchedule(const BoostMultiplierRecord& record);
     void refreshBoostRecords();
+    void trimHistory();
     void clearExpiredBoost(DateTime lastCollected);
     Guid ensureNewID() const;
 
@@ -70,6 +71,7 @@ private:
     SingleSeqPtr<int> activeTotal;
     GroupPtr<std::string, BoostRecordPtr> boostsByKey;
     SmartEvent<BoostRecordPtr> boostActivated;
+    std::optional<DateTime> earliestCollection;  // of the unlocked worlds, when the history was last trimmed
 
     SynchronizedScheduler& boostScheduler;
     Registration clearBoostReg;

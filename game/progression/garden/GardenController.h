@@ -50,6 +50,7 @@ private:
 
     void registerScheduler();
     void scheduleCompletion(GardenType type, double secondsLate);
+    void cancelCompletion(GardenType type);
     void triggerRecordUpdate(GardenType type);
     static void recalculateBuff(GardenType type);
 

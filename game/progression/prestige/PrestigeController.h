@@ -3,11 +3,9 @@
 #include "game/config/core/Decoded.h"
 #include "zuengine/concurrent/Validation.h"
 #include "zuengine/events/Registration.h"
-#include "zuengine/events/SmartEvent.h"
 #include "zuengine/observable/ObservableFwd.h"
 
 #include <memory>
-#include <string>
 
 namespace Kestin::Orvale {
 
@@ -33,9 +31,8 @@ public:
     /// What `prestige` would charge, after research. Null at the last step.
     CostPtr getNextCost(int awaken) const;
 
+    /// Also builds the tower again, for the first world of that awaken level.
     Validation<bool> prestige(int awaken);
-    /// In the course of a prestige: the tower has to be torn down, and built again for this world.
-    const Event<std::string>& onWorldsRestarted() const { return worldsRestarted; }
 
 private:
     PrestigeController();
@@ -46,7 +43,6 @@ private:
     void restart(int awaken);
 
     std::shared_ptr<MutableMap<int, int>> levels;
-    SmartEvent<std::string> worldsRestarted;
     Registration onUnlockAwakenReg;
 };
 

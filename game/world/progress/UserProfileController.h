@@ -107,6 +107,8 @@ public:
     bool isFloorUnlockable(const std::string& mapID, int row);
     /// `cost` is one of the floor's `unlockCosts`. Gives the reward that was granted.
     Validation<RewardPtr> unlockFloor(const std::string& mapID, int floor, const CostPtr& cost);
+    /// A floor went from `Locked` to `Normal`.
+    const Event<StringIntPair>& onFloorUnlocked() const { return floorUnlocked; }
 
     // Level-ups, of as many of the levels as the table has left. With none left the cost throws, and the level-up fails
     // with, LocalizedException::InvalidOperation.
@@ -166,6 +168,7 @@ private:
     SmartEvent<> tutorialStarted;
     SmartEvent<> tutorialEnded;
     SmartEvent<> cashCollected;
+    SmartEvent<StringIntPair> floorUnlocked;
 
     std::unordered_map<StringIntPair, TaskCancelAction, Hash<StringIntPair>> floorScheduledTask;  // on server time
     Registration onSynchronizedReg;
