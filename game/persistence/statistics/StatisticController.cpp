@@ -7,6 +7,7 @@
 #include "game/persistence/save/ProfileData.h"
 #include "game/progression/missions/Measures.h"
 #include "game/world/idle/IdleCashController.h"
+#include "platform/scene/FrameLoop.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/containers/MutableMap.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"

@@ -4,6 +4,7 @@
 #include "game/flow/states/GameStateMachine.h"
 #include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/expeditions/ExpeditionController.h"
+#include "game/persistence/ads/AdService.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/progression/boosts/BoostController.h"
 #include "game/shop/products/ShopController.h"
@@ -93,6 +94,18 @@ Validation<bool> DailyLimitController::useDailyLimit(const DailyLimitCost& cost)
     return useDailyLimit(cost.dailyLimitType);
 }
 
+Future<bool> DailyLimitController::watchAdAndUseDailyLimit(DailyLimitType type) {
+    if (const auto available = checkDailyLimit(type); available.hasException())
+        return available;
+
+    return AdService::instance().ShowRewardedAd(getAdPlacementID(type)).validateWith(true, [this, type] {
+        const auto used = useDailyLimit(type);
+        if (!used.hasException())
+            rewardAfterWatchingAd(type);
+        return used;
+    });
+}
+
 bool DailyLimitController::addDailyLimit(DailyLimitType type, int increment) {
     const int uses = remaining->getOrDefault(type);
     if (increment > limitOf(type) - uses)
@@ -106,11 +119,11 @@ void DailyLimitController::resetDailyLimits() {
         remaining->upsert(row->type, limitOf(row->type));
 }
 
-std::optional<std::string> DailyLimitController::getAdPlacementID(DailyLimitType type) {
+std::string DailyLimitController::getAdPlacementID(DailyLimitType type) {
     switch (type) {
     case DailyLimitType::AdBoost_watchAd: return "HomeScreenAdBoost";
     case DailyLimitType::Expedition_resetListAds: return "ExpeditionRefresh";
-    default: return std::nullopt;
+    default: return {};
     }
 }
 

@@ -7,7 +7,6 @@
 #include "zuengine/observable/ObservableFwd.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Kestin::Orvale {
@@ -40,7 +39,8 @@ public:
     bool addDailyLimit(DailyLimitType type, int increment);
     void resetDailyLimits();
 
-    static std::optional<std::string> getAdPlacementID(DailyLimitType type);
+    /// Empty for a type without a placement of its own.
+    static std::string getAdPlacementID(DailyLimitType type);
 
 private:
     DailyLimitController();

@@ -3,6 +3,7 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/CurrencyHelper.h"
 #include "game/flow/states/GameStateMachine.h"
+#include "game/persistence/ads/AdService.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/statistics/StatisticController.h"
 #include "game/progression/boosts/BoostController.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int minutesBeforeRating = 15;
 constexpr int calendarDays = 30;
+constexpr auto burstLimit = DailyLimitType::TV100xBoost_watchAd;
 
 }  // namespace
 
@@ -64,6 +66,18 @@ bool MiscDataController::canShowRatingPopup() const {
 
 MapPtr<CurrencyType, BigInteger> MiscDataController::tvBurstGainMap() const {
     return burstGains;
+}
+
+Future<bool> MiscDataController::watchTvBurst() {
+    if (const auto available = DailyLimitController::instance().checkDailyLimit(burstLimit); available.hasException())
+        return available;
+
+    return AdService::instance().ShowRewardedAd("TVBurst").validateWith(true, [this] {
+        const auto used = DailyLimitController::instance().useDailyLimit(burstLimit);
+        if (!used.hasException())
+            startBurst();
+        return used;
+    });
 }
 
 void MiscDataController::startBurst() {

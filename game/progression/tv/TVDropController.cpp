@@ -2,6 +2,7 @@
 
 #include "game/config/tables/WorldInfo.h"
 #include "game/flow/states/GameStateMachine.h"
+#include "game/persistence/ads/AdService.h"
 #include "game/persistence/statistics/StatisticController.h"
 #include "game/world/rewards/Claims.h"
 #include "game/world/rewards/RewardDispatcher.h"
@@ -12,6 +13,15 @@
 #include "zustage/concurrent/time/SynchronizedTime.h"
 
 namespace Kestin::Orvale {
+
+namespace {
+
+/// What the first TV that a player ever claims pays in place of its own boost.
+RewardPtr firstReward() {
+    return std::make_shared<BoostReward>(10, 600, 1);
+}
+
+}  // namespace
 
 TVDropController& TVDropController::instance() {
     static auto& controller = *new TVDropController;
@@ -42,6 +52,27 @@ void TVDropController::checkReset(TimeSpan away) {
 
 MapPtr<std::string, TVRecordPtr> TVDropController::tvMap() const {
     return tvSet;
+}
+
+Future<bool> TVDropController::activateTV(const std::string& mapID) {
+    const TVRecordPtr tv = tvSet->getOrDefault(mapID);
+    if (!tv || SynchronizedTime::now() > tv->endTime)
+        return Futures::failure(Claims::productNotReady());
+
+    // Taken before the ad: a long one counts as an absence, and that removes the TVs.
+    const bool isFirst = !StatisticController::instance().getStatistic(StatisticController::TV_FIRST_BOOST_UNLOCKED);
+    const RewardPtr reward = isFirst ? firstReward() : tv->reward;
+
+    return AdService::instance().ShowRewardedAd("TV").validateWith(true, [this, mapID, isFirst, reward] {
+        return RewardDispatcher::dispatch(reward, true).map([&](const RewardPtr&) {
+            // After the grant, because this saves.
+            if (isFirst)
+                StatisticController::instance().setStatistic(StatisticController::TV_FIRST_BOOST_UNLOCKED, true);
+            if (tvSet->ContainsKey(mapID))
+                tvSet->remove(mapID);
+            return true;
+        });
+    });
 }
 
 void TVDropController::scheduleDrop() {

@@ -4,6 +4,7 @@
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/shop/products/ShopController.h"
+#include "game/shop/store/IAPController.h"
 #include "zuengine/foundation/logging/LogUtil.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/concurrent/scheduler/Schedulers.h"
@@ -101,6 +102,24 @@ void PackageController::clearListener() {
 
 void PackageController::reset() {
     current.setValueNoTrigger(nullptr);
+}
+
+bool PackageController::needToDisplayPopup() {
+    const PackagePtr record = current.getValue();
+    if (!record || !IAPController::instance().isInitialized())
+        return false;
+
+    if (record->valid) {
+        if (record->currentId.empty() && record->endTime == DateTime::minValue()) {
+            startInitialBuffering();
+            return false;
+        }
+        if (!record->hasPop)
+            return true;
+        if (!record->isEnded() || !record->isCooldownEnded())
+            return false;
+    }
+    return generateNextPackage();
 }
 
 void PackageController::startInitialBuffering() {
