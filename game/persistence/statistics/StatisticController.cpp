@@ -8,6 +8,8 @@
 #include "game/progression/missions/Measures.h"
 #include "game/world/idle/IdleCashController.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Time.h"
+#include "zuengine/foundation/core/Numbers.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/containers/MutableMap.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
@@ -65,6 +67,10 @@ StatisticController& StatisticController::instance() {
 
 StatisticController::StatisticController() : _statistics(MutableMap<std::string, Value>::create()) {
     GameStateMachine::instance().onResetUser([this] { loginReg = nullptr; }, [this] { reset(); });
+    FrameLoop::addSystem(FrameLoop::Phase::End, [this] {
+        const float ticks = Time::deltaTime() * static_cast<float>(TimeSpan::ticksPerSecond);
+        totalActivePlayTime += TimeSpan::fromTicks(truncateTo<std::int64_t>(ticks));
+    });
 }
 
 void StatisticController::initialize(const ProfileData& profile) {

@@ -83,7 +83,6 @@ private:
 
     std::shared_ptr<MutableMap<std::string, Value>> _statistics;
     DateTime timestamp;  // of the last load or save
-    Registration frameReg;
     Registration loginReg;
 };
 

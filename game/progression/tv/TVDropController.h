@@ -3,7 +3,6 @@
 #include "game/config/core/Decoded.h"
 #include "zuengine/concurrent/Future.h"
 #include "zuengine/concurrent/TaskCancelAction.h"
-#include "zuengine/events/Registration.h"
 #include "zuengine/foundation/time/DateTime.h"
 #include "zuengine/observable/ObservableFwd.h"
 
@@ -50,7 +49,6 @@ private:
 
     std::shared_ptr<RecordSet<std::string, TVRecord>> tvSet;
     TaskCancelAction dropTask;
-    Registration focusReg;
 };
 
 }  // namespace Kestin::Orvale

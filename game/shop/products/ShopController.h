@@ -37,6 +37,8 @@ public:
     /// Grants a product that has been paid for, with its bonus if it is the first. A reward that fails does not stop
     /// the others. `showQueue` presents them at once in the shop and in the tower; else they wait in the popup's queue.
     Validation<std::vector<RewardPtr>> deliver(const ProductInfo& info, bool showQueue);
+    /// Asks the received-items popup to show its queue.
+    const Event<>& onShowQueue() const { return queueRequested; }
 
     MapPtr<std::string, int> productBoughtMap() const;
     int getProductPurchasedCount(const std::string& productId) const;
@@ -78,6 +80,7 @@ private:
     std::shared_ptr<MutableSingleSeq<int>> incomePoints;
     Variable<int> idlePoints;
     std::shared_ptr<MutableSingleSeq<int>> invasionTokenPoints;
+    SmartEvent<> queueRequested;
 
     std::shared_ptr<RecordSet<SubscriptionType, SubscriptionRecord>> subscriptions;
     SingleSeqPtr<SubscriptionPtr> closestExpiry;
