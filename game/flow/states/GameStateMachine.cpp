@@ -1,6 +1,8 @@
 #include "game/flow/states/GameStateMachine.h"
 
+#include "game/flow/states/Registry.h"
 #include "zuengine/foundation/core/Enums.h"
+#include "zustage/ui/core/panels/PopupPanelElement.h"
 
 namespace Kestin::Orvale {
 namespace {
@@ -19,6 +21,13 @@ void callOnReset(Relay<GameState, GameState>& changes, std::function<void()> ste
 GameStateMachine& GameStateMachine::instance() {
     static auto& machine = *new GameStateMachine;
     return machine;
+}
+
+void GameStateMachine::initialize() {
+    for (const Registry::StateGetter getState : Registry::states()) {
+        const Registry::StatePtr state = getState();
+        registerState(state, state->stateId() < GameState::BattleInitialization ? "Bootstrapping" : "Gameplay");
+    }
 }
 
 void GameStateMachine::registerState(std::shared_ptr<FlowState> state, std::string groupName) {
@@ -45,6 +54,15 @@ GameStateMachine::FlowState* GameStateMachine::tryGetState(GameState state) cons
 GameStateMachine::FlowState* GameStateMachine::tryGetStateByName(std::string_view name) const {
     const std::optional<GameState> state = tryParseEnum<GameState>(name, true);
     return state ? tryGetState(*state) : nullptr;
+}
+
+void GameStateMachine::backButton() {
+    if (forceDisableBackButton || !allowBackButton)
+        return;
+    if (const auto& popups = PopupPanelElement::popupUIStack(); !popups.empty())
+        popups.back()->hidePanel();
+    else if (FlowState* state = stateMachine.currentGameState())
+        state->physicalBackButton();
 }
 
 void GameStateMachine::onResetUser(std::function<void()> release, std::function<void()> clear) {

@@ -17,6 +17,8 @@ public:
 
     static GameStateMachine& instance();
 
+    /// Registers every state that has a REGISTER_GAME_STATE.
+    void initialize();
     void registerState(std::shared_ptr<FlowState> state, std::string groupName);
     void start() { goToState(GameState::Bootstrapping); }
 
@@ -44,6 +46,9 @@ public:
     /// cancels its timers and drops its subscriptions; just after, `clear` empties its data. So no controller hears
     /// another one being emptied. Either may be null.
     void onResetUser(std::function<void()> release, std::function<void()> clear);
+
+    /// Hides the top popup, or else lets the current state go back.
+    void backButton();
 
     /// The back key works only while it is allowed and not forced off. Busy popups switch the first flag, and the
     /// tutorial the second.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/flow/states/UIPanelGameState.h"
+
+namespace Kestin::Orvale {
+
+BOOST_DEFINE_ENUM_CLASS(ItemInventoryTab, Boosts, InstantCash, Souls, Overview)
+
+/// The player's items.
+class ItemInventoryState final : public UIPanelGameState<ItemInventoryState> {
+public:
+    struct Param : StateParamOf<Param> {
+        explicit Param(ItemInventoryTab state = ItemInventoryTab::Boosts) : state(state) {}
+
+        ItemInventoryTab state;
+    };
+
+    ItemInventoryState() : UIPanelGameState(ScreenSetup::overTower(GameState::UI_ItemInventory)) {}
+};
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/flow/states/UIPanelGameState.h"
+
+namespace Kestin::Orvale {
+
+/// The shop.
+class ShopState final : public UIPanelGameState<ShopState> {
+public:
+    struct Param : StateParamOf<Param> {
+        explicit Param(float yPos = 1) : yPos(yPos) {}
+
+        float yPos;  // where the list opens: 0 is its bottom and 1 its top
+    };
+
+    ShopState() : UIPanelGameState(ScreenSetup::fullScreen(GameState::UI_Shop, GameState::Battle)) {}
+};
+
+}  // namespace Kestin::Orvale
