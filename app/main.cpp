@@ -18,6 +18,7 @@ using namespace Platform;
 
 constexpr CommandLine::Option options[] = {
     {"--data-dir", "DIR", "where progress is saved; $XDG_DATA_HOME/glimmerwick by default"},
+    {"--backend", "FILE", "where accounts and cloud saves are kept; beside the data directory by default"},
     {"--settings", "FILE", "a JSON object with any of the settings below"},
     {"--version", "", "prints the version"},
     {"--help", "", "prints this"},
@@ -49,6 +50,7 @@ int play(const CommandLine& line) {
 
     auto directory = line.value("--data-dir");
     Application::openDataDirectory(directory ? std::filesystem::path(*directory) : Application::defaultDataDirectory());
+    Startup::installServices(line.value("--backend"));
     GameWindow window;
     SdlAudioOutput::open();
     window.run();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 /// What the game and playtest both do to get from a bare process to the first scene.
@@ -13,6 +15,10 @@ const std::string& startScene();
 
 /// Checks and opens the packed content: that of the settings, or else that beside the executable. Throws IOException.
 void openContent();
+
+/// Puts this machine's own services behind the interfaces of the outside ones. The data directory must be open; without
+/// a `backendFile`, the accounts are kept beside it.
+void installServices(const std::optional<std::filesystem::path>& backendFile);
 
 bool hasScene(const std::string& name);
 

@@ -28,6 +28,7 @@ using namespace Kestin::Orvale;
 
 constexpr CommandLine::Option options[] = {
     {"--data-dir", "DIR", "the saves to play on; an empty, temporary directory by default"},
+    {"--backend", "FILE", "the accounts and cloud saves; beside the data directory by default"},
     {"--settings", "FILE", "as for glimmerwick"},
     {"--seed", "N", "of the game's chance and of the monkey; 1"},
     {"--now", "ISO-TIME", "when the run begins; 2026-01-05T12:00Z. Local time is UTC"},
@@ -101,7 +102,8 @@ void play(const CommandLine& line, std::istream& script, std::string_view name) 
     openContent(line.value("--content"));
 
     TemporaryDirectory scratch;
-    Application::openDataDirectory(line.value("--data-dir").value_or(scratch.path()));
+    Application::openDataDirectory(line.value("--data-dir").value_or(scratch.path() / "data"));
+    Startup::installServices(line.value("--backend"));
     Kestin::Orvale::SaveLoadHandler::setWriteSpacing({});
     Playthrough playthrough(chosen);
     start(line.value("--scene").value_or(Startup::startScene()));
