@@ -7,8 +7,8 @@
 
 namespace Platform {
 
-/// Where the game finds an outside service: `Service<ISharing>::get().share(link)`. The program installs each before the
-/// first scene starts. Main thread only.
+/// Where the game finds an outside service: `Service<ISharing>::get().share(link)`. The program installs each before
+/// the first scene starts. Main thread only.
 template <class Interface>
 class Service {
 public:

@@ -48,15 +48,16 @@ public:
 
     // Linking
 
-    /// Signs in to the platform. If that leads to another account, and it has a cloud save, gives that save and holds the
-    /// account for one of the next three.
+    /// Signs in to the platform. If that leads to another account, and it has a cloud save, gives that save and holds
+    /// the account for one of the next three.
     Future<CloudProfile> LoginAndDownloadData(UserPlatform platform);
     /// Moves this device to the held account. After a failure the account in use is as it was.
     Future<bool> OverwriteAccount();
     /// Moves the platform's sign-in to the account in use.
     Future<bool> WithdrawTempAccountAndForceLink(UserPlatform platform);
     void DiscardTempAccount();
-    /// Takes the sign-in and this device off the account in use, and goes on with the device's former account or a new one.
+    /// Takes the sign-in and this device off the account in use, and goes on with the device's former account or a new
+    /// one.
     Future<bool> forceUnlink(UserPlatform platform);
 
     // The cloud save

@@ -23,7 +23,8 @@ void LocalSocialLogin::logIn(const std::vector<std::string>&, std::function<void
         if (!activated)
             return onResult({.error = "The sign-in service has not been started."});
         if (fate != Fate::Served)
-            return onResult({.error = fate == Fate::Offline ? "The sign-in service is offline." : "The sign-in failed."});
+            return onResult(
+                {.error = fate == Fate::Offline ? "The sign-in service is offline." : "The sign-in failed."});
 
         askForName([token = token, onResult](const std::optional<std::string>& answer) {
             const std::string name = trimmed(answer.value_or(""));

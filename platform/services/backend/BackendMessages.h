@@ -20,7 +20,15 @@ struct AuthenticationContext {
 };
 
 /// Stored by number.
-enum class IdentityKind { Custom = 0, AndroidDevice = 1, IOSDevice = 2, Facebook = 3, Google = 4, GameCenter = 5, Apple = 6 };
+enum class IdentityKind {
+    Custom = 0,
+    AndroidDevice = 1,
+    IOSDevice = 2,
+    Facebook = 3,
+    Google = 4,
+    GameCenter = 5,
+    Apple = 6
+};
 
 /// One way into an account.
 struct Identity {

@@ -36,7 +36,8 @@ public:
     virtual void Link(const Caller& caller, const Identity& identity, bool forceLink, BackendReply<> reply) = 0;
     /// Of an account's devices, the caller's.
     virtual void Unlink(const Caller& caller, IdentityKind kind, BackendReply<> reply) = 0;
-    virtual void GetAccountInfo(const Caller& caller, const std::string& account, BackendReply<UserAccountInfo> reply) = 0;
+    virtual void GetAccountInfo(const Caller& caller, const std::string& account,
+                                BackendReply<UserAccountInfo> reply) = 0;
     /// Gives the name as it was stored.
     virtual void UpdateUserTitleDisplayName(const Caller& caller, const std::string& displayName,
                                             BackendReply<std::string> reply) = 0;
