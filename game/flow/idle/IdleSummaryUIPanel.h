@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/config/ItemTypes.h"
+#include "game/flow/widgets/WatchAdButtonElement.h"
+#include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
+#include "zustage/ui/elements/StateControl.h"
+
+#include <string>
+
+namespace Kestin::Orvale {
+
+/// Greets the player after an absence with what the world has earned, and offers an ad that doubles it.
+class IdleSummaryUIPanel final : public AnimatedUIPanelElement {
+public:
+    static IdleSummaryUIPanel& instance();
+
+    void hidePanel() override;
+
+private:
+    IdleSummaryUIPanel() = default;
+
+    void onPanelShown(const StateParamPtr& param, int prevState) override;
+    void showAmount(float multiplier);
+    void onClickCollect();
+    void onClickDoubleCollect();
+    void onClickDoubleReward();
+
+    StateControl<CurrencyType>& currencyType = attach<StateControl<CurrencyType>>();
+    ButtonElement& collectButton = attach<ButtonElement>("collectButton");
+    WatchAdButtonElement& watchAdButton =
+        attach<WatchAdButtonElement>("watchAdButton", [this] { onClickDoubleReward(); });
+    std::string mapID;
+};
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/config/ItemTypes.h"
+#include "game/config/core/Decoded.h"
+#include "zuengine/concurrent/Promise.h"
+#include "zuengine/events/RegistrationGroup.h"
+#include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
+#include "zustage/ui/elements/StateControl.h"
+#include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <deque>
+#include <optional>
+
+namespace Kestin::Orvale {
+
+class RewardItemInnerElement;
+class SmallIapRewardItemElement;
+class UISkeletonModelElement;
+
+/// Presents what the player has received, a card at a time. Rewards wait in its queue until a feature shows them.
+class ConfirmReceiveInventoryPopupUIPanel final : public AnimatedPopupUIPanelElement {
+public:
+    static ConfirmReceiveInventoryPopupUIPanel& instance();
+
+    /// Accessories and gacha draws have no card, and are passed over.
+    void Enqueue(RewardPtr reward);
+    /// True once the player has seen the whole queue. False if there is nothing to show, during the tutorial, or when
+    /// the popup is closed early. A call during a run joins it.
+    Future<bool> showQueue();
+    /// Ends the run. The rewards not yet shown wait for the next.
+    void hidePanel() override;
+
+private:
+    ConfirmReceiveInventoryPopupUIPanel();
+
+    void showNext();
+    void endRun(bool sawAll);
+    void fillCard(const RewardPtr& reward);
+    /// Writes the picture, and gives the line beneath it.
+    std::string present(const IReward& reward);
+    void use(const IReward& reward);
+
+    StateControl<RewardType>& state = attach<StateControl<RewardType>>();
+    SubUIElement<RewardItemInnerElement>& rewardItem;
+    SubUIElement<SmallIapRewardItemElement>& iapItem;
+    UISkeletonModelElement& character;
+    ButtonElement& useButton = attach<ButtonElement>("useButton");
+
+    std::deque<RewardPtr> queue;
+    std::optional<Promise<bool>> promise;  // of the open run
+    RegistrationGroup feeds;
+};
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "zustage/ui/core/panels/AnimatedAsyncPopupUIPanelElement.h"
+#include "zustage/ui/elements/StateButtonElement.h"
+#include "zustage/ui/elements/StateControl.h"
+
+#include <exception>
+#include <string>
+
+namespace Kestin::Orvale {
+
+/// The look of the popup and of its confirm button.
+BOOST_DEFINE_ENUM_CLASS(ConfirmationType, Error, Notification, Warning)
+BOOST_DEFINE_ENUM_CLASS(ConfirmationResponse, Confirm, Cancel, Watch)
+
+/// The texts are in the player's language already.
+struct ConfirmationEnquiryData {
+    ConfirmationType type{};
+    std::string message;
+    std::string buttonText;
+    bool enableWatch = false;
+    std::string placement;  // of the ad that the watch button plays
+};
+
+/// The game's one message box: it tells, asks, and turns failures into text. Closing it answers `Cancel`.
+class ConfirmationPopupUIPanel final
+    : public AnimatedAsyncPopupUIPanelElement<ConfirmationEnquiryData, ConfirmationResponse> {
+public:
+    static ConfirmationPopupUIPanel& instance();
+
+    // `buttonKey` is what follows "General_Button_" in the key of the button's label.
+    Future<ConfirmationResponse> inquire(const std::string& messageKey, const std::string& buttonKey,
+                                         ConfirmationType type, bool enableWatch = false, std::string placement = {});
+    Future<ConfirmationResponse> inquireCustomMessage(std::string message, const std::string& buttonKey,
+                                                      ConfirmationType type, bool enableWatch = false,
+                                                      std::string placement = {});
+
+    // A LocalizedException shows its own message. Any other failure is logged, and shown as a general one.
+    void showException(const std::exception_ptr& failure) { inquireException(failure, "OK"); }
+    Future<ConfirmationResponse> inquireException(const std::exception_ptr& failure, const std::string& buttonKey);
+
+    void hidePanel() override { hideAndResolve(ConfirmationResponse::Cancel); }
+
+private:
+    ConfirmationPopupUIPanel();
+
+    void onClickClose() override { hidePanel(); }
+    void setData(const ConfirmationEnquiryData& data) override;
+    void cleanUp() override { currentPlacement.clear(); }
+    void OnClickedConfirm();
+    void OnClickedWatch();
+
+    StateControl<ConfirmationType>& state = attach<StateControl<ConfirmationType>>();
+    StateButtonElement<ConfirmationType>& confirmButton =
+        attach<StateButtonElement<ConfirmationType>>("confirmButton", [this] { OnClickedConfirm(); });
+    ButtonElement& watchButton = attach<ButtonElement>("watchButton", [this] { OnClickedWatch(); });
+    std::string currentPlacement;
+};
+
+}  // namespace Kestin::Orvale

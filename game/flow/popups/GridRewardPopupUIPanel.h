@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/config/core/Decoded.h"
+#include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
+#include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <vector>
+
+namespace Kestin::Orvale {
+
+class RewardItemElement;
+
+/// Shows several rewards at once.
+class GridRewardPopupUIPanel final : public AnimatedPopupUIPanelElement {
+public:
+    static GridRewardPopupUIPanel& instance();
+
+    void inquire(const std::vector<RewardPtr>& rewards);
+    void hidePanel() override;
+
+private:
+    GridRewardPopupUIPanel();
+
+    void onHideAnimationEnd() override;
+
+    AutoExpandingUISequence<RewardItemElement>& list;
+};
+
+}  // namespace Kestin::Orvale

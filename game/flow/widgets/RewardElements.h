@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/config/ItemTypes.h"
+#include "game/config/core/Decoded.h"
+#include "game/flow/widgets/SoulItemElement.h"
+#include "zuengine/events/RegistrationGroup.h"
+#include "zuengine/foundation/numbers/BigIntFloat.h"
+#include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/SpriteElement.h"
+#include "zustage/ui/elements/StateControl.h"
+#include "zustage/ui/lists/SubUIElement.h"
+
+#include <map>
+
+namespace Kestin::Orvale {
+
+class SubscriptionReward;
+
+/// The card of one reward: its picture and how much of it there is.
+class RewardItemInnerElement : public StateControl<RewardType> {
+public:
+    static constexpr char clockIconPrefix[] = "<sprite name=clock3>";
+
+    explicit RewardItemInnerElement(const IReward& reward);
+    explicit RewardItemInnerElement(const RewardPtr& reward);
+
+private:
+    void showDuration(int seconds);
+    void showSubscription(const SubscriptionReward& reward);
+    void followInstantCash(int seconds);
+    void setIdleCashDisplay(int seconds, CurrencyType currency);
+
+    SpriteElement& icon = attach<SpriteElement>();
+    SubUIElement<SoulItemElement>& soul;
+    std::map<CurrencyType, BigIntFloat> instantCashGainDict;  // what it pays in each currency shown so far
+    RegistrationGroup watches;
+};
+
+/// Holds one card or none.
+class RewardItemElement : public SubUIElement<RewardItemInnerElement> {
+public:
+    RewardItemElement();
+    explicit RewardItemElement(const RewardPtr& reward);
+};
+
+/// A card that can be tapped.
+class RewardButtonElement : public ButtonElement {
+public:
+    explicit RewardButtonElement(Action leftClick = nullptr);
+
+    void setReward(const RewardPtr& reward);
+
+private:
+    SubUIElement<RewardItemInnerElement>& item;
+};
+
+/// A place for a card, which is `inactive` until it has one.
+class RewardStateItemElement : public StateControl<ActiveInactiveState> {
+public:
+    RewardStateItemElement();
+    explicit RewardStateItemElement(const RewardPtr& reward) : RewardStateItemElement() { setReward(reward); }
+
+    void setReward(const RewardPtr& reward);
+
+private:
+    SubUIElement<RewardItemElement>& item;
+};
+
+/// The small picture of something that is bought with real money.
+class SmallIapRewardItemElement : public SpriteElement {
+public:
+    using SpriteElement::SpriteElement;
+};
+
+}  // namespace Kestin::Orvale
