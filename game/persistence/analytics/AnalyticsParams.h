@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/flow/states/GameState.h"
+#include "platform/services/store/IStore.h"
+#include "zuengine/foundation/containers/ValuePairs.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// What each analytics event is told.
+namespace Kestin::Orvale {
+
+class IReward;
+struct ProductInfo;
+
+struct WyDeltaDNAStartParam {
+    int userStartScore = 0;
+};
+
+struct WyAnalyticsMainTutorialEventParam {
+    int tutorialState;  // the step's id; 0 is the start-up step
+    std::string stepName;
+};
+
+struct WyAnalyticsGameStateEventParam {
+    GameState gameState;
+    std::string stateGroupName;
+};
+
+struct WyAnalyticsFloorUnlockedEventParam {
+    StringIntPair mapFloor;
+};
+
+struct AndroidNotificationOpenedEventParam {
+    int id;
+    bool launched;
+    std::string name;
+    std::string platform;
+};
+
+struct AndroidNotificationServiceEventParam {
+    std::string platform;
+};
+
+struct WyAnalyticsIapEventParam {
+    StoreProduct product;
+    std::vector<std::shared_ptr<const IReward>> rewards;
+};
+
+struct WyAnalyticsVirtualCurrencyBuyEventParam {
+    const ProductInfo* product;
+    std::vector<std::shared_ptr<const IReward>> rewards;
+    int amount;
+};
+
+}  // namespace Kestin::Orvale
