@@ -21,8 +21,8 @@ public:
 
     void setHPBar(bool enable) { hpBar.setEnabled(enable); }
     void startTween(std::string_view tweenId) { spawnTween.startTween(tweenId); }
-    /// It reports no end, and leaves nothing behind for the enemy's next life.
-    void cancelTween(std::string_view tweenId);
+    /// Stops it without reporting its end.
+    void cancelTween(std::string_view tweenId) { spawnTween.resetTween(tweenId); }
 
 protected:
     virtual void showHP(const BigIntFloat& hp, const BigIntFloat& maxHP);

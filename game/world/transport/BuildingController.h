@@ -26,7 +26,7 @@ public:
 protected:
     BuildingController(CharacterType managerType, AccessoryType managerSlot);
 
-    void enterWorld(const std::string& mapID);
+    void enterWorld(const std::string& mapID) { mapID_ = mapID; }
     /// Replaces the manager, with none for 0.
     void setupManager(ItemID id, Transform& spawnPoint);
 
