@@ -13,7 +13,7 @@ void WorldCanvas::onCreate() {
 }
 
 std::optional<Rect> WorldCanvas::worldBounds() const {
-    return BOUNDS;
+    return rectTransform().rect().transformed(transform().localToWorld());
 }
 
 }  // namespace Platform

@@ -1,6 +1,5 @@
 #include "game/world/floors/FloorStates.h"
 
-#include "game/config/CurrencyHelper.h"
 #include "game/flow/effects/GainEffects.h"
 #include "game/world/floors/FloorController.h"
 #include "game/world/rewards/Reward.h"
@@ -41,7 +40,7 @@ void FloorUnlockState::_onEnter(const FloorStateID* /*prevState*/, const Value& 
     const auto* token = unlock->reward ? unlock->reward->as<TokenReward>() : nullptr;
     if (!token)
         throw ArgumentException("Unhandled reward type on floor unlocked");
-    FLYTICKET
+    GainEffects::playTicket(token->tokenType, transform().position());
 }
 
 void FloorUnlockState::_Update(float /*deltaTime*/) {

@@ -1,5 +1,6 @@
 #include "game/world/transport/ElevatorStates.h"
 
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "zuengine/observable/core/Map.h"
@@ -11,6 +12,17 @@ REGISTER_COMPONENT(ElevatorIdleState);
 REGISTER_COMPONENT(ElevatorMoveState);
 REGISTER_COMPONENT(ElevatorLoadMoneyState);
 REGISTER_COMPONENT(ElevatorOffloadMoneyState);
+
+namespace {
+
+bool anyFloorHasMoney() {
+    for (const FloorRecordPtr& floor : UserProfileController::instance().unlockedFloors())
+        if (floor->currentMoney.sign() > 0)
+            return true;
+    return false;
+}
+
+}  // namespace
 
 void ElevatorState::onCreate() {
     State::onCreate();
@@ -29,7 +41,8 @@ void ElevatorIdleState::_onEnter(const ElevatorStateID* /*prevState*/, const Val
 }
 
 void ElevatorIdleState::_Update(float /*deltaTime*/) {
-    stateMachine->tryGoToState(ElevatorStateID::Move);
+    if (!TutorialController::isActive() || anyFloorHasMoney())
+        stateMachine->tryGoToState(ElevatorStateID::Move);
 }
 
 void ElevatorIdleState::clear() {

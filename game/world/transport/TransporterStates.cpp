@@ -1,5 +1,6 @@
 #include "game/world/transport/TransporterStates.h"
 
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "zuengine/observable/core/Map.h"
@@ -30,7 +31,8 @@ void TransporterIdleState::_onEnter(const TransporterStateID* prevState, const V
 }
 
 void TransporterIdleState::_Update(float /*deltaTime*/) {
-    stateMachine->tryGoToState(TransporterStateID::Move);
+    if (!TutorialController::isActive())
+        stateMachine->tryGoToState(TransporterStateID::Move);
 }
 
 void TransporterIdleState::clear() {
