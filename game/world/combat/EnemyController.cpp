@@ -62,7 +62,8 @@ void EnemyController::clear() {
 void EnemyController::dealDamage(const BigIntFloat& damage) {
     stateMachine().tryGoToState(EnemyStateID::Damage, damageDuration);
     if (info) {
-        const auto number = TemplatePoolManager::instance().getTemplateInstance<EnemyDamageController>(info->damageTextPath);
+        const auto number =
+            TemplatePoolManager::instance().getTemplateInstance<EnemyDamageController>(info->damageTextPath);
         number->transform().setPosition(damageSpawnPoint->position());
         number->setDamage(damage);
     }

@@ -170,12 +170,13 @@ void FloorController::spawnAgent(ItemID id) {
     }
     TemplatePoolManager::instance()
         .GetTemplateInstanceFuture<AgentController>(agent->info().modelPath)
-        .onSuccess([floor = Handle<FloorController>(this), request = agentRequest](const Handle<AgentController>& model) {
-            if (floor && floor->agentRequest == request)
-                floor->onAgentArrived(model);
-            else
-                model->recycle();
-        });
+        .onSuccess(
+            [floor = Handle<FloorController>(this), request = agentRequest](const Handle<AgentController>& model) {
+                if (floor && floor->agentRequest == request)
+                    floor->onAgentArrived(model);
+                else
+                    model->recycle();
+            });
 }
 
 void FloorController::onAgentArrived(Handle<AgentController> model) {
@@ -186,7 +187,8 @@ void FloorController::onAgentArrived(Handle<AgentController> model) {
 
     const auto talents = GalleryController::instance().getTalentValueMap(agent->agentInfo().index);
     agentWatches.addRegistration({
-        agents->monitorUpdateOnly(agentID, [this](const AgentPtr& now, const AgentPtr& old) { onUpdateAgent(*now, old.get()); }),
+        agents->monitorUpdateOnly(agentID,
+                                  [this](const AgentPtr& now, const AgentPtr& old) { onUpdateAgent(*now, old.get()); }),
         modifierMap->monitor(SkillType::RewardBuff, [this] { updateReward(); }),
         modifierMap->monitor(SkillType::EnemyCount, [this] { updateMaxEnemyCount(extraEnemies(*modifierMap)); }),
         talents->monitor(TalentType::RewardMultiplier, [this] { updateReward(); }),
@@ -292,7 +294,8 @@ Vector3 FloorController::getEnemyMoveDesPos(std::uint8_t index) const {
 }
 
 std::vector<Handle<EnemyController>> FloorController::frontEnemies(int count) const {
-    return {enemyCtrlList.begin(), enemyCtrlList.begin() + std::clamp<std::ptrdiff_t>(count, 0, std::ssize(enemyCtrlList))};
+    return {enemyCtrlList.begin(),
+            enemyCtrlList.begin() + std::clamp<std::ptrdiff_t>(count, 0, std::ssize(enemyCtrlList))};
 }
 
 void FloorController::attackEnemy(const BigIntFloat& damage, EnemyController& target) {

@@ -69,7 +69,8 @@ void BuildingUIPanel::setupLevel(int currentLevel) {
 
 void BuildingUIPanel::registerUpgradeCost() {
     if (level < maxLevel())
-        upgradeButton.registerUpgradeCost(costOfLevel(mapID, level + 1), modifier->getOrDefault(SkillType::CostReduction, 1));
+        upgradeButton.registerUpgradeCost(costOfLevel(mapID, level + 1),
+                                          modifier->getOrDefault(SkillType::CostReduction, 1));
     else
         upgradeButton.unregisterUpgradeCost();
 }

@@ -19,7 +19,8 @@ void showFailure(const Validation<>& result) {
 }  // namespace
 
 FloorBlockedElement::FloorBlockedElement()
-    : removeButton(attach<CostButtonElement>("removeButton")), speedUpButton(attach<CostButtonElement>("speedUpButton")) {
+    : removeButton(attach<CostButtonElement>("removeButton")),
+      speedUpButton(attach<CostButtonElement>("speedUpButton")) {
     watchAdButton.setLeftClick([this] {
         UserProfileController::instance().speedUpUnblockWithAd(stats->mapID, stats->floor()).onComplete(showFailure);
     });

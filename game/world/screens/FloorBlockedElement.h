@@ -31,7 +31,8 @@ private:
     SpriteElement& unlockedBg = attach<SpriteElement>("unlockedBg");
     SpriteElement& unblockFillBar = attach<SpriteElement>();
     CountdownTimer& unblockTimer = attach<CountdownTimer>();
-    StateButtonElement<ActiveInactiveState>& watchAdButton = attach<StateButtonElement<ActiveInactiveState>>("watchAdButton");
+    StateButtonElement<ActiveInactiveState>& watchAdButton =
+        attach<StateButtonElement<ActiveInactiveState>>("watchAdButton");
     CostButtonElement& removeButton;
     CostButtonElement& speedUpButton;
 

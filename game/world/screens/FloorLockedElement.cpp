@@ -16,7 +16,8 @@ void askToUnlock(const std::string& mapID, int floor, const CostPtr& cost) {
     ConfirmSpendingPopupUIPanel::instance().inquire(cost).onSuccess([=](bool confirmed) {
         if (!confirmed)
             return;
-        if (const auto unlocked = UserProfileController::instance().unlockFloor(mapID, floor, cost); unlocked.hasException())
+        if (const auto unlocked = UserProfileController::instance().unlockFloor(mapID, floor, cost);
+            unlocked.hasException())
             ConfirmationPopupUIPanel::instance().showException(unlocked.exception());
     });
 }

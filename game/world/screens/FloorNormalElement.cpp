@@ -29,12 +29,14 @@ FloorNormalElement::FloorNormalElement(const FloorController& floorCtrl)
       upgradeButton(attach<LevelUpButtonElement>("upgradeButton")), moneyBox(attach<MoneyBoxElement>("moneybox")) {
     agentButton.setLeftClick([&floorCtrl] { BattleState::instance().onClickAgent(floorCtrl.floor()); });
     upgradeButton.setLeftClick([&floorCtrl] { BattleState::instance().onClickAgentUpgrade(floorCtrl.floor()); });
-    attach<ButtonElement>("detailButton", [&floorCtrl] { BattleState::instance().onClickFloorDetail(floorCtrl.floor()); });
+    attach<ButtonElement>("detailButton",
+                          [&floorCtrl] { BattleState::instance().onClickFloorDetail(floorCtrl.floor()); });
 }
 
 void FloorNormalElement::initialize(const FloorRecord& record) {
     setProperty("floor", record.row);
-    setProperty("currencyType", CurrencyHelper::toRichTextSprite(WorldInfoManager::instance().at(record.mapID).currency));
+    setProperty("currencyType",
+                CurrencyHelper::toRichTextSprite(WorldInfoManager::instance().at(record.mapID).currency));
     background.setSpriteName(SpriteResolver::getFloorBackgroundSprite(record.mapID));
     foreground.setSpriteName(SpriteResolver::getFloorForegroundSprite(record.mapID));
     updateAgent(record.characterID);

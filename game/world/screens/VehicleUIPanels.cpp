@@ -69,7 +69,9 @@ TransporterUIPanel::TransporterUIPanel(const TransporterController& transporter)
 
 Registration TransporterUIPanel::register_(const std::string& mapID) {
     auto& profile = UserProfileController::instance();
-    const auto setSprite = [this](const BankRecordPtr& bank) { spriteState.setCurrentState(lookOfBankLevel(bank->level)); };
+    const auto setSprite = [this](const BankRecordPtr& bank) {
+        spriteState.setCurrentState(lookOfBankLevel(bank->level));
+    };
     setSprite(profile.getBankRecord(mapID));
     return profile.bankRecordMap()->monitorNewValue(mapID, setSprite);
 }

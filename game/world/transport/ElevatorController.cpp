@@ -27,10 +27,11 @@ void ElevatorController::onCreate() {
 
 void ElevatorController::start() {
     watches.addRegistration({
-        stateMachine().onBeforeStateChangeFromTo().register_([this](const ElevatorStateID* before, const ElevatorStateID&) {
-            if (before)
-                OnStateExit(*before);
-        }),
+        stateMachine().onBeforeStateChangeFromTo().register_(
+            [this](const ElevatorStateID* before, const ElevatorStateID&) {
+                if (before)
+                    OnStateExit(*before);
+            }),
         stateMachine().onAfterStateChangeFromTo().register_(
             [this](const ElevatorStateID*, const ElevatorStateID& after) { OnStateEnter(after); }),
     });

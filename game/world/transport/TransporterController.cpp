@@ -28,10 +28,11 @@ void TransporterController::onCreate() {
 
 void TransporterController::start() {
     watches.addRegistration({
-        stateMachine().onBeforeStateChangeFromTo().register_([this](const TransporterStateID* before, const TransporterStateID&) {
-            if (before)
-                OnStateExit(*before);
-        }),
+        stateMachine().onBeforeStateChangeFromTo().register_(
+            [this](const TransporterStateID* before, const TransporterStateID&) {
+                if (before)
+                    OnStateExit(*before);
+            }),
         stateMachine().onAfterStateChangeFromTo().register_(
             [this](const TransporterStateID*, const TransporterStateID& after) { OnStateEnter(after); }),
     });
@@ -47,7 +48,8 @@ void TransporterController::initialize(const BankController& ctrl, Vector3 bankE
 
     bankPos = bankEnd;
     warehousePos = warehouseEnd;
-    transform().setPosition(bankPos + (warehousePos - bankPos) * (static_cast<float>(index) / static_cast<float>(total)));
+    transform().setPosition(bankPos +
+                            (warehousePos - bankPos) * (static_cast<float>(index) / static_cast<float>(total)));
     WorldObjects::setSortingOrder(allRenderers, index);
 
     level = profile.getBankRecord(mapID())->level;

@@ -15,7 +15,8 @@ namespace Kestin::Orvale {
 
 REGISTER_COMPONENT(WarehouseController);
 
-WarehouseController::WarehouseController() : BuildingController(CharacterType::ElevatorManager, AccessoryType::Elevator) {}
+WarehouseController::WarehouseController()
+    : BuildingController(CharacterType::ElevatorManager, AccessoryType::Elevator) {}
 WarehouseController::~WarehouseController() = default;
 
 void WarehouseController::onCreate() {

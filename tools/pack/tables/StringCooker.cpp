@@ -37,7 +37,7 @@ std::multiset<std::string> marksOf(const Entry& entry) {
             ++at;
         } else {
             const auto end = text.find('}', at);
-            if (text[at] == '}' || end == text.npos || text[at + 1] < '0' || text[at + 1] > '9')
+            if (text[at] == '}' || end == text.npos || !std::isalnum(static_cast<unsigned char>(text[at + 1])))
                 entry.location.fail("a brace belongs to no placeholder; double it to show it");
             // Once each: a translation may well repeat one.
             if (const auto placeholder = text.substr(at, end + 1 - at); !marks.contains(placeholder))
