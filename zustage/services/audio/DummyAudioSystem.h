@@ -5,7 +5,7 @@
 namespace ZuStage {
 
 /// The audio system of a game whose audio engine is switched off: it logs what it is asked, and every load says false.
-class DummyAudioSystem final : public IAudioSystem {
+class DummyAudioSystem : public IAudioSystem {
 public:
     DummyAudioSystem();
 

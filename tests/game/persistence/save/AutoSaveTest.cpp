@@ -1,0 +1,229 @@
+#include "game/characters/inventory/InventoryController.h"
+#include "game/persistence/save/AutoSaveController.h"
+#include "game/persistence/save/CloudSaveQueue.h"
+#include "game/persistence/save/ProfileData.h"
+#include "game/persistence/save/SaveLoadHandler.h"
+#include "platform/device/BackgroundWork.h"
+#include "platform/device/Files.h"
+#include "tests/game/support/GameFixture.h"
+#include "zustage/concurrent/time/SynchronizedTime.h"
+
+#include <gmock/gmock.h>
+
+namespace Kestin::Orvale {
+namespace {
+
+using testing::ElementsAre;
+
+/// Each test tells its saves apart by the number of invasion tokens in them.
+class AutoSaveTest : public GameFixture {
+protected:
+    AutoSaveTest() {
+        SaveLoadHandler::setUploader([this](const std::string& saveData) {
+            uploads.push_back(tokensIn(saveData));
+            return Validation<bool>::success(true);
+        });
+        autoSave.init();
+    }
+
+    static void addToken() { grant("Currency(InvasionToken,1)"); }
+
+    static int tokensIn(const std::string& saveData) {
+        for (const CurrencyPtr& currency : SaveLoadHandler::decodeSaveData(saveData).Currency) {
+            if (currency->type == CurrencyType::InvasionToken)
+                return static_cast<int>(currency->amount.toDouble());
+        }
+        return 0;
+    }
+
+    int onDisk() const {
+        const auto data = dataDirectory.path() / "data";
+        return std::filesystem::exists(data) ? tokensIn(Files::read(data)) : 0;
+    }
+
+    static ProfileData cloudCopy() {
+        ProfileData copy;
+        copy.Currency = {std::make_shared<CurrencyItem>(CurrencyType::InvasionToken, 77)};
+        return copy;
+    }
+
+    void fillDisk() const { std::filesystem::create_symlink("/dev/full", dataDirectory.path() / "temp"); }
+    void breakDisk() const { std::filesystem::create_directory(dataDirectory.path() / "temp"); }
+    void mendDisk() const { std::filesystem::remove(dataDirectory.path() / "temp"); }
+
+    AutoSaveController& autoSave = AutoSaveController::instance();
+    std::vector<int> uploads;
+};
+
+TEST_F(AutoSaveTest, TheTimerSavesAndUploadsOnlyWhenAllowed) {
+    addToken();
+    play(89);
+    EXPECT_EQ(onDisk(), 0);
+    play(7);
+    EXPECT_EQ(onDisk(), 1);
+    EXPECT_THAT(uploads, ElementsAre());
+
+    autoSave.cloudsavePref = true;
+    addToken();
+    play(90);
+    EXPECT_THAT(uploads, ElementsAre(2));
+}
+
+TEST_F(AutoSaveTest, AForcedSaveIsUploadedAtOnceAndAnotherWithTheNextBatch) {
+    autoSave.cloudsavePref = true;
+    addToken();
+    const Future<bool> forced = autoSave.Save(true);
+    play(0.1);
+    EXPECT_TRUE(forced.value());
+
+    addToken();
+    const Future<bool> batched = autoSave.Save();
+    play(4);
+    EXPECT_FALSE(batched.isCompleted());
+    play(1.5);
+    EXPECT_TRUE(batched.value());
+    EXPECT_THAT(uploads, ElementsAre(1, 2));
+}
+
+TEST_F(AutoSaveTest, APauseWritesBeforeItReturnsButOnlyARunningWorld) {
+    addToken();
+    goTo(GameState::UI_IdleSummary);
+    autoSave.pause(true);
+    EXPECT_EQ(onDisk(), 0);
+
+    const Future<bool> superseded = SaveLoadHandler::requestSaveGame(false);
+    addToken();
+    goTo(GameState::Battle);
+    autoSave.pause(true);
+    EXPECT_EQ(onDisk(), 2);
+    frame();
+    EXPECT_FALSE(superseded.value());
+
+    addToken();
+    SaveLoadHandler::requestSaveGame(false);
+    autoSave.terminate();
+    EXPECT_EQ(onDisk(), 3);
+}
+
+TEST_F(AutoSaveTest, AFullDiskStillUploadsAndAnotherFailureWaitsForTheNextSave) {
+    addToken();
+    fillDisk();
+    const Future<bool> full = autoSave.SaveLocalAndCloud(true);
+    play(0.1);
+    EXPECT_EQ(keyOf(full.exception()), "Exception_DiskFull");
+    EXPECT_THAT(uploads, ElementsAre(1));
+
+    mendDisk();
+    breakDisk();
+    const Future<bool> failed = SaveLoadHandler::requestSaveGame(true);
+    const Future<bool> waiting = SaveLoadHandler::requestSaveGame(false);
+    play(6);
+    EXPECT_EQ(keyOf(failed.exception()), "Exception_FailedToSave");
+    EXPECT_EQ(log.exceptions().size(), 1u);
+    EXPECT_FALSE(waiting.isCompleted());
+    EXPECT_THAT(uploads, ElementsAre(1));
+
+    mendDisk();
+    autoSave.SaveLocal();
+    frame();
+    EXPECT_TRUE(waiting.value());
+}
+
+TEST_F(AutoSaveTest, NothingIsSavedFromAResetUntilTheProfileIsWholeAgain) {
+    addToken();
+    autoSave.SaveLocal();
+    frame();
+
+    goTo(GameState::ResetUser);
+    EXPECT_FALSE(autoSave.SaveLocal().value());
+    SynchronizedTime::setInitialized(false);
+    goTo(GameState::Battle);
+    EXPECT_FALSE(autoSave.SaveLocal().value());
+    autoSave.pause(true);
+    EXPECT_EQ(onDisk(), 1);
+
+    // A failed synchronisation ends the wait too, and a later attempt does not begin it again.
+    SynchronizedTime::setInitialized(true);
+    SynchronizedTime::setInitialized(false);
+    const Future<bool> saved = autoSave.SaveLocal();
+    frame();
+    EXPECT_TRUE(saved.value());
+}
+
+TEST_F(AutoSaveTest, AnAdoptedProfileSurvivesAStoppedThreadAPauseAndTheFormerProgress) {
+    autoSave.cloudsavePref = true;
+    addToken();
+    autoSave.Save();
+    frame();
+    autoSave.Save();
+    BackgroundWork::waitUntilFinished(std::chrono::seconds(60));
+    SaveLoadHandler::stopSaveThread();
+
+    const Future<bool> adopted = SaveLoadHandler::requestSaveGame(cloudCopy(), false);
+    EXPECT_FALSE(autoSave.Save(true).value());
+    autoSave.pause(true);
+    EXPECT_EQ(onDisk(), 77);
+
+    play(100);
+    EXPECT_TRUE(adopted.value());
+    EXPECT_EQ(onDisk(), 77);
+    EXPECT_THAT(uploads, ElementsAre());
+
+    SaveLoadHandler::LoadFromLocalData();
+    autoSave.Save(true);
+    play(0.1);
+    EXPECT_THAT(uploads, ElementsAre(77));
+}
+
+TEST_F(AutoSaveTest, AfterAFailedAdoptionOnlyThePlayerOverwritesTheCloud) {
+    autoSave.cloudsavePref = true;
+    addToken();
+    frame();
+    breakDisk();
+    const Future<bool> adopted = SaveLoadHandler::requestSaveGame(cloudCopy(), false);
+    frame();
+    EXPECT_TRUE(adopted.isFailure());
+
+    mendDisk();
+    autoSave.Save(true);
+    play(100);
+    EXPECT_EQ(onDisk(), 1);
+    EXPECT_THAT(uploads, ElementsAre());
+
+    autoSave.SaveLocalAndCloud(true);
+    play(0.1);
+    EXPECT_THAT(uploads, ElementsAre(1));
+    EXPECT_FALSE(autoSave.uploadsHeld);
+}
+
+TEST(CloudSaveQueueTest, SendsTheFirstOfTheNewestOneAtATimeAndFailsABatchAsAWhole) {
+    std::vector<std::string> sent;
+    Promise<bool> upload;
+    CloudSaveQueue queue([&](const std::string& saveData) {
+        sent.push_back(saveData);
+        upload = {};
+        return upload.future();
+    });
+    const auto push = [&](std::string text, int minute) {
+        const Promise<bool> promise;
+        queue.push({std::move(text), DateTime(2030, 1, 1, 10, minute), promise});
+        return promise.future();
+    };
+
+    const Future<bool> a = push("a", 0), b = push("b", 5), c = push("c", 5);
+    queue.uploadNewest();
+    const Future<bool> d = push("d", 6), e = push("e", 7);
+    queue.uploadNewest();
+    EXPECT_THAT(sent, ElementsAre("b"));
+    upload.resolve(true);
+    EXPECT_THAT((std::array{a.value(), b.value(), c.value()}), ElementsAre(false, true, false));
+
+    queue.uploadNewest();
+    upload.reject("offline");
+    queue.uploadNewest();
+    EXPECT_THAT(sent, ElementsAre("b", "e"));
+    EXPECT_TRUE(d.isFailure() && e.isFailure());
+}
+
+}  // namespace
+}  // namespace Kestin::Orvale

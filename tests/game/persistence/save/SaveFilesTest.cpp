@@ -1,0 +1,113 @@
+#include "game/persistence/save/SaveFiles.h"
+
+#include "platform/device/Files.h"
+#include "platform/device/TemporaryDirectory.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace Kestin::Orvale {
+namespace {
+
+using Step = SaveFiles::Step;
+
+/// What "data" and "backup" hold before a write; null is no file. A readable save ends in a full stop.
+struct Before {
+    const char* data;
+    const char* backup;
+};
+
+class SaveFilesTest : public testing::TestWithParam<Step> {
+protected:
+    static constexpr Before situations[] = {
+        {"previous.", nullptr}, {"previous.", "older."}, {nullptr, "previous."},
+        {"", "previous."},      {"garb", "previous."},
+    };
+
+    void arrange(Before before) {
+        for (const auto& [name, text] : {std::pair("data", before.data), std::pair("backup", before.backup)}) {
+            std::filesystem::remove(directory.path() / name);
+            if (text)
+                Files::writeAtomically(directory.path() / name, text);
+        }
+    }
+
+    static std::string load(SaveFiles& files) {
+        std::string loaded = "a fresh profile";
+        files.read([&](std::string_view text) { loaded = text.ends_with('.') ? text : throw FormatException(); });
+        return loaded;
+    }
+
+    std::string nextStart() {
+        SaveFiles files(directory.path());
+        return load(files);
+    }
+
+    TemporaryDirectory directory;
+    Testing::LogCapture log;
+};
+
+TEST_P(SaveFilesTest, AKillAtThisStepLeavesThePreviousSave) {
+    for (const Before before : situations) {
+        arrange(before);
+        SaveFiles files(directory.path(), [](Step step) { return step == GetParam() ? std::raise(SIGKILL) : 0; });
+        ASSERT_EQ(load(files), "previous.");
+
+        const pid_t child = fork();
+        if (child == 0) {
+            files.write("new.");
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        // With a damaged "data" there is no backup step to be killed at.
+        EXPECT_TRUE(WIFSIGNALED(status) || GetParam() == Step::KeepBackup);
+        EXPECT_EQ(nextStart(), WIFSIGNALED(status) ? "previous." : "new.");
+    }
+}
+
+TEST_P(SaveFilesTest, AFailureOfThisStepLeavesThePreviousSaveAndTheNextWriteSucceeds) {
+    for (const Before before : situations) {
+        for (const int error : {ENOSPC, EDQUOT, EIO}) {
+            arrange(before);
+            bool failing = true;
+            SaveFiles files(directory.path(), [&](Step step) { return failing && step == GetParam() ? error : 0; });
+            load(files);
+
+            try {
+                files.write("new.");
+                EXPECT_EQ(GetParam(), Step::KeepBackup);
+                continue;
+            } catch (const IOException& failure) {
+                EXPECT_EQ(dynamic_cast<const DiskFullException*>(&failure) != nullptr, error != EIO);
+            }
+            EXPECT_EQ(nextStart(), "previous.");
+
+            failing = false;
+            files.write("next.");
+            EXPECT_EQ(nextStart(), "next.");
+            EXPECT_EQ(Files::read(directory.path() / "backup"), "previous.");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SaveFilesTest,
+                         testing::Values(Step::Create, Step::Write, Step::Flush, Step::Close, Step::KeepBackup,
+                                         Step::Replace),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
+
+TEST_F(SaveFilesTest, ADeviceThatIsReallyFullIsReportedAsFull) {
+    arrange({"previous.", "older."});
+    std::filesystem::create_symlink("/dev/full", directory.path() / "temp");
+    EXPECT_THROW(SaveFiles(directory.path()).write("new."), DiskFullException);
+    EXPECT_EQ(nextStart(), "previous.");
+}
+
+}  // namespace
+}  // namespace Kestin::Orvale
