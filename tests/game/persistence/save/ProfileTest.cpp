@@ -8,7 +8,7 @@
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "game/world/stats/AdjustedLevelInfo.h"
 #include "platform/device/Files.h"
-#include "tests/game/persistence/save/EveryFeature.h"
+#include "tests/game/support/EveryFeatureSave.h"
 #include "tests/game/support/GameFixture.h"
 #include "zuengine/foundation/core/Base64.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
