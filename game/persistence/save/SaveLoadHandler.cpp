@@ -1,6 +1,7 @@
 #include "game/persistence/save/SaveLoadHandler.h"
 
 #include "game/flow/states/GameStateMachine.h"
+#include "game/persistence/backend/PlayFabController.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/CloudSaveQueue.h"
 #include "game/persistence/save/ProfileData.h"
@@ -31,10 +32,10 @@ struct State {
         onSynchronizedReg = {};
     }
 
-    CloudSaveQueue::Uploader uploader;
-    CloudSaveQueue cloudSaveQueue{[this](const std::string& saveData) -> Future<bool> {
-        return uploader ? uploader(saveData) : Futures::failure(InvalidOperationException("There is no cloud."));
-    }};
+    CloudSaveQueue::Uploader uploader = [](const std::string& saveData) {
+        return ThreadUtil::currentThreadResolve(PlayFabController::instance().uploadData(saveData));
+    };
+    CloudSaveQueue cloudSaveQueue{[this](const std::string& saveData) { return uploader(saveData); }};
     int unsettledWrites = 0;
 
     bool holdsWholeProfile = false;

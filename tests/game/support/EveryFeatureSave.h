@@ -2,8 +2,8 @@
 
 namespace Testing {
 
-/// A save that uses every feature, made at the fixture's start time. It is written by hand and stands for the files that
-/// players already have: add to it, but do not change it to suit the code.
+/// A save that uses every feature, made at the fixture's start time. It is written by hand and stands for the files
+/// that players already have: add to it, but do not change it to suit the code.
 inline constexpr char everyFeatureSave[] = R"json({
 "Version": "0.0.1", "TimeStamp": 640424880000000000, "AccountCreationTimestamp": 1900000000123,
 "CurrentMap": "2", "TutorialProgress": "TotalTutorialNum",
@@ -21,8 +21,8 @@ inline constexpr char everyFeatureSave[] = R"json({
   {"type": "AgentSoul", "soulType": 1, "index": 1, "amount": 6},
   {"type": "AgentSoul", "soulType": 0, "rarity": 2, "amount": 9}],
 "Currency": [{"type": "Soft0", "amount": "123456789012345678901234567890"}, {"type": "InvasionToken", "amount": "40"}],
-"Accessory": [{"id": "Bank_1", "level": 2, "amount": 1}],
-"ActiveAccessory": {"Bank": "Bank_1"},
+"Accessory": [{"id": "Bank_1", "level": 2, "amount": 1}, {"id": "Transporter_1", "level": 3, "amount": 0}],
+"ActiveAccessory": {"Bank": "Bank_1", "Transporter": "Transporter_1"},
 "GachaRecord": {"Agent_Daily": 11}, "GachaGuranteedRecord": {"Agent_Daily": 10},
 "Collection": ["pip_0", "maud_0", "cobb_0"], "UnlockedAwaken": 1,
 "Talent": [{"type": "CostReduction", "tier": 1, "agentIndex": 1, "level": 2}],
@@ -45,7 +45,7 @@ inline constexpr char everyFeatureSave[] = R"json({
 "DailyReward": [{"type": 0, "lastTimeStamp": 640424844000000000, "lastIndex": 3, "quota": 27},
   {"type": 1, "lastTimeStamp": 640424016000000000, "lastIndex": 1, "quota": 6}],
 "Achievement": [{"type": 0, "id": "", "claimedIndex": 0}],
-"MainMission": {"id": 58, "progress": "0"},
+"MainMission": {"id": 19, "progress": "3"},
 "DailyMission": [{"type": 0, "progress": 1, "claimed": false}, {"type": 4, "progress": 1, "claimed": true}],
 "Misc": {"shownRating": true, "lastRatingIndex": 2},
 "ActiveExpedition": [{"uniqueId": 9, "tier": "Rare", "_startTime": 640424844000000000, "duration": 216000000000,

@@ -162,8 +162,8 @@ TEST_F(ProfileTest, ANewerOrTwiceUnreadableSaveIsRefusedAndLeftAlone) {
     start();
     AutoSaveController::instance().init();
 
-    for (const auto& [data, backup] : {std::pair<std::string, std::string>("garbled", "too"),
-                                       std::pair(saveWith(2, "9.9.9"), saveWith(1))}) {
+    for (const auto& [data, backup] :
+         {std::pair<std::string, std::string>("garbled", "too"), std::pair(saveWith(2, "9.9.9"), saveWith(1))}) {
         put("data", data);
         put("backup", backup);
         EXPECT_THROW(SaveLoadHandler::LoadFromLocalData(), SaveRefusedException);

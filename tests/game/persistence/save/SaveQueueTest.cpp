@@ -124,7 +124,8 @@ TEST_F(SaveQueueTest, SavingPausingAndLoadingRunAgainstTheThread) {
         queue.clear();
         const int last = ++requested;
         save(last);
-        while (queue.writeOldest()) {}
+        while (queue.writeOldest()) {
+        }
         EXPECT_EQ(load(), last);
         queue.wake();
     };
