@@ -143,7 +143,7 @@ ProfileData readLocalProfile() {
         refuseSave(std::current_exception());
     }
     state().version = version;
-    if (!state().ignoreIOVersioning && version > VersionCode(Application::version()))
+    if (!acceptsVersion(version))
         refuseSave();
     return profile;
 }
@@ -229,6 +229,10 @@ const VersionCode& version() {
 
 void setIgnoreIOVersioning(bool ignore) {
     state().ignoreIOVersioning = ignore;
+}
+
+bool acceptsVersion(const VersionCode& version) {
+    return state().ignoreIOVersioning || !(version > VersionCode(Application::version()));
 }
 
 }  // namespace Kestin::Orvale::SaveLoadHandler

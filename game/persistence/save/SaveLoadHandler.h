@@ -65,6 +65,8 @@ const Event<>& onSaveRefused();
 const VersionCode& version();
 /// Lets a developer load the saves of newer versions.
 void setIgnoreIOVersioning(bool ignore);
+/// Whether a save of that version may be loaded.
+bool acceptsVersion(const VersionCode& version);
 
 // The text of the save files and of the cloud copy. Any thread may encode.
 

@@ -6,7 +6,7 @@
 namespace Platform {
 
 BOOST_DESCRIBE_ENUM(BackendErrorCode, ConnectionError, ServiceUnavailable, InvalidRequest, NotAuthorized, AlreadyLinked,
-                    NotLinked, AccountNotFound, FileNotFound, NameNotAvailable, NotAuthenticated, CloudScriptNotFound,
+                    AccountNotFound, FileNotFound, NameNotAvailable, NotAuthenticated, CloudScriptNotFound,
                     EntityFileOperationPending, NoEntityFileOperationPending)
 
 std::string nameOf(BackendErrorCode code) {

@@ -11,7 +11,6 @@ enum class BackendErrorCode : int {
     InvalidRequest = 4,
     NotAuthorized = 5,
     AlreadyLinked = 6,
-    NotLinked = 7,
     AccountNotFound = 1001,
     FileNotFound = 1045,
     NameNotAvailable = 1058,

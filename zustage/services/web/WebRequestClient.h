@@ -32,6 +32,7 @@ public:
     static ZuServerRequestClient& instance();
 
     void setAuthorizationToken(std::string token) { authorizationToken = std::move(token); }
+    bool hasAuthorizationToken() const { return !getAuthorizationToken().empty(); }
 
 protected:
     virtual std::string getAuthorizationToken() const { return authorizationToken; }
