@@ -1,6 +1,7 @@
 #include "platform/device/Application.h"
 
 #include "platform/device/Files.h"
+#include "platform/device/Settings.h"
 #include "platform/device/SystemLanguage.h"
 #include "zuengine/foundation/core/Exceptions.h"
 
@@ -21,6 +22,8 @@ namespace {
 using ZuEngine::IOException;
 
 constexpr std::size_t deviceIdLength = 32;
+
+const Setting<std::string> appVersion("appVersion", GLIMMERWICK_VERSION, "the version that saves are marked with");
 
 struct State {
     std::filesystem::path dataDirectory;
@@ -81,7 +84,7 @@ std::string newDeviceId() {
 }  // namespace
 
 std::string version() {
-    return GLIMMERWICK_VERSION;
+    return appVersion.value();
 }
 
 void openDataDirectory(const std::filesystem::path& directory) {

@@ -68,9 +68,11 @@ public:
     }
 
     Future<std::optional<LeaderboardEntry>> GetPlayerRanking() override {
-        return PlayFabController::instance().getPlayerRanking(leaderboardID()).map([](const std::optional<Leaderboard>& answer) {
-            return answer ? std::optional(decode(answer->front())) : std::nullopt;
-        });
+        return PlayFabController::instance()
+            .getPlayerRanking(leaderboardID())
+            .map([](const std::optional<Leaderboard>& answer) {
+                return answer ? std::optional(decode(answer->front())) : std::nullopt;
+            });
     }
 };
 

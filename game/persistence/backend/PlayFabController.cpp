@@ -107,7 +107,7 @@ void PlayFabController::retryLoginUntilItSucceeds() {
     loginPingAction = FrameTimeScheduler::Shared().addRepeatingTask(LOGIN_PING_INTERVAL, LOGIN_PING_INTERVAL, [this] {
         attemptLogin().onComplete([this](const Validation<bool>& outcome) {
             if (outcome.value())
-                loginPingAction.cancel();
+                loginPingAction.dispatch();
         });
     });
 }
@@ -159,10 +159,11 @@ Future<CloudProfile> PlayFabController::LoginAndDownloadData(UserPlatform platfo
             Logging::logWarning("PlayFab Login With Same Account");
             return Futures::success(CloudProfile());
         }
-        return downloadDataFromPlayFab(client).map([this, account = TempAccount{client, *result}](const CloudProfile& save) {
-            if (save)
-                temp = account;
-        });
+        return downloadDataFromPlayFab(client).map(
+            [this, account = TempAccount{client, *result}](const CloudProfile& save) {
+                if (save)
+                    temp = account;
+            });
     };
     return ThreadUtil::currentThreadResolve(
         signInForToken(platform)
@@ -227,16 +228,17 @@ Future<> PlayFabController::returnToHomeAccount() {
     }
 
     const BackendClient home;
-    return ZuPlayFab::LoginWithCustomID(home, homeID, false, std::nullopt).flatmap([=, this](const LoginResult& result) {
-        return ZuPlayFab::GetAccountInfo(home).tryMap([=, this](const UserAccountInfo& info) {
-            const bool isUnused = ZuLoginResult::getLinkedPlatformsExceptCustom(info).empty();
-            activeClient_ = isUnused ? home : BackendClient();
-            if (isUnused)
-                resetPlayerData();
-            Preferences::setString(PlayFab_ID_CUSTOM, idToBeReplaced);
-            loginEvent.fire(ZuLoginResult(result));
+    return ZuPlayFab::LoginWithCustomID(home, homeID, false, std::nullopt)
+        .flatmap([=, this](const LoginResult& result) {
+            return ZuPlayFab::GetAccountInfo(home).tryMap([=, this](const UserAccountInfo& info) {
+                const bool isUnused = ZuLoginResult::getLinkedPlatformsExceptCustom(info).empty();
+                activeClient_ = isUnused ? home : BackendClient();
+                if (isUnused)
+                    resetPlayerData();
+                Preferences::setString(PlayFab_ID_CUSTOM, idToBeReplaced);
+                loginEvent.fire(ZuLoginResult(result));
+            });
         });
-    });
 }
 
 // The cloud save

@@ -69,7 +69,8 @@ public:
     // Time, scripts and queries. Payloads are JSON texts.
 
     Future<DateTime> getTime();
-    /// The script's result: a text as it is, an object or a list as JSON. A script that fails or refuses gives a PlayFabWebException.
+    /// The script's result: a text as it is, an object or a list as JSON. A script that fails or refuses gives a
+    /// PlayFabWebException.
     Future<std::string> executeCloudScript(const std::string& functionName, const std::string& payload,
                                            CloudScriptRevisionOption option, int version);
     Future<ExecutionResult> executeCloudFunction(const std::string& functionName, const std::string& payload);

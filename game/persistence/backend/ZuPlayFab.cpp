@@ -36,8 +36,9 @@ IBackend& backend() {
 template <class... Parameters>
 auto resultOf(void (IBackend::*)(Parameters...)) {
     using Reply = std::tuple_element_t<sizeof...(Parameters) - 1, std::tuple<Parameters...>>;
-    return []<class T>(std::type_identity<BackendReply<T>>) { return std::type_identity<T>(); }(
-               std::type_identity<Reply>());
+    return []<class T>(std::type_identity<BackendReply<T>>) {
+        return std::type_identity<T>();
+    }(std::type_identity<Reply>());
 }
 
 template <class Operation>
@@ -131,7 +132,8 @@ Future<LoginResult> LoginWithApple(Client client, const std::string& token, bool
     return logIn(client, {IdentityKind::Apple, token}, createAccount, param);
 }
 
-Future<LoginResult> LoginWithGooglePlayGames(Client client, const std::string& authCode, bool createAccount, Info param) {
+Future<LoginResult> LoginWithGooglePlayGames(Client client, const std::string& authCode, bool createAccount,
+                                             Info param) {
     return logIn(client, {IdentityKind::Google, authCode}, createAccount, param);
 }
 
@@ -144,7 +146,8 @@ Future<LoginResult> LoginWithGameCenter(Client client, const GameCenterProof& pr
 }
 
 Future<> LinkCustomID(Client client, const std::string& customID) {
-    return send(logged, &IBackend::Link, client.authenticationContext(), Identity{IdentityKind::Custom, customID}, true);
+    return send(logged, &IBackend::Link, client.authenticationContext(), Identity{IdentityKind::Custom, customID},
+                true);
 }
 
 Future<> LinkAndroidDeviceID(Client client, bool forceLink) {
@@ -227,7 +230,8 @@ Future<ExecutionResult> executeCloudScript(Client client, const std::string& fun
                   CloudScriptRequest{functionName, payload, option, version});
 }
 
-Future<ExecutionResult> executeCloudFunction(Client client, const std::string& functionName, const std::string& payload) {
+Future<ExecutionResult> executeCloudFunction(Client client, const std::string& functionName,
+                                             const std::string& payload) {
     return send(logged, &IBackend::ExecuteFunction, client.authenticationContext(),
                 CloudFunctionRequest{client.entity(), functionName, payload, true});
 }

@@ -10,7 +10,8 @@
 #include <vector>
 
 /// The one place that talks to the backend. It turns each call into a future, which fails with a ZuPlayFabException: at
-/// once if the call needs a login that the client lacks, else after logging the backend's error. Payloads are JSON texts.
+/// once if the call needs a login that the client lacks, else after logging the backend's error. Payloads are JSON
+/// texts.
 namespace Kestin::Orvale::ZuPlayFab {
 
 using Client = const BackendClient&;
@@ -26,7 +27,8 @@ Future<LoginResult> LoginWithCustomID(Client client, const std::string& customID
 Future<LoginResult> LoginWithAndroidDeviceID(Client client, bool createAccount, Info param);
 Future<LoginResult> LoginWithIOSDeviceID(Client client, bool createAccount, Info param);
 Future<LoginResult> LoginWithApple(Client client, const std::string& token, bool createAccount, Info param);
-Future<LoginResult> LoginWithGooglePlayGames(Client client, const std::string& authCode, bool createAccount, Info param);
+Future<LoginResult> LoginWithGooglePlayGames(Client client, const std::string& authCode, bool createAccount,
+                                             Info param);
 Future<LoginResult> LoginWithFaceBook(Client client, const std::string& accessToken, bool createAccount, Info param);
 Future<LoginResult> LoginWithGameCenter(Client client, const GameCenterProof& proof, bool createAccount, Info param);
 
@@ -63,7 +65,8 @@ Future<> completeUploadData(Client client, const std::string& fileKey);
 Future<DateTime> getTime(Client client);
 Future<ExecutionResult> executeCloudScript(Client client, const std::string& functionName, const std::string& payload,
                                            CloudScriptRevisionOption option, int version);
-Future<ExecutionResult> executeCloudFunction(Client client, const std::string& functionName, const std::string& payload);
+Future<ExecutionResult> executeCloudFunction(Client client, const std::string& functionName,
+                                             const std::string& payload);
 Future<BackendData> getUserReadOnlyData(Client client, const std::vector<std::string>& keys);
 /// Does nothing unless the client is logged in.
 void makeEvent(Client client, const std::vector<TelemetryEvent>& events);

@@ -14,7 +14,8 @@ Future<std::vector<std::string>> redeemPackage(const std::string& redeemCode, co
         if (!client.hasAuthorizationToken())
             client.setAuthorizationToken(ServiceEndpoint::authorizationToken());
         const std::string address = ServiceEndpoint::getEndpoint(ServiceEndpoint::serviceMode()) + "/redeemPackage";
-        return client.makeRequest<CouponPackageRecord>(HTTPRequest::POST, address, RedeemPackageRequest{redeemCode, userId})
+        return client
+            .makeRequest<CouponPackageRecord>(HTTPRequest::POST, address, RedeemPackageRequest{redeemCode, userId})
             .map([](const CouponPackageRecord& package) { return package.rewards; });
     });
 }

@@ -73,7 +73,8 @@ Future<IPlatform::LoginResultPtr> FacebookPlatform::login() {
     if (const auto token = ZuFaceBook::GetAccessToken())
         return Futures::success(resultOf(*token));
     if (!loginFuture || loginFuture.isCompleted())
-        loginFuture = initFuture.flatmap([] { return ZuFaceBook::LoginWithReadPermission({"public_profile"}); }).map(resultOf);
+        loginFuture =
+            initFuture.flatmap([] { return ZuFaceBook::LoginWithReadPermission({"public_profile"}); }).map(resultOf);
     return ThreadUtil::currentThreadResolve(loginFuture);
 }
 

@@ -48,11 +48,11 @@ MapPtr<UserPlatform, bool> PlatformController::validPlatformLinkedMap() const {
 }
 
 bool PlatformController::isPlatformLinked(UserPlatform platform) const {
-    return linked->containsKey(platform) && linked->get(platform);
+    return linked->ContainsKey(platform) && linked->at(platform);
 }
 
 void PlatformController::updatePlatformLinked(UserPlatform platform, bool isLinked) {
-    if (linked->containsKey(platform))
+    if (linked->ContainsKey(platform))
         linked->update(platform, isLinked);
     else
         Logging::logWarning("updating platform status on invalid platform: " + toText(platform));
@@ -60,7 +60,7 @@ void PlatformController::updatePlatformLinked(UserPlatform platform, bool isLink
 
 void PlatformController::overwriteLinkedPlatform(UserPlatform flags) {
     for (const UserPlatform platform : EnumExtension::getValuesAs<UserPlatform>()) {
-        if (linked->containsKey(platform))
+        if (linked->ContainsKey(platform))
             linked->update(platform, includes(flags, platform));
     }
 }

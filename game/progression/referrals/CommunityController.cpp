@@ -1,10 +1,63 @@
 #include "game/progression/referrals/CommunityController.h"
 
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/persistence/attribution/ZuAppsFlyer.h"
+#include "game/persistence/backend/PlayFabController.h"
+#include "game/persistence/backend/ReferralService.h"
+#include "game/persistence/backend/ZuPlayFabException.h"
+#include "platform/device/Application.h"
+#include "platform/services/Service.h"
+#include "platform/services/sharing/ISharing.h"
+#include "zuengine/concurrent/Futures.h"
+
+#include <algorithm>
+
 namespace Kestin::Orvale {
+namespace {
+
+Future<std::string> inviteLinkOf(const std::string& account) {
+    if (account.empty())
+        return Futures::failure(ZuPlayFabException(BackendErrorCode::NotAuthenticated));
+    return ZuAppsFlyer::instance().generateInviteLink({{"referrer", account}});
+}
+
+}  // namespace
+
+float CommunityController::CommunityRecord::referralMultiplier() const {
+    return 1 + static_cast<float>(std::min(referralCount, MAX_REFERRAL)) / MAX_REFERRAL;
+}
 
 CommunityController& CommunityController::instance() {
     static auto& controller = *new CommunityController;
     return controller;
+}
+
+void CommunityController::Invite() {
+    const std::string account = PlayFabController::instance().accountID();
+    if (!cachedLink.empty() && linkedAccount == account)
+        return Service<ISharing>::get().share(cachedLink);
+
+    inviteLinkOf(account).onComplete([this, account](const Validation<std::string>& link) {
+        if (link.hasException())
+            return ConfirmationPopupUIPanel::instance().showException(link.exception());
+        linkedAccount = account;
+        onInviteLinkGenerated(link.value());
+    });
+}
+
+void CommunityController::onInviteLinkGenerated(const std::string& link) {
+    cachedLink = link;
+    Service<ISharing>::get().share(link);
+}
+
+Future<int> CommunityController::getReferralCount() {
+    if (!Application::isNetworkReachable())
+        return Futures::failure(LocalizedException::NetworkError());
+    return ReferralService::getReferralCount().map([this](int count) {
+        CommunityRecord changed = record_.getValue() ? *record_.getValue() : CommunityRecord();
+        changed.referralCount = count;
+        record_.setValue(std::make_shared<const CommunityRecord>(changed));
+    });
 }
 
 }  // namespace Kestin::Orvale

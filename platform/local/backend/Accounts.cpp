@@ -59,7 +59,8 @@ void Accounts::link(const std::string& account, const Identity& identity, bool f
 
 void Accounts::unlink(const std::string& account, IdentityKind kind, const std::optional<std::string>& credential) {
     if (credential)
-        database.execute("DELETE FROM identities WHERE account = ? AND kind = ? AND credential = ?", {account, stored(kind), *credential});
+        database.execute("DELETE FROM identities WHERE account = ? AND kind = ? AND credential = ?",
+                         {account, stored(kind), *credential});
     else
         database.execute("DELETE FROM identities WHERE account = ? AND kind = ?", {account, stored(kind)});
 }
@@ -93,7 +94,8 @@ Accounts::Referral Accounts::redeemReferral(const std::string& account, const st
         return Referral::OwnCode;
     if (!database.first("SELECT 1 FROM accounts WHERE id = ?", {referrer}))
         return Referral::UnknownCode;
-    const int changed = database.execute("UPDATE accounts SET referrer = ? WHERE id = ? AND referrer IS NULL", {referrer, account});
+    const int changed =
+        database.execute("UPDATE accounts SET referrer = ? WHERE id = ? AND referrer IS NULL", {referrer, account});
     return changed > 0 ? Referral::Redeemed : Referral::AlreadyReferred;
 }
 

@@ -29,7 +29,9 @@ public:
     /// Those of the keys that the account has.
     BackendData readOnlyData(const std::string& account, const std::vector<std::string>& keys);
 
-    static bool isDevice(IdentityKind kind) { return kind == IdentityKind::AndroidDevice || kind == IdentityKind::IOSDevice; }
+    static bool isDevice(IdentityKind kind) {
+        return kind == IdentityKind::AndroidDevice || kind == IdentityKind::IOSDevice;
+    }
 
 private:
     std::optional<std::string> holderOf(const Identity& identity);

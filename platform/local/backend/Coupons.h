@@ -11,7 +11,8 @@ class Coupons {
 public:
     static constexpr const char* baseAddress = "local://coupons";
 
-    Coupons(Database& database, std::filesystem::path tokenFile) : database(database), tokenFile(std::move(tokenFile)) {}
+    Coupons(Database& database, std::filesystem::path tokenFile)
+        : database(database), tokenFile(std::move(tokenFile)) {}
 
     /// What "Authorization" must hold. It is made on first use, in a file that only its owner can read. Throws
     /// IOException.

@@ -62,7 +62,8 @@ std::vector<Database::Row> Database::query(Sql sql, Parameters parameters) {
 
     for (int index = 1; const auto& parameter : parameters) {
         if (const auto* text = std::get_if<std::string_view>(&parameter))
-            check(sqlite3_bind_text64(statement, index++, text->empty() ? "" : text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8));
+            check(sqlite3_bind_text64(statement, index++, text->empty() ? "" : text->data(), text->size(),
+                                      SQLITE_STATIC, SQLITE_UTF8));
         else
             check(sqlite3_bind_int64(statement, index++, std::get<std::int64_t>(parameter)));
     }

@@ -83,15 +83,18 @@ void Invasions::submitScore(const std::string& account, const std::string& stati
         throw Refusal(BackendErrorCode::InvalidRequest, "That is no invasion score.");
     const std::int64_t value = score << scoreShift;
     // A score that has not changed keeps its row, and with that its place among equals.
-    database.execute("DELETE FROM scores WHERE statistic = ? AND account = ? AND value != ?", {statistic, account, value});
-    database.execute("INSERT OR IGNORE INTO scores (statistic, account, value) VALUES (?, ?, ?)", {statistic, account, value});
+    database.execute("DELETE FROM scores WHERE statistic = ? AND account = ? AND value != ?",
+                     {statistic, account, value});
+    database.execute("INSERT OR IGNORE INTO scores (statistic, account, value) VALUES (?, ?, ?)",
+                     {statistic, account, value});
 }
 
 Leaderboard Invasions::leaderboard(const std::string& statistic) {
     Leaderboard entries;
-    for (const auto& row : database.query("SELECT account, name, value FROM scores JOIN accounts ON accounts.id = account "
-                                          "WHERE statistic = ? ORDER BY value DESC, scores.id",
-                                          {statistic})) {
+    for (const auto& row :
+         database.query("SELECT account, name, value FROM scores JOIN accounts ON accounts.id = account "
+                        "WHERE statistic = ? ORDER BY value DESC, scores.id",
+                        {statistic})) {
         entries.push_back({.DisplayName = row.text(1),
                            .Position = static_cast<int>(entries.size()),
                            .StatValue = static_cast<int>(row.integer(2)),

@@ -84,7 +84,8 @@ void LocalBackend::route(const char* address, std::function<HttpResponse(const H
     });
 }
 
-std::optional<BackendError> LocalBackend::attempt(const std::string& operation, Fate fate, const std::function<void()>& work) {
+std::optional<BackendError> LocalBackend::attempt(const std::string& operation, Fate fate,
+                                                  const std::function<void()>& work) {
     if (fate == Fate::Offline)
         return BackendError{ConnectionError, "The backend cannot be reached.", operation};
     if (fate == Fate::Failed)
@@ -136,7 +137,8 @@ void LocalBackend::Login(const LoginRequest& request, BackendReply<LoginResult> 
         LoginResult result{account, {randomToken(), account, account, playerEntityType}};
         if (request.InfoRequestParameters)
             result.InfoResultPayload = infoFor(account, *request.InfoRequestParameters);
-        sessions[result.context.sessionTicket] = {account, Accounts::isDevice(identity.kind) ? identity.credential : ""};
+        sessions[result.context.sessionTicket] = {account,
+                                                  Accounts::isDevice(identity.kind) ? identity.credential : ""};
         return result;
     });
 }
@@ -166,14 +168,16 @@ void LocalBackend::Unlink(const Caller& caller, IdentityKind kind, BackendReply<
     });
 }
 
-void LocalBackend::GetAccountInfo(const Caller& caller, const std::string& account, BackendReply<UserAccountInfo> reply) {
+void LocalBackend::GetAccountInfo(const Caller& caller, const std::string& account,
+                                  BackendReply<UserAccountInfo> reply) {
     answer("GetAccountInfo", caller, std::move(reply), [=, this](const Session& session) {
         requireOwn(session.account, account);
         return accounts.info(account);
     });
 }
 
-void LocalBackend::UpdateUserTitleDisplayName(const Caller& caller, const std::string& displayName, BackendReply<std::string> reply) {
+void LocalBackend::UpdateUserTitleDisplayName(const Caller& caller, const std::string& displayName,
+                                              BackendReply<std::string> reply) {
     answer("UpdateUserTitleDisplayName", caller, std::move(reply), [=, this](const Session& session) {
         accounts.rename(session.account, displayName);
         return displayName;
@@ -203,7 +207,8 @@ void LocalBackend::InitiateFileUploads(const Caller& caller, const EntityKey& en
     });
 }
 
-void LocalBackend::AbortFileUploads(const Caller& caller, const EntityKey& entity, const Names& fileNames, BackendReply<> reply) {
+void LocalBackend::AbortFileUploads(const Caller& caller, const EntityKey& entity, const Names& fileNames,
+                                    BackendReply<> reply) {
     answer("AbortFileUploads", caller, std::move(reply), [=, this](const Session& session) {
         requireOwn(session.account, entity);
         for (const std::string& name : fileNames)
@@ -211,7 +216,8 @@ void LocalBackend::AbortFileUploads(const Caller& caller, const EntityKey& entit
     });
 }
 
-void LocalBackend::FinalizeFileUploads(const Caller& caller, const EntityKey& entity, const Names& fileNames, BackendReply<> reply) {
+void LocalBackend::FinalizeFileUploads(const Caller& caller, const EntityKey& entity, const Names& fileNames,
+                                       BackendReply<> reply) {
     answer("FinalizeFileUploads", caller, std::move(reply), [=, this](const Session& session) {
         requireOwn(session.account, entity);
         for (const std::string& name : fileNames)
@@ -242,7 +248,8 @@ void LocalBackend::GetTitleData(const Caller& caller, const Names& keys, Backend
 }
 
 // The scripts have a single revision, which every selection means.
-void LocalBackend::ExecuteCloudScript(const Caller& caller, const CloudScriptRequest& request, BackendReply<ExecutionResult> reply) {
+void LocalBackend::ExecuteCloudScript(const Caller& caller, const CloudScriptRequest& request,
+                                      BackendReply<ExecutionResult> reply) {
     answer("ExecuteCloudScript", caller, std::move(reply), [=, this](const Session& session) -> ExecutionResult {
         if (request.FunctionName != "redeemReferral")
             return {.Error = ScriptExecutionError{.Message = "There is no script " + request.FunctionName + "."}};
@@ -251,7 +258,8 @@ void LocalBackend::ExecuteCloudScript(const Caller& caller, const CloudScriptReq
     });
 }
 
-void LocalBackend::ExecuteFunction(const Caller& caller, const CloudFunctionRequest& request, BackendReply<ExecutionResult> reply) {
+void LocalBackend::ExecuteFunction(const Caller& caller, const CloudFunctionRequest& request,
+                                   BackendReply<ExecutionResult> reply) {
     answer("ExecuteFunction", caller, std::move(reply), [=, this](const Session& session) {
         requireOwn(session.account, request.Entity);
         if (request.GeneratePlayStreamEvent)
@@ -274,7 +282,8 @@ std::string LocalBackend::runFunction(const std::string& account, const CloudFun
     return Json{{"score", score}}.dump();
 }
 
-void LocalBackend::WriteTelemetryEvents(const Caller& caller, const std::vector<TelemetryEvent>& events, BackendReply<> reply) {
+void LocalBackend::WriteTelemetryEvents(const Caller& caller, const std::vector<TelemetryEvent>& events,
+                                        BackendReply<> reply) {
     answer("WriteTelemetryEvents", caller, std::move(reply), [=, this](const Session& session) {
         for (const TelemetryEvent& event : events)
             record(session.account, event);
@@ -282,7 +291,8 @@ void LocalBackend::WriteTelemetryEvents(const Caller& caller, const std::vector<
 }
 
 void LocalBackend::record(const std::string& account, const TelemetryEvent& event) {
-    database.execute("INSERT INTO events (account, name, payload) VALUES (?, ?, ?)", {account, event.Name, event.Payload});
+    database.execute("INSERT INTO events (account, name, payload) VALUES (?, ?, ?)",
+                     {account, event.Name, event.Payload});
     database.execute("DELETE FROM events WHERE id <= last_insert_rowid() - ?", {eventsKept});
 }
 
@@ -294,11 +304,12 @@ void LocalBackend::GetLeaderboard(const Caller& caller, const std::string& stati
            [=, this](const Session&) { return slice(invasions.leaderboard(statisticName), 0, maxResultsCount); });
 }
 
-void LocalBackend::GetLeaderboardAroundPlayer(const Caller& caller, const std::string& statisticName, int maxResultsCount,
-                                              BackendReply<Leaderboard> reply) {
+void LocalBackend::GetLeaderboardAroundPlayer(const Caller& caller, const std::string& statisticName,
+                                              int maxResultsCount, BackendReply<Leaderboard> reply) {
     answer("GetLeaderboardAroundPlayer", caller, std::move(reply), [=, this](const Session& session) {
         const Leaderboard entries = invasions.leaderboard(statisticName);
-        const auto own = std::ranges::find(entries, session.account, [](const auto& entry) { return entry.Profile->PlayerId; });
+        const auto own =
+            std::ranges::find(entries, session.account, [](const auto& entry) { return entry.Profile->PlayerId; });
         if (own == entries.end() || maxResultsCount < 1)
             return Leaderboard();
         return slice(entries, std::max(0, own->Position - (maxResultsCount - 1) / 2), maxResultsCount);

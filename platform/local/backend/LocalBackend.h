@@ -9,8 +9,8 @@
 
 namespace Platform {
 
-/// The backend and the coupon service over one SQLite file on this machine. Games that share the file are devices of the
-/// same backend. Each call is a transaction; if the file cannot be used, the call fails and the game goes on.
+/// The backend and the coupon service over one SQLite file on this machine. Games that share the file are devices of
+/// the same backend. Each call is a transaction; if the file cannot be used, the call fails and the game goes on.
 ///
 /// For `failNext`, its operations are called as in IBackend, and those over HTTP by their method: "GET" and "PUT" for
 /// files, "POST" for coupons. It takes those addresses over, so only one may exist at a time.
@@ -31,20 +31,26 @@ public:
     void Link(const Caller& caller, const Identity& identity, bool forceLink, BackendReply<> reply) override;
     void Unlink(const Caller& caller, IdentityKind kind, BackendReply<> reply) override;
     void GetAccountInfo(const Caller& caller, const std::string& account, BackendReply<UserAccountInfo> reply) override;
-    void UpdateUserTitleDisplayName(const Caller& caller, const std::string& displayName, BackendReply<std::string> reply) override;
+    void UpdateUserTitleDisplayName(const Caller& caller, const std::string& displayName,
+                                    BackendReply<std::string> reply) override;
 
     void GetFiles(const Caller& caller, const EntityKey& entity, BackendReply<FileList> reply) override;
     void InitiateFileUploads(const Caller& caller, const EntityKey& entity, const Names& fileNames,
                              BackendReply<std::vector<UploadDetail>> reply) override;
-    void AbortFileUploads(const Caller& caller, const EntityKey& entity, const Names& fileNames, BackendReply<> reply) override;
-    void FinalizeFileUploads(const Caller& caller, const EntityKey& entity, const Names& fileNames, BackendReply<> reply) override;
+    void AbortFileUploads(const Caller& caller, const EntityKey& entity, const Names& fileNames,
+                          BackendReply<> reply) override;
+    void FinalizeFileUploads(const Caller& caller, const EntityKey& entity, const Names& fileNames,
+                             BackendReply<> reply) override;
 
     void GetTime(const Caller& caller, BackendReply<ZuEngine::DateTime> reply) override;
     void GetUserReadOnlyData(const Caller& caller, const Names& keys, BackendReply<BackendData> reply) override;
     void GetTitleData(const Caller& caller, const Names& keys, BackendReply<BackendData> reply) override;
-    void ExecuteCloudScript(const Caller& caller, const CloudScriptRequest& request, BackendReply<ExecutionResult> reply) override;
-    void ExecuteFunction(const Caller& caller, const CloudFunctionRequest& request, BackendReply<ExecutionResult> reply) override;
-    void WriteTelemetryEvents(const Caller& caller, const std::vector<TelemetryEvent>& events, BackendReply<> reply) override;
+    void ExecuteCloudScript(const Caller& caller, const CloudScriptRequest& request,
+                            BackendReply<ExecutionResult> reply) override;
+    void ExecuteFunction(const Caller& caller, const CloudFunctionRequest& request,
+                         BackendReply<ExecutionResult> reply) override;
+    void WriteTelemetryEvents(const Caller& caller, const std::vector<TelemetryEvent>& events,
+                              BackendReply<> reply) override;
 
     void GetLeaderboard(const Caller& caller, const std::string& statisticName, int maxResultsCount,
                         BackendReply<Leaderboard> reply) override;

@@ -37,7 +37,8 @@ std::map<std::string, std::string> PlayerFiles::list(const std::string& account)
 }
 
 std::string PlayerFiles::initiate(const std::string& account, const std::string& name) {
-    const auto upload = database.first("INSERT OR IGNORE INTO uploads (account, name) VALUES (?, ?) RETURNING id", {account, name});
+    const auto upload =
+        database.first("INSERT OR IGNORE INTO uploads (account, name) VALUES (?, ?) RETURNING id", {account, name});
     if (!upload)
         throw Refusal(BackendErrorCode::EntityFileOperationPending, "An upload of the file is pending.");
     return grant({"PUT", account, name, upload->integer(0)});
@@ -67,10 +68,12 @@ HttpResponse PlayerFiles::serve(const HttpRequest& request) {
         return HttpResponse::withStatus(405);
 
     if (access.method == "PUT") {
-        const int staged = database.execute("UPDATE uploads SET contents = ? WHERE id = ?", {request.body.value_or(""), access.upload});
+        const int staged = database.execute("UPDATE uploads SET contents = ? WHERE id = ?",
+                                            {request.body.value_or(""), access.upload});
         return HttpResponse::withStatus(staged > 0 ? 200 : 404);
     }
-    const auto file = database.first("SELECT contents FROM files WHERE account = ? AND name = ?", {access.account, access.name});
+    const auto file =
+        database.first("SELECT contents FROM files WHERE account = ? AND name = ?", {access.account, access.name});
     return file ? HttpResponse::withStatus(200, file->text(0)) : HttpResponse::withStatus(404);
 }
 
