@@ -3,6 +3,7 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/CurrencyHelper.h"
 #include "game/flow/states/GameStateMachine.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/persistence/ads/AdService.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/statistics/StatisticController.h"
@@ -56,7 +57,7 @@ void MiscDataController::reset() {
 bool MiscDataController::canShowRatingPopup() const {
     const DailyRewardPtr calendar =
         DailyRewardController::instance().dailyRewardRecordMap()->getOrDefault(DailyRewardType::Standard);
-    if (miscRecord.shownRating || !calendar ||
+    if (miscRecord.shownRating || TutorialController::isActive() || !calendar ||
         StatisticController::instance().totalActivePlayTime < TimeSpan::fromMinutes(minutesBeforeRating))
         return false;
 

@@ -2,6 +2,7 @@
 
 #include "game/config/tables/PackageInfo.h"
 #include "game/flow/states/GameStateMachine.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/shop/products/ShopController.h"
 #include "game/shop/store/IAPController.h"
@@ -106,7 +107,7 @@ void PackageController::reset() {
 
 bool PackageController::needToDisplayPopup() {
     const PackagePtr record = current.getValue();
-    if (!record || !IAPController::instance().isInitialized())
+    if (!record || TutorialController::isActive() || !IAPController::instance().isInitialized())
         return false;
 
     if (record->valid) {
