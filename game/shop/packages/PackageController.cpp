@@ -106,8 +106,12 @@ void PackageController::reset() {
 }
 
 bool PackageController::needToDisplayPopup() {
+    return !TutorialController::isActive() && IAPController::instance().isInitialized() && advanceChain();
+}
+
+bool PackageController::advanceChain() {
     const PackagePtr record = current.getValue();
-    if (!record || TutorialController::isActive() || !IAPController::instance().isInitialized())
+    if (!record)
         return false;
 
     if (record->valid) {

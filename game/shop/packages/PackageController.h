@@ -27,8 +27,11 @@ public:
     /// Null until the load. The end of a countdown is announced with an unchanged record.
     const IVariable<PackagePtr>& package() const { return current; }
 
-    /// Asking is what moves the chain on. It stays true until the countdown is started.
+    /// As advanceChain, but nothing happens during the tutorial or while the store cannot sell.
     bool needToDisplayPopup();
+    /// Starts a new player's wait, or makes the next offer if its time has come. True from then until its countdown
+    /// is started.
+    bool advanceChain();
     /// The player has seen the offer. Only the first call counts.
     void startCountdown();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/config/core/Decoded.h"
+#include "game/persistence/analytics/AnalyticsParams.h"
 #include "game/progression/daily/DayEndTimer.h"
 #include "game/shop/products/ProductID.h"
 #include "game/shop/products/SubscriptionRecord.h"
@@ -39,6 +40,8 @@ public:
     Validation<std::vector<RewardPtr>> deliver(const ProductInfo& info, bool showQueue);
     /// Asks the received-items popup to show its queue.
     const Event<>& onShowQueue() const { return queueRequested; }
+    /// A product was bought for tokens, and delivered.
+    const Event<WyAnalyticsVirtualCurrencyBuyEventParam>& onTokenPurchase() const { return boughtForTokens; }
 
     MapPtr<std::string, int> productBoughtMap() const;
     int getProductPurchasedCount(const std::string& productId) const;
@@ -81,6 +84,7 @@ private:
     Variable<int> idlePoints;
     std::shared_ptr<MutableSingleSeq<int>> invasionTokenPoints;
     SmartEvent<> queueRequested;
+    SmartEvent<WyAnalyticsVirtualCurrencyBuyEventParam> boughtForTokens;
 
     std::shared_ptr<RecordSet<SubscriptionType, SubscriptionRecord>> subscriptions;
     SingleSeqPtr<SubscriptionPtr> closestExpiry;

@@ -27,6 +27,8 @@ Future<bool> ShopController::processPurchase(const ProductInfo& info) {
     if (delivered.hasException())
         return Futures::failure(delivered.exception());
 
+    if (const auto* tokens = cost.as<TokenCost>())
+        boughtForTokens.fire({&info, delivered.value(), tokens->amount});
     return Futures::sTrue();
 }
 

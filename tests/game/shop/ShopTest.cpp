@@ -35,6 +35,9 @@ TEST_F(ShopTest, APurchaseTakesItsPriceAndOnlyTheFirstBringsTheBonus) {
     const ProductInfo tickets = product("Tickets", {"Token(GoldenTicket,1)"}, {"Token(GoldenTicket,100)"});
     int shown = 0;
     const Registration popup = shop.onShowQueue().register_([&] { ++shown; });
+    std::vector<std::size_t> reported;  // the rewards of each purchase
+    const Registration analytics =
+        shop.onTokenPurchase().register_([&](const auto& purchase) { reported.push_back(purchase.rewards.size()); });
     grant("Token(MythicalHard,25)");
 
     EXPECT_EQ(buy(tickets), "");
@@ -48,6 +51,7 @@ TEST_F(ShopTest, APurchaseTakesItsPriceAndOnlyTheFirstBringsTheBonus) {
     EXPECT_EQ(held(TokenType::MythicalHard), 5);
     EXPECT_EQ(shop.getProductPurchasedCount("Tickets"), 2);
     EXPECT_EQ(shown, 1);
+    EXPECT_EQ(reported, (std::vector<std::size_t>{2, 1}));
 }
 
 TEST_F(ShopTest, AGiftWithoutAPriceIsDelivered) {
