@@ -1,6 +1,7 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/statistics/StatisticController.h"
+#include "game/world/progress/UserProfileController.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace Kestin::Orvale {
@@ -47,6 +48,8 @@ TEST_F(StatisticsTest, TheSummaryIsInThePlayersTerms) {
     setUtcOffset(TimeSpan(13, 30, 0));
     grant("Currency(Soft0,1230000)");
     grant("Character(Agent,maud_0)");
+    UserProfileController::instance().getWorldRecord("1");
+    UserProfileController::instance().getWorldRecord("2");
 
     const StatisticDisplay summary = *profile().StatisticDisplay;
     EXPECT_EQ(summary.Soft0, "1.23m (0)");

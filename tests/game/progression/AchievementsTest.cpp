@@ -73,7 +73,8 @@ TEST_F(AchievementsTest, WorldsAndAccessoriesCountOnlyAsTheyAreUnlocked) {
     EXPECT_EQ(progress("UnlockedWorld"), worldsBefore + 1);
 
     const auto accessories = AccessoryController::instance().accessoryMap()->Values().toList();
-    const std::string reward = "Accessory(" + (*std::ranges::find_if(accessories, &AccessoryItem::isLocked))->id + ",1)";
+    const std::string reward =
+        "Accessory(" + (*std::ranges::find_if(accessories, &AccessoryItem::isLocked))->id + ",1)";
     const BigInteger accessoriesBefore = progress("UniqueAccessory");
     grant(reward);
     grant(reward);

@@ -135,7 +135,11 @@ TEST_F(MainMissionTest, EachTypeCountsItsOwnEvents) {
         {OpenChest, "", useChests, 5},
         {ActivateSkill, "", [&] { inventory.invokeCharacterSkill(newAgent("cobb_0")), pass(TimeSpan(9, 0, 0)); }, 1},
         {Awaken, "1", [&] { newAgent("pip_0"), newAgent("pip_1"); }, 1},
-        {SoulTransform, "", [&] { inventory.transformAgents({newAgent("dob_0"), newAgent("suds_0")}); }, 2},
+        {SoulTransform, "",
+         [&] {
+             inventory.transformAgents({newAgent("dob_0"), newAgent("suds_0")});
+         },
+         2},
     };
     for (const auto& [type, subject, act, expected] : cases) {
         begin(append(type, type == UnlockWorld ? 1 : 100, {subject}));
