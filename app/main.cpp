@@ -42,10 +42,6 @@ int play(const CommandLine& line) {
     if (auto file = line.value("--settings"))
         Settings::load(*file);
     Startup::openContent();
-    if (Startup::startScene() == Startup::entryScene && !Startup::hasScene(Startup::startScene())) {
-        fmt::print("There is no game to play yet: the content has no scene called \"{}\".\n", Startup::entryScene);
-        return 0;
-    }
     Startup::loadScene(Startup::startScene());
 
     auto directory = line.value("--data-dir");

@@ -1,5 +1,6 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/Startup.h"
+#include "game/persistence/save/SaveFiles.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneTemplate.h"
@@ -13,6 +14,7 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "tools/playtest/script/Command.h"
 #include "tools/playtest/script/Script.h"
+#include "zuengine/foundation/core/Base64.h"
 #include "zuengine/foundation/core/Numbers.h"
 
 #include <fmt/format.h>
@@ -28,6 +30,7 @@ using namespace Kestin::Orvale;
 
 constexpr CommandLine::Option options[] = {
     {"--data-dir", "DIR", "the saves to play on; an empty, temporary directory by default"},
+    {"--save", "NAME", "begins with that progress: a JSON file, or the name of one in tests/play/saves"},
     {"--backend", "FILE", "the accounts and cloud saves; beside the data directory by default"},
     {"--settings", "FILE", "as for glimmerwick"},
     {"--seed", "N", "of the game's chance and of the monkey; 1"},
@@ -77,6 +80,12 @@ void openContent(const std::optional<std::string>& chosen) {
     ShippedContent::open(std::filesystem::exists(ofTests) ? ofTests : std::filesystem::path(*chosen));
 }
 
+void installSave(const std::string& chosen) {
+    auto ofTests = std::filesystem::path(PREPARED_SAVES) / (chosen + ".json");
+    std::string json = Files::read(std::filesystem::exists(ofTests) ? ofTests : std::filesystem::path(chosen));
+    SaveFiles(Application::persistentDataPath()).write(ZuEngine::Base64::encode(json));
+}
+
 /// A template that is only a piece of a screen gets a canvas to lie on.
 void showTemplate(const SceneTemplate& shown) {
     const SceneObject& root = shown.prototype();
@@ -103,6 +112,8 @@ void play(const CommandLine& line, std::istream& script, std::string_view name) 
 
     TemporaryDirectory scratch;
     Application::openDataDirectory(line.value("--data-dir").value_or(scratch.path() / "data"));
+    if (auto save = line.value("--save"))
+        installSave(*save);
     Startup::installServices(line.value("--backend"));
     Kestin::Orvale::SaveLoadHandler::setWriteSpacing({});
     Playthrough playthrough(chosen);

@@ -48,8 +48,6 @@ public:
 
     BattleState();
 
-    void physicalBackButton() override;
-
     // Taps on the tower, which count only while this state is current
 
     void onClickAgent(int floor);

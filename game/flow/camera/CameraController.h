@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/flow/camera/CameraDrag.h"
 #include "platform/render/Camera.h"
 
 namespace Kestin::Orvale {
@@ -38,7 +38,6 @@ private:
 
     void startTravel(Direction towards);
     void travel();
-    void followPointer();
     void coast();
     float height() const;
     void moveTo(float y);
@@ -53,9 +52,8 @@ private:
 
     Handle<Camera> cam;
     float dragSpeed = 0;                    // per frame
-    float dragSpeedLimit = 0;               // per screen height dragged
     Direction direction = Direction::None;  // of the travel under way
-    Vector2 dragOrigin{};
+    CameraDrag drag;
 
     DESCRIBE_FIELDS(CameraController, (Component), topOffsetY, bottomOffsetY, dragDec, weight)
 };

@@ -20,10 +20,22 @@ LoadingUIPanel::LoadingUIPanel() {
 }
 
 void LoadingUIPanel::showPanel(bool withProgress, const std::string& statusKey) {
+    show(withProgress, statusKey.empty() ? std::string() : LocalizationInfoManager::instance().getString(statusKey));
+}
+
+void LoadingUIPanel::showFailure() {
+    // The texts may be the very thing that did not load.
+    if (LocalizationInfoManager::instance().allValues().empty())
+        show(false, "The game's files could not be loaded.");
+    else
+        showPanel(false, "Loading_Failed");
+}
+
+void LoadingUIPanel::show(bool withProgress, std::string status) {
     loadingBar.setEnabled(withProgress);
-    setProperty("state", statusKey.empty() ? std::string() : LocalizationInfoManager::instance().getString(statusKey));
+    setProperty("state", std::move(status));
     wanted = true;
-    UIRoot::instance().loadLocalPanel(panelPath()).onComplete([this] {
+    UIRoot::instance().loadLocalPanel(panelPath()).onSuccess([this] {
         if (wanted)
             UIPanelElement::showPanel();
     });

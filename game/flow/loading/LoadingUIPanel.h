@@ -19,6 +19,8 @@ public:
 
     /// An empty key shows no status.
     void showPanel(bool withProgress, const std::string& statusKey);
+    /// Says that the loading has stopped for good.
+    void showFailure();
     void hidePanel() override;
 
     /// From 0 to 1.
@@ -30,6 +32,7 @@ private:
     LoadingUIPanel();
 
     bool destructibleInLowSpec() const override { return true; }
+    void show(bool withProgress, std::string status);
 
     SpriteElement& loadingBar = attach<SpriteElement>("loadingBar");
     TaskCancelAction cancelAction;

@@ -60,7 +60,7 @@ protected:
 
 private:
     ScreenSetup setup;
-    int visit = 0;  // counts enters and exits, so that a preload cannot show the panel of a visit that is over
+    int visit = 0;  // so that a slow preload cannot show the panel of a visit that is over
 };
 
 /// The base of a screen's state:

@@ -49,6 +49,7 @@ void Playthrough::runFrame() {
     finishBackgroundWork();  // of what was started between two frames
     advanceClock(lengthOf(frames + 1) - lengthOf(frames));
     ++frames;
+    EngineLog::setFilter(LogType::Log);  // the game hides its warnings from players, but a test wants them
     lifecycle.runFrame(1.0 / framesPerSecond);
     finishBackgroundWork();
 

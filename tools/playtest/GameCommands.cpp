@@ -1,0 +1,88 @@
+// The lines that know the game.
+
+#include "game/flow/states/GameStateMachine.h"
+#include "game/persistence/save/ProfileData.h"
+#include "game/persistence/save/SaveLoadHandler.h"
+#include "game/world/rewards/RewardDispatcher.h"
+#include "platform/device/Files.h"
+#include "tools/playtest/script/Command.h"
+#include "tools/playtest/script/Monkey.h"
+#include "tools/playtest/script/Sight.h"
+#include "zuengine/foundation/core/Base64.h"
+#include "zuengine/foundation/core/Enums.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Playtest {
+namespace {
+
+using namespace Kestin::Orvale;
+
+GameState currentState() {
+    return GameStateMachine::instance().currentState();
+}
+
+GameState readState(Arguments& line) {
+    const std::string name = line.word();
+    const std::optional<GameState> state = tryParseEnum<GameState>(name, false);
+    return state ? *state : throw ScriptFailure("there is no state called " + name);
+}
+
+void untilState(Playthrough& play, Arguments& line) {
+    const GameState wanted = readState(line);
+    try {
+        play.runUntil([&] { return currentState() == wanted; }, toText(wanted));
+    } catch (const ScriptFailure& failure) {
+        throw ScriptFailure(failure.message() + "; the state is " + toText(currentState()));
+    }
+    play.runFrame();  // so that what the state has shown is laid out
+}
+
+void expectState(Playthrough&, Arguments& line) {
+    if (readState(line) != currentState())
+        throw ScriptFailure("the state is " + toText(currentState()));
+}
+
+void grant(Playthrough& play, Arguments& line) {
+    const auto granted = RewardDispatcher::dispatch(RewardDispatcher::decodeReward(line.text()), false);
+    if (granted.hasException())
+        throw ScriptFailure(messageOf(granted.exception()));
+    play.runFrame();
+}
+
+nlohmann::ordered_json presentSave() {
+    return nlohmann::ordered_json::parse(
+        Base64::decode(SaveLoadHandler::encodeSaveData(SaveLoadHandler::assembleProfile())));
+}
+
+void writeSave(Playthrough&, Arguments& line) {
+    Files::writeAtomically(line.text(), presentSave().dump(2) + '\n');
+}
+
+void expectSaved(Playthrough&, Arguments& line) {
+    const nlohmann::ordered_json save = presentSave();
+    const std::string written = line.word();
+    const nlohmann::ordered_json::json_pointer path('/' + written);
+    if (!save.contains(path))
+        throw ScriptFailure("the save has no " + written);
+    const std::string found = save[path].is_string() ? save[path].get<std::string>() : save[path].dump();
+    if (found != line.text())
+        throw ScriptFailure("it is " + found);
+}
+
+const Command commands[] = {
+    {"until state", "NAME", "runs frames until the game is in it; fails after 120 s", untilState},
+    {"expect state", "NAME", "the game is in it", expectState},
+    {"grant", "REWARD", "through the game's own dispatcher: Token(HardCurrency,100)", grant},
+    {"expect saved", "FIELD VALUE", "a save made now holds that: Banks/0/level 2", expectSaved},
+    {"write save", "FILE.json", "the present progress, in the form that --save takes", writeSave},
+};
+
+[[maybe_unused]] const bool introduced = [] {
+    Sight::setStateReader([] { return toText(currentState()); });
+    Monkey::avoid("confirmation_exit_popup_panel");  // the back key still closes it
+    return true;
+}();
+
+}  // namespace
+}  // namespace Playtest
