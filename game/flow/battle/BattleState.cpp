@@ -1,10 +1,10 @@
 #include "game/flow/battle/BattleState.h"
 
-#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
-#include "game/flow/popups/RequestAdPopupUIPanel.h"
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/TutorialEvents.h"
+#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
+#include "game/flow/popups/RequestAdPopupUIPanel.h"
 #include "game/flow/states/screens/CharacterState.h"
 #include "game/flow/states/screens/FarmDetailState.h"
 #include "game/flow/states/screens/IdleSummaryState.h"

@@ -1,10 +1,10 @@
 #include "game/flow/battle/WorldAssets.h"
 
-#include "game/flow/effects/GainControllers.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/CurrencyHelper.h"
 #include "game/config/tables/AgentInfo.h"
 #include "game/config/tables/WorldInfo.h"
+#include "game/flow/effects/GainControllers.h"
 #include "game/flow/models/SkeletonGraphicController.h"
 #include "game/world/combat/AgentController.h"
 #include "game/world/combat/EnemyController.h"
@@ -69,7 +69,8 @@ void addBuildings(Preloads& preloads, const WorldInfo& world) {
 
 void addEnemies(Preloads& preloads, const WorldInfo& world) {
     const EnemyInfo& enemy = EnemyInfoManager::instance().at(world.enemyId);
-    const int unlockedFloors = UserProfileController::instance().unlockedFloorRecordByWorldMap()->at(world.worldID)->Count();
+    const int unlockedFloors =
+        UserProfileController::instance().unlockedFloorRecordByWorldMap()->at(world.worldID)->Count();
     preloads.add<EnemyController>(enemy.modelPath, unlockedFloors);
     preloads.add<SkeletonGraphicController>(enemy.UIPath, 1);
     preloads.add<EnemyDamageController>(enemy.damageTextPath, 10);

@@ -3,6 +3,7 @@
 #include "game/flow/entry/ClientMain.h"
 #include "game/flow/entry/OutsideServices.h"
 #include "game/flow/loading/LoadingUIPanel.h"
+#include "game/persistence/backend/SynchronizationService.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "game/world/progress/UserProfileController.h"
@@ -38,8 +39,8 @@ class InitializationState final : public BootState<InitializationState, GameStat
 
     void ProceedToGame() {
         LoadingUIPanel::instance().showPanel(true, "Loading_GameScene");
-        const Future<> answered =
-            Futures::batch<void>({OutsideServices::startStore(), OutsideServices::synchronizeServerTime()});
+        const Future<> answered = Futures::batch<void>(
+            {OutsideServices::startStore(), SynchronizationService::instance().synchronizeServerTime()});
         LoadingUIPanel::instance().monitorProgress(answered);
         goToStateAfter(answered, GameState::TutorialCheck);
     }

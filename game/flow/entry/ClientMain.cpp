@@ -6,6 +6,8 @@
 #include "game/flow/loading/LoadingPopupUIPanel.h"
 #include "game/flow/states/screens/IdleSummaryState.h"
 #include "game/flow/tutorial/TutorialController.h"
+#include "game/persistence/backend/ServiceEndpoint.h"
+#include "game/persistence/backend/SynchronizationService.h"
 #include "game/persistence/options/OptionsController.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/Json.h"
@@ -29,7 +31,6 @@ namespace Kestin::Orvale {
 namespace {
 
 namespace Chosen {
-const Setting<std::string> serviceMode("serviceMode", "Production", "or Development: a full log, and short offers");
 const Setting<bool> showGUIDebug("showGUIDebug", false, "in Development, draws errors over the game");
 const Setting<bool> useAudioEngine("useAudioEngine", true, "false plays no sound");
 const Setting<bool> debugAnalytics("debugAnalytics", true, "the debug mode of the analytics");
@@ -63,7 +64,7 @@ ClientMain* ClientMain::instance() {
 }
 
 bool ClientMain::debug() {
-    return Chosen::serviceMode.value() != "Production";
+    return ServiceEndpoint::serviceMode() != ServiceEndpoint::ServiceMode::Production;
 }
 
 bool ClientMain::useAudioEngine() {
@@ -97,7 +98,7 @@ void ClientMain::onCreate() {
     entryObject = *this;
     ProcessSetup::installLog(debug(), debug() && Chosen::showGUIDebug.value());
     Screen::setCanSleep(false);
-    Application::setCrashMetadata("service mode", Chosen::serviceMode.value());
+    Application::setCrashMetadata("service mode", toText(ServiceEndpoint::serviceMode()));
     Application::setTargetFrameRate(60);
     MainThreadExecutor::create();
     Json::initialize();
@@ -147,11 +148,11 @@ void ClientMain::onApplicationFocus(bool focused) {
     const std::optional<DateTime> lastPause = std::exchange(lastPauseTime, std::nullopt);
     if (TutorialController::isActive() || isBootState(currentState()))
         return;
-    if (!OutsideServices::requireSynchronization()) {
+    if (!SynchronizationService::instance().requireSynchronization()) {
         checkIdleTimeOnFocus(lastPause);
         return;
     }
-    const Future<> synchronized = OutsideServices::synchronizeServerTime();
+    const Future<> synchronized = SynchronizationService::instance().synchronizeServerTime();
     LoadingPopupUIPanel::instance().monitor(synchronized, "LoadingLabel_Connecting");
     synchronized.onComplete([lastPause] { checkIdleTimeOnFocus(lastPause); });
 }

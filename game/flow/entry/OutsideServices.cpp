@@ -1,7 +1,6 @@
 #include "game/flow/entry/OutsideServices.h"
 
 #include "zuengine/concurrent/Futures.h"
-#include "zustage/concurrent/time/SynchronizedTime.h"
 
 namespace Kestin::Orvale::OutsideServices {
 
@@ -18,14 +17,5 @@ Future<> startStore() {
 void scheduleReminders() {}
 
 void cancelReminders() {}
-
-bool requireSynchronization() {
-    return false;
-}
-
-Future<> synchronizeServerTime() {
-    SynchronizedTime::setInitialized(true);
-    return Futures::failure("There is no time server.");
-}
 
 }  // namespace Kestin::Orvale::OutsideServices

@@ -19,7 +19,4 @@ Future<> startStore();
 void scheduleReminders();
 void cancelReminders();
 
-bool requireSynchronization();
-Future<> synchronizeServerTime();
-
 }  // namespace Kestin::Orvale::OutsideServices
