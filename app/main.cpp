@@ -1,5 +1,6 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/Startup.h"
+#include "platform/desktop/Browser.h"
 #include "platform/desktop/CrashReport.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/desktop/SdlAudioOutput.h"
@@ -47,6 +48,7 @@ int play(const CommandLine& line) {
     auto directory = line.value("--data-dir");
     Application::openDataDirectory(directory ? std::filesystem::path(*directory) : Application::defaultDataDirectory());
     Startup::installServices(line.value("--backend"));
+    Startup::installDeviceServices(openInBrowser);
     GameWindow window;
     SdlAudioOutput::open();
     window.run();

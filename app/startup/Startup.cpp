@@ -27,6 +27,8 @@ const std::string& startScene() {
 void openContent() {
     const std::string& chosen = contentDirectory.value();
     ShippedContent::open(chosen.empty() ? ShippedContent::defaultDirectory() : std::filesystem::path(chosen));
+    if (const auto defaults = ShippedContent::directory() / "settings.json"; std::filesystem::exists(defaults))
+        Settings::loadDefaults(defaults);
 }
 
 bool hasScene(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,10 @@ void openContent();
 /// Puts this machine's own services behind the interfaces of the outside ones. The data directory must be open; without
 /// a `backendFile`, the accounts are kept beside it.
 void installServices(const std::optional<std::filesystem::path>& backendFile);
+
+/// The same for the ads, the store, the sign-in and the services that only keep a log.
+/// Without a `launchBrowser`, web addresses are only recorded.
+void installDeviceServices(std::function<void(const std::string& address)> launchBrowser = nullptr);
 
 bool hasScene(const std::string& name);
 

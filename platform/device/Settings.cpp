@@ -21,6 +21,7 @@ constexpr std::array<std::string_view, std::variant_size_v<Value>> typeNames{"tr
 struct Entry {
     Value value;
     std::string purpose;
+    bool chosen = false;
 };
 
 std::map<std::string, Entry>& entries() {
@@ -38,9 +39,7 @@ std::optional<Value> valueOf(const Json& written) {
     return std::nullopt;
 }
 
-}  // namespace
-
-void load(const std::filesystem::path& file) {
+std::map<std::string, Value> read(const std::filesystem::path& file) {
     auto refusal = [&](std::string_view reason) {
         return ZuEngine::FormatException(fmt::format("{}: {}", file.string(), reason));
     };
@@ -57,6 +56,7 @@ void load(const std::filesystem::path& file) {
     if (!document.is_object())
         throw refusal("the settings must be a JSON object");
 
+    std::map<std::string, Value> values;
     for (const auto& [name, written] : document.items()) {
         auto entry = entries().find(name);
         if (entry == entries().end())
@@ -64,9 +64,24 @@ void load(const std::filesystem::path& file) {
         std::size_t type = entry->second.value.index();
         if (std::optional<Value> value = valueOf(written); !value || value->index() != type)
             throw refusal(fmt::format("\"{}\" must be {}", name, typeNames[type]));
+        values[name] = *valueOf(written);
     }
-    for (const auto& [name, written] : document.items())
-        entries().at(name).value = *valueOf(written);
+    return values;
+}
+
+}  // namespace
+
+void load(const std::filesystem::path& file) {
+    for (const auto& [name, value] : read(file)) {
+        entries().at(name).value = value;
+        entries().at(name).chosen = true;
+    }
+}
+
+void loadDefaults(const std::filesystem::path& file) {
+    for (const auto& [name, value] : read(file))
+        if (Entry& entry = entries().at(name); !entry.chosen)
+            entry.value = value;
 }
 
 std::string describe() {

@@ -13,6 +13,9 @@ using Value = std::variant<bool, int, std::string>;
 /// threads start.
 void load(const std::filesystem::path& file);
 
+/// The same for the shipped defaults, which leave alone whatever `load` has set.
+void loadDefaults(const std::filesystem::path& file);
+
 /// A line for each setting, for --help.
 std::string describe();
 

@@ -115,6 +115,7 @@ void play(const CommandLine& line, std::istream& script, std::string_view name) 
     if (auto save = line.value("--save"))
         installSave(*save);
     Startup::installServices(line.value("--backend"));
+    Startup::installDeviceServices();
     Kestin::Orvale::SaveLoadHandler::setWriteSpacing({});
     Playthrough playthrough(chosen);
     start(line.value("--scene").value_or(Startup::startScene()));

@@ -1,9 +1,13 @@
 #include "game/persistence/ads/AdService.h"
 
-#include "zuengine/foundation/core/Exceptions.h"
+#include "game/flow/entry/ClientMain.h"
+#include "game/persistence/ads/ZuAppLovin.h"
+#include "platform/device/Settings.h"
 
 namespace Kestin::Orvale::AdService {
 namespace {
+
+const Setting<std::string> adUnit("rewardedAdUnit", "", "the identifier of the rewarded ads' unit");
 
 std::shared_ptr<IAdService>& current() {
     static auto& service = *new std::shared_ptr<IAdService>;
@@ -12,9 +16,13 @@ std::shared_ptr<IAdService>& current() {
 
 }  // namespace
 
+const std::string& rewardedAdUnit() {
+    return adUnit.value();
+}
+
 IAdService& instance() {
     if (!current())
-        throw InvalidOperationException("There is no ad service.");
+        current() = std::make_shared<ZuAppLovin>(ClientMain::debug());
     return *current();
 }
 

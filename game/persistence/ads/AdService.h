@@ -34,6 +34,9 @@ namespace AdService {
 
 inline constexpr char GDPR_CONSENT_KEY[] = "GDPR_Consent";
 
+/// The unit that `init` wants, from the settings.
+const std::string& rewardedAdUnit();
+
 IAdService& instance();
 void setAdService(std::shared_ptr<IAdService> service);
 
