@@ -5,9 +5,9 @@
 #include "game/world/costs/Cost.h"
 #include "platform/services/store/IStore.h"
 #include "zustage/concurrent/scheduler/Schedulers.h"
-#include "zustage/ui/elements/InputElements.h"
 #include "zustage/ui/core/panels/PopupPanelElement.h"
 #include "zustage/ui/core/panels/UIRoot.h"
+#include "zustage/ui/elements/InputElements.h"
 
 namespace Kestin::Orvale::ServiceSheets {
 namespace {

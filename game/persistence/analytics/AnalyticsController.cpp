@@ -2,6 +2,7 @@
 
 #include "game/persistence/analytics/WyDeltaDNA.h"
 #include "game/persistence/backend/PlayFabController.h"
+#include "zuengine/foundation/core/Value.h"
 
 namespace Kestin::Orvale {
 namespace {

@@ -243,7 +243,8 @@ void WyDeltaDNA::sendIapEvent(const WyAnalyticsIapEventParam& param) {
         const StoreProduct& bought = param.product;
         const IapCatalog& row = IapCatalogManager::instance().getWithStoreID(bought.storeId);
         const Product money{Product::Kind::RealCurrency, bought.currencyCode, "", std::llround(bought.price * 100)};
-        return createTransaction(ProductInfoManager::instance().at(row.productId), bought.storeId, money, param.rewards);
+        return createTransaction(ProductInfoManager::instance().at(row.productId), bought.storeId, money,
+                                 param.rewards);
     });
 }
 

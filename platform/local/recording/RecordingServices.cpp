@@ -34,7 +34,8 @@ std::string listed(std::string_view side, const std::vector<AnalyticsEvent::Prod
 std::string percentEncoded(std::string_view text) {
     std::string encoded;
     for (const unsigned char letter : text) {
-        const bool plain = (letter < 0x80 && std::isalnum(letter)) || std::string_view("-._~/").find(letter) != text.npos;
+        const bool plain =
+            (letter < 0x80 && std::isalnum(letter)) || std::string_view("-._~/").find(letter) != text.npos;
         encoded += plain ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
     }
     return encoded;
