@@ -10,6 +10,8 @@
 
 namespace Kestin::Orvale {
 
+struct WorldRecord;
+
 /// Greets the player after an absence with what the world has earned, and offers an ad that doubles it.
 class IdleSummaryUIPanel final : public AnimatedUIPanelElement {
 public:
@@ -18,10 +20,12 @@ public:
     void hidePanel() override;
 
 private:
-    IdleSummaryUIPanel() = default;
+    IdleSummaryUIPanel();
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
-    void showAmount(float multiplier);
+    std::shared_ptr<const WorldRecord> record() const;
+    void showAmount(int multiplier);
+    void collect(int multiplier);
     void onClickCollect();
     void onClickDoubleCollect();
     void onClickDoubleReward();

@@ -37,8 +37,7 @@ private:
     void showNext();
     void endRun(bool sawAll);
     void fillCard(const RewardPtr& reward);
-    /// Writes the picture, and gives the line beneath it.
-    std::string present(const IReward& reward);
+    void showPicture(const IReward& reward);
     void use(const IReward& reward);
 
     StateControl<RewardType>& state = attach<StateControl<RewardType>>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "zuengine/events/RegistrationGroup.h"
 #include "zustage/ui/core/panels/AnimatedAsyncPopupUIPanelElement.h"
 #include "zustage/ui/elements/StateButtonElement.h"
 #include "zustage/ui/elements/StateControl.h"
@@ -50,12 +51,15 @@ private:
     void cleanUp() override { currentPlacement.clear(); }
     void OnClickedConfirm();
     void OnClickedWatch();
+    void answerIfWatched();
 
     StateControl<ConfirmationType>& state = attach<StateControl<ConfirmationType>>();
     StateButtonElement<ConfirmationType>& confirmButton =
         attach<StateButtonElement<ConfirmationType>>("confirmButton", [this] { OnClickedConfirm(); });
     ButtonElement& watchButton = attach<ButtonElement>("watchButton", [this] { OnClickedWatch(); });
     std::string currentPlacement;
+    EnquiryPtr watched;               // its ad is over, but a newer enquiry may cover it
+    RegistrationGroup announcements;  // what the rules have to tell the player
 };
 
 }  // namespace Kestin::Orvale

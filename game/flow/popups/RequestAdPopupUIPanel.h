@@ -29,6 +29,7 @@ private:
     void offerAd(DailyLimitType type);
     void awaitRefill(const DailyLimitCost& cost);
 
+    StateControl<DailyLimitType>& offer = attach<StateControl<DailyLimitType>>("offer");
     StateControl<bool>& usesLeft = attach<StateControl<bool>>();
     SpriteElement& fill = attach<SpriteElement>();
     CountdownTimer& timer = attach<CountdownTimer>();

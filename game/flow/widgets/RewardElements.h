@@ -26,6 +26,7 @@ public:
     explicit RewardItemInnerElement(const RewardPtr& reward);
 
 private:
+    void showCount(const std::string& count);
     void showDuration(int seconds);
     void showSubscription(const SubscriptionReward& reward);
     void followInstantCash(int seconds);

@@ -23,7 +23,7 @@ private:
     void show(ActiveInactiveLoadingState state);
 
     AutoPlayTweenElement& loadingTween = attach<AutoPlayTweenElement>("", "loading", true);
-    Future<bool> awaited;
+    int changes = 0;  // tells the end of a load whether it is still awaited
 };
 
 }  // namespace Kestin::Orvale

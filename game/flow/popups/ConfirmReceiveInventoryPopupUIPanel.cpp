@@ -1,0 +1,156 @@
+#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
+
+#include "game/characters/inventory/InventoryController.h"
+#include "game/config/art/CharacterInfoResolver.h"
+#include "game/config/art/SpriteResolver.h"
+#include "game/config/tables/CharacterInfo.h"
+#include "game/config/text/LocalizationInfo.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/states/Registry.h"
+#include "game/flow/tutorial/TutorialController.h"
+#include "game/flow/widgets/BlingTweenElement.h"
+#include "game/flow/widgets/RewardElements.h"
+#include "game/flow/widgets/UISkeletonModelElement.h"
+#include "game/shop/products/ShopController.h"
+#include "game/world/rewards/Reward.h"
+#include "game/world/rewards/RewardDispatcher.h"
+#include "zuengine/concurrent/Futures.h"
+#include "zuengine/foundation/numbers/NumberText.h"
+#include "zustage/services/audio/AudioController.h"
+#include "zustage/services/audio/IAudioSystem.h"
+#include "zustage/services/language/LocalizedException.h"
+
+namespace Kestin::Orvale {
+
+namespace {
+
+void playFanfare() {
+    if (IAudioSystem* audio = AudioController::instance())
+        audio->loadBankAudio(AudioChannels::SFX).onSuccess([] {
+            AudioController::instance()->play(AudioChannels::SFX, "event:/award", true);
+        });
+}
+
+std::string daysText(int days) {
+    return formatText(LocalizationInfoManager::instance().getTimerFormatString("Dd"), days);
+}
+
+/// The line beneath the reward's name.
+std::string countText(const IReward& reward) {
+    if (const auto* currency = reward.as<CurrencyReward>())
+        return "x" + NumberText::toDisplayString(currency->amount);
+    if (const auto* counted = reward.as<CountedReward>())
+        return formatText("x{0}", counted->amount);
+    if (const auto* subscription = reward.as<SubscriptionReward>())
+        return daysText(subscription->duration);
+    if (const auto* calendar = reward.as<DailyRewardReward>())
+        return daysText(calendar->quota);
+    return {};
+}
+
+Validation<bool> useOne(const IReward& reward) {
+    auto& inventory = InventoryController::instance();
+    if (const auto* cash = reward.as<InstantCashReward>())
+        return inventory.useInstantCash(cash->duration);
+    if (const auto* boost = reward.as<BoostReward>())
+        return inventory.useBoost(boost->multiplier, boost->duration);
+    return Validation<bool>::failure(std::make_exception_ptr(LocalizedException::InvalidOperation()));
+}
+
+}  // namespace
+
+REGISTER_PANEL(ConfirmReceiveInventoryPopupUIPanel, "UI/Popup/confirmation_receive_inventory_popup_panel");
+
+ConfirmReceiveInventoryPopupUIPanel& ConfirmReceiveInventoryPopupUIPanel::instance() {
+    static auto& panel = *new ConfirmReceiveInventoryPopupUIPanel;
+    return panel;
+}
+
+ConfirmReceiveInventoryPopupUIPanel::ConfirmReceiveInventoryPopupUIPanel()
+    : rewardItem(attach<SubUIElement<RewardItemInnerElement>>("rewardItem")),
+      iapItem(attach<SubUIElement<SmallIapRewardItemElement>>("iap")),
+      character(attach<UISkeletonModelElement>("Character")) {
+    useButton.setEnabled(false);
+    attach<ButtonElement>("confirmButton", [this] { showNext(); });
+    attach<AutoPlayTweenElement>("rotateBg", "rotate", true);
+    attach<BlingTweenElement>("bling");
+
+    feeds.addRegistration(
+        {RewardDispatcher::onEnqueued().register_([this](const RewardPtr& reward) { Enqueue(reward); }),
+         ShopController::instance().onShowQueue().register_([this] { showQueue(); })});
+}
+
+void ConfirmReceiveInventoryPopupUIPanel::Enqueue(RewardPtr reward) {
+    if (reward->type() != RewardType::Accessory && reward->type() != RewardType::Gacha)
+        queue.push_back(std::move(reward));
+}
+
+Future<bool> ConfirmReceiveInventoryPopupUIPanel::showQueue() {
+    if (queue.empty() || TutorialController::isActive())
+        return Futures::sFalse();
+    if (promise)
+        return promise->future();
+
+    const Future<bool> run = promise.emplace().future();
+    showNext();
+    return run;
+}
+
+void ConfirmReceiveInventoryPopupUIPanel::hidePanel() {
+    endRun(false);
+}
+
+void ConfirmReceiveInventoryPopupUIPanel::showNext() {
+    if (queue.empty()) {
+        endRun(true);
+        return;
+    }
+    hidePanelImmediate();
+    const RewardPtr reward = std::move(queue.front());
+    queue.pop_front();
+    fillCard(reward);
+    showPanel();
+    playFanfare();
+}
+
+void ConfirmReceiveInventoryPopupUIPanel::endRun(bool sawAll) {
+    if (const auto run = std::exchange(promise, std::nullopt)) {
+        AnimatedPopupUIPanelElement::hidePanel();
+        run->resolve(sawAll);
+    }
+}
+
+void ConfirmReceiveInventoryPopupUIPanel::fillCard(const RewardPtr& reward) {
+    const RewardType type = reward->type();
+    state.setCurrentState(type);
+    setProperty("itemName", reward->localizedTitle());
+    setProperty("count", countText(*reward));
+    showPicture(*reward);
+    useButton.setEnabled(type == RewardType::Boost || type == RewardType::InstantCash);
+    useButton.setLeftClick([this, reward] { use(*reward); });
+}
+
+void ConfirmReceiveInventoryPopupUIPanel::showPicture(const IReward& reward) {
+    switch (reward.type()) {
+    case RewardType::Character: {
+        const BaseCharacterInfo* info = CharacterInfoResolver::getCharacterInfo(*reward.as<CharacterReward>());
+        character.setModel(info ? info->uiModelPath : std::string());
+        break;
+    }
+    case RewardType::Subscription:
+    case RewardType::DailyReward:
+    case RewardType::NonConsumable:
+        iapItem.setContent(std::make_shared<SmallIapRewardItemElement>(SpriteResolver::getSmallSpriteName(reward)));
+        break;
+    default: rewardItem.setContent(std::make_shared<RewardItemInnerElement>(reward));
+    }
+}
+
+void ConfirmReceiveInventoryPopupUIPanel::use(const IReward& reward) {
+    if (const Validation<bool> used = useOne(reward); used.hasException())
+        ConfirmationPopupUIPanel::instance().showException(used.exception());
+    else
+        showNext();
+}
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,89 @@
+#include "game/flow/widgets/CharacterSkillTimerStateElement.h"
+
+#include "game/characters/inventory/InventoryController.h"
+#include "game/config/tables/CharacterInfo.h"
+#include "game/config/text/LocalizationInfo.h"
+#include "zuengine/foundation/logging/Logging.h"
+#include "zustage/services/language/LanguageManager.h"
+#include "zustage/ui/elements/TweenElement.h"
+
+#include <algorithm>
+
+namespace Kestin::Orvale {
+
+namespace {
+
+float shareOf(TimeSpan whole, float seconds) {
+    const auto total = static_cast<float>(whole.totalSeconds());
+    return total > 0 ? seconds / total : 0;
+}
+
+}  // namespace
+
+CharacterSkillTimerStateElement::CharacterSkillTimerStateElement() {
+    skillPanel.attach<AutoPlayTweenElement>("", "skillBg", true);
+    skillTimer.setTimeChangeCallback([this](float remaining) { updateSkillFill(remaining); });
+    cooldownTimer.setTimeChangeCallback([this](float remaining) { updateCooldownFill(remaining); });
+    localizationReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) {
+        if (charItem)
+            writeTexts();
+    });
+}
+
+void CharacterSkillTimerStateElement::updateItem(CharacterPtr item) {
+    if (!item)
+        throw ArgumentNullException();
+    charItem = std::move(item);
+    skillIcon.setSpriteName(charItem->info().skillIcon);
+    skillIconDisable.setSpriteName(charItem->info().skillIcon + "_disable");
+    skillButton.setLeftClick([this] { onSkillButtonClicked(); });
+    writeTexts();
+    updateSkillState(charItem);
+}
+
+void CharacterSkillTimerStateElement::updateSkillState(const CharacterPtr& item) {
+    if (!item)
+        return;
+    skillPanel.setCurrentState(item->skillState);
+    if (item->skillState == SkillState::activated) {
+        cooldownTimer.reset();
+        updateSkillFill(static_cast<float>(item->remainingSeconds()));
+        skillTimer.start(item->remainingSeconds());
+    } else if (item->skillState == SkillState::cooldown) {
+        skillTimer.reset();
+        updateCooldownFill(static_cast<float>(item->remainingCooldownSeconds()));
+        cooldownTimer.start(item->remainingCooldownSeconds());
+    }
+}
+
+std::string CharacterSkillTimerStateElement::getTimeString(TimeSpan duration) {
+    const auto& texts = LocalizationInfoManager::instance();
+    const int minutes = duration.minutes();
+    const int seconds = std::max(duration.seconds(), 0);
+    if (minutes < 1)
+        return formatText(texts.getTimerFormatString("Ss"), seconds);
+    return formatText(texts.getTimerFormatString(seconds > 0 ? "MmSs" : "Mm"), minutes, seconds);
+}
+
+void CharacterSkillTimerStateElement::onSkillButtonClicked() {
+    if (const auto invoked = InventoryController::instance().invokeCharacterSkill(charItem->itemID);
+        invoked.hasException())
+        Logging::logError(toText(invoked.exception()));
+}
+
+void CharacterSkillTimerStateElement::writeTexts() {
+    setProperty(skillDurationLabel, getTimeString(TimeSpan::fromSeconds(charItem->getSkillDuration())));
+    setProperty(skillEffectLabel, charItem->info().skillDescription.toString());
+}
+
+void CharacterSkillTimerStateElement::updateSkillFill(float remaining) {
+    if (charItem)
+        skillFill.setFill(shareOf(charItem->skillDuration, remaining));
+}
+
+void CharacterSkillTimerStateElement::updateCooldownFill(float remaining) {
+    if (charItem)
+        cooldownFill.setFill(1 - shareOf(charItem->cooldownDuration, remaining));
+}
+
+}  // namespace Kestin::Orvale

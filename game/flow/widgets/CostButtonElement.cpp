@@ -1,0 +1,24 @@
+#include "game/flow/widgets/CostButtonElement.h"
+
+#include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
+
+namespace Kestin::Orvale {
+
+void CostButtonElement::setCost(CostPtr cost, Action spendAction) {
+    unregister();
+    _cost = std::move(cost);
+    _spendAction = std::move(spendAction);
+    setEnough(CostHandler::hasEnough(_cost));
+    setProperty("cost", _cost->toString());
+    costEnoughReg =
+        CostHandler::registerCostEnoughChange(_cost, [this](const CostPtr&, bool enough) { setEnough(enough); });
+}
+
+void CostButtonElement::setEnough(bool enough) {
+    setInteractable(enough);
+    setCurrentState(enough ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+    setLeftClick(enough ? _spendAction : nullptr);
+}
+
+}  // namespace Kestin::Orvale
