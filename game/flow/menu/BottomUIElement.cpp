@@ -30,10 +30,12 @@ BottomUIElement::BottomUIElement()
     : itemButton(attachButton("itemButton", [] { BattleState::instance().onClickMenuItem(); })),
       overviewButton(attachButton("overviewButton", [] { BattleState::instance().onClickMenuOverview(); })) {
     attachButton("adboostButton", [this] { onClickAdBoost(); });
-    attachButton("shopButton", [] { BattleState::instance().onClickMenuShop(); })
-        .attach<NotifierElement>("notifier", NotifierID::MENU_SHOP);
-    attachButton("worldButton", [] { BattleState::instance().onClickMenuWorld(); })
-        .attach<NotifierElement>("notifier", NotifierID::MENU_WORLD);
+    attachButton("shopButton", [] {
+        BattleState::instance().onClickMenuShop();
+    }).attach<NotifierElement>("notifier", NotifierID::MENU_SHOP);
+    attachButton("worldButton", [] {
+        BattleState::instance().onClickMenuWorld();
+    }).attach<NotifierElement>("notifier", NotifierID::MENU_WORLD);
 }
 
 void BottomUIElement::showPanel() {

@@ -19,7 +19,9 @@ public:
 
     void setCurrentState(ButtonState state) override;
     bool isSelected() const override { return currentState() == ButtonState::active; }
-    void setIsSelected(bool selected) override { setCurrentState(selected ? ButtonState::active : ButtonState::normal); }
+    void setIsSelected(bool selected) override {
+        setCurrentState(selected ? ButtonState::active : ButtonState::normal);
+    }
 
 private:
     TweenElement& tween = attach<TweenElement>();

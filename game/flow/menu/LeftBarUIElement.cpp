@@ -77,7 +77,8 @@ void LeftBarUIElement::attachActions() {
 }
 
 void LeftBarUIElement::attachBadges() {
-    gachaButton.attach<NotifierElement>("notifier", std::vector<std::string>{NotifierID::GACHA, NotifierID::GACHA_DAILY});
+    gachaButton.attach<NotifierElement>("notifier",
+                                        std::vector<std::string>{NotifierID::GACHA, NotifierID::GACHA_DAILY});
     mainMissionButton.attach<NotifierElement>("notifier", NotifierID::MAIN_MISSION);
     achievementButton.attach<NotifierElement>("notifier", NotifierID::DAILY_MISSION);
     firstPurchaseGiftButton.attach<NotifierElement>("notifier", NotifierID::FIRST_PURCHASE_GIFT);

@@ -57,7 +57,8 @@ TopBarUIElemnt::TopBarUIElemnt() {
 }
 
 void TopBarUIElemnt::attachShortcuts() {
-    attach<ButtonElement>("plusButton", opening(GameState::UI_Shop, [] { return std::make_shared<ShopState::Param>(); }));
+    attach<ButtonElement>("plusButton",
+                          opening(GameState::UI_Shop, [] { return std::make_shared<ShopState::Param>(); }));
     attach<ButtonElement>("optionsButton", opening(GameState::UI_Option));
     attach<ButtonElement>("referralButton", opening(GameState::UI_Referral))
         .attach<NotifierElement>("notifier", NotifierID::REFERRAL_REWARD);
@@ -87,7 +88,8 @@ void TopBarUIElemnt::initWorld(const std::string& worldId) {
     const WorldInfo& world = WorldInfoManager::instance().at(worldId);
     currencyState.setCurrentState(world.currency);
     tokenState.setCurrentState(world.token);
-    worldWatches = {Balance::showMoney(*this, "money", world.currency), Balance::showTokens(*this, "token", world.token),
+    worldWatches = {Balance::showMoney(*this, "money", world.currency),
+                    Balance::showTokens(*this, "token", world.token),
                     Balance::showIdleRate(*this, "idleCash", world.currency),
                     InventoryController::instance().onInstantCashUsed().register_(
                         [currency = world.currency] { GainEffects::playCurrency(currency); })};

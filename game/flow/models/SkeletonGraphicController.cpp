@@ -11,7 +11,8 @@ REGISTER_COMPONENT(SkeletonGraphicController);
 void SkeletonGraphicController::onCreate() {
     initialScale = transform().localScale();
     skeleton = getComponentInChildren<CanvasSkeleton>(true);
-    completionReg = skeleton->onComplete().register_([this](const std::string& name) { animationCompleted.fire(name); });
+    completionReg =
+        skeleton->onComplete().register_([this](const std::string& name) { animationCompleted.fire(name); });
 }
 
 void SkeletonGraphicController::playAnimation(const std::string& name, bool loop) {

@@ -14,8 +14,9 @@ void WidgetStaticSkeletonModel::onEnable() {
     cancelRelease.dispatch();
     if (modelPath.empty() || currentModel)
         return;
-    TemplatePoolManager::instance().preloadAsset<SkeletonGraphicController>(modelPath, 1).onSuccess(
-        [self = Handle<WidgetStaticSkeletonModel>(this)] {
+    TemplatePoolManager::instance()
+        .preloadAsset<SkeletonGraphicController>(modelPath, 1)
+        .onSuccess([self = Handle<WidgetStaticSkeletonModel>(this)] {
             if (self && self->isActiveAndEnabled() && !self->currentModel)
                 self->setModel(self->modelPath);
         });

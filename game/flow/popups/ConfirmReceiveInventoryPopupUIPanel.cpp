@@ -38,7 +38,7 @@ std::string daysText(int days) {
 /// The line beneath the reward's name.
 std::string countText(const IReward& reward) {
     if (const auto* currency = reward.as<CurrencyReward>())
-        return "x" + NumberText::toDisplayString(currency->amount);
+        return "x" + BigIntegerExtension::toDisplayString(currency->amount);
     if (const auto* counted = reward.as<CountedReward>())
         return formatText("x{0}", counted->amount);
     if (const auto* subscription = reward.as<SubscriptionReward>())

@@ -15,7 +15,8 @@ namespace Kestin::Orvale {
 
 Registration Balance::showMoney(UIElement& element, std::string property, CurrencyType currency) {
     const auto write = [&element, property = std::move(property), currency] {
-        element.setProperty(property, NumberText::toDisplayString(InventoryController::instance().getCurrency(currency)));
+        element.setProperty(
+            property, BigIntegerExtension::toDisplayString(InventoryController::instance().getCurrency(currency)));
     };
     write();
     return InventoryController::instance().currencyMap()->monitor(currency, write);
@@ -32,12 +33,14 @@ Registration Balance::showTokens(UIElement& element, std::string property, Token
 
 Registration Balance::showIdleRate(UIElement& element, std::string property, CurrencyType currency) {
     const auto write = [&element, property = std::move(property), currency] {
-        element.setProperty(property, IdleCashController::instance().GetBoostedAllWorldIdleCashRate(currency).toString());
+        element.setProperty(property,
+                            IdleCashController::instance().GetBoostedAllWorldIdleCashRate(currency).toString());
     };
     write();
-    return RegistrationGroup{IdleCashController::instance().totalMultipliedIdleCash()->monitor(currency, write),
-                             BoostController::instance().totalActiveBoostMultiplierSeq()->onAnyChange(write),
-                             ShopController::instance().foreverIdleMultiplier().explicitHandle([write](int) { write(); })};
+    return RegistrationGroup{
+        IdleCashController::instance().totalMultipliedIdleCash()->monitor(currency, write),
+        BoostController::instance().totalActiveBoostMultiplierSeq()->onAnyChange(write),
+        ShopController::instance().foreverIdleMultiplier().explicitHandle([write](int) { write(); })};
 }
 
 }  // namespace Kestin::Orvale

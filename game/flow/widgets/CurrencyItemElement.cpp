@@ -42,7 +42,7 @@ CurrencyItemElement::CurrencyItemElement(int awaken)
 void CurrencyItemElement::setCurrency(const BigInteger& amount) {
     if (canDisable)
         setEnabled(amount.sign() > 0);
-    setProperty("amount", NumberText::toDisplayString(amount));
+    setProperty("amount", BigIntegerExtension::toDisplayString(amount));
 }
 
 void CurrencyItemElement::setCurrency(int amount) {

@@ -33,7 +33,7 @@ RewardItemInnerElement::RewardItemInnerElement(const IReward& reward)
     setProperty(contentLabel, std::string());
     if (const auto* currency = reward.as<CurrencyReward>()) {
         icon.setSpriteName(SpriteResolver::getSpriteName(*currency));
-        showCount(NumberText::toDisplayString(currency->amount));
+        showCount(BigIntegerExtension::toDisplayString(currency->amount));
     } else if (const auto* token = reward.as<TokenReward>()) {
         icon.setSpriteName(SpriteResolver::getSpriteName(*token));
         showCount(toText(token->amount));
