@@ -3,6 +3,7 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/CurrencyHelper.h"
 #include "game/flow/states/GameStateMachine.h"
+#include "game/persistence/backend/PlayFabController.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/progression/missions/Measures.h"
@@ -86,6 +87,9 @@ void StatisticController::initialize(const ProfileData& profile) {
 
     timestamp = profile.Statistics ? profile.TimeStamp : SynchronizedTime::now();
     updateTimeStamp();
+
+    loginReg = PlayFabController::instance().onLoginEvent().register_(
+        [this](const ZuLoginResult& login) { store(USERNAME.name, login.displayName); });
 }
 
 void StatisticController::save(ProfileData& profile) {

@@ -1,6 +1,7 @@
 #include "game/progression/tv/TVDropController.h"
 
 #include "game/config/tables/WorldInfo.h"
+#include "game/flow/entry/ClientMain.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/ads/AdService.h"
 #include "game/persistence/statistics/StatisticController.h"
@@ -30,6 +31,7 @@ TVDropController& TVDropController::instance() {
 
 TVDropController::TVDropController() : tvSet(RecordSet<std::string, TVRecord>::create(&TVRecord::mapID)) {
     GameStateMachine::instance().onResetUser([this] { clearListener(); }, [this] { reset(); });
+    ClientMain::onGainFocus().addListener([this](TimeSpan away) { checkReset(away); });
 }
 
 void TVDropController::initialize() {

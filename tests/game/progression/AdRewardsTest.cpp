@@ -1,5 +1,6 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/WorldInfo.h"
+#include "game/flow/entry/ClientMain.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/statistics/StatisticController.h"
 #include "game/progression/boosts/BoostController.h"
@@ -79,9 +80,9 @@ protected:
 
 TEST_F(TVDropTest, TVsComeAfterTenMinutesOfOneStretchOfPlay) {
     play(100);
-    tvs.checkReset(TimeSpan(0, 0, 90));
+    ClientMain::onGainFocus().dispatch(TimeSpan(0, 0, 90));
     play(599);
-    tvs.checkReset(TimeSpan(0, 0, 89));
+    ClientMain::onGainFocus().dispatch(TimeSpan(0, 0, 89));
     EXPECT_TRUE(tvs.tvMap()->empty());
     play(2);
     EXPECT_EQ(tvs.tvMap()->Count(), std::ssize(WorldInfoManager::instance().allValues()));
@@ -103,7 +104,7 @@ TEST_F(TVDropTest, TheFirstClaimEverIsFixedAndALongAdStillPays) {
     Promise<bool> ad;
     ads->answer = ad.future();
     const auto claim = tvs.activateTV("2");
-    tvs.checkReset(TimeSpan(0, 2, 0));
+    ClientMain::onGainFocus().dispatch(TimeSpan(0, 2, 0));
     ad.resolve(true);
     EXPECT_TRUE(claim.value());
     EXPECT_EQ(boostsHeld(5, 60), 1);
