@@ -26,25 +26,49 @@
 namespace Kestin::Orvale {
 
 /// Applies a macro to each table's class, in the order of loading.
-#define FOR_EACH_TABLE(APPLY)                                                                                          \
-    APPLY(BankLevelInfoManager)                                                                                        \
-    APPLY(BankManagerInfoManager)                                                                                      \
-    APPLY(ElevatorLevelInfoManager) APPLY(ElevatorManagerInfoManager) APPLY(EnemyLevelInfoManager)                     \
-        APPLY(EnemyInfoManager) APPLY(FloorInfoManager) APPLY(AgentInfoManager) APPLY(AgentLevelInfoManager)           \
-            APPLY(AgentTalentInfoManager) APPLY(WorldInfoManager) APPLY(GachaPoolInfoManager) APPLY(GachaInfoManager)  \
-                APPLY(GachaGroupInfoManager) APPLY(IapCatalogManager) APPLY(ProductInfoManager)                        \
-                    APPLY(ProductDisplayinfoManager) APPLY(SubscriptionInfoManager) APPLY(DailyRewardInfoManager)      \
-                        APPLY(PrestigeInfoManager) APPLY(GardenInfoManager) APPLY(AccessoryInfoManager)                \
-                            APPLY(AccessoryLevelInfoManager) APPLY(LocalizationInfoManager) APPLY(ChestInfoManager)    \
-                                APPLY(ExpeditionInfoManager) APPLY(HelpInfoManager) APPLY(PackageInfoManager)          \
-                                    APPLY(AgentPriceInfoManager) APPLY(AchievementInfoManager)                         \
-                                        APPLY(MainMissionInfoManager) APPLY(DailyMissionInfoManager)                   \
-                                            APPLY(DailyLimitInfoManager) APPLY(BountyMissionInfoManager)               \
-                                                APPLY(RarityDpsInfoManager) APPLY(ResearchInfoManager)                 \
-                                                    APPLY(ResearchPackageInfoManager)                                  \
-                                                        APPLY(FacebookFirstLinkRewardInfoManager)                      \
-                                                            APPLY(WorldFloorMultiplierInfoManager)                     \
-                                                                APPLY(InvasionRegionInfoManager)                       \
-                                                                    APPLY(InvasionMultiplierInfoManager)
+// clang-format off
+#define FOR_EACH_TABLE(APPLY) \
+    APPLY(BankLevelInfoManager) \
+    APPLY(BankManagerInfoManager) \
+    APPLY(ElevatorLevelInfoManager) \
+    APPLY(ElevatorManagerInfoManager) \
+    APPLY(EnemyLevelInfoManager) \
+    APPLY(EnemyInfoManager) \
+    APPLY(FloorInfoManager) \
+    APPLY(AgentInfoManager) \
+    APPLY(AgentLevelInfoManager) \
+    APPLY(AgentTalentInfoManager) \
+    APPLY(WorldInfoManager) \
+    APPLY(GachaPoolInfoManager) \
+    APPLY(GachaInfoManager) \
+    APPLY(GachaGroupInfoManager) \
+    APPLY(IapCatalogManager) \
+    APPLY(ProductInfoManager) \
+    APPLY(ProductDisplayinfoManager) \
+    APPLY(SubscriptionInfoManager) \
+    APPLY(DailyRewardInfoManager) \
+    APPLY(PrestigeInfoManager) \
+    APPLY(GardenInfoManager) \
+    APPLY(AccessoryInfoManager) \
+    APPLY(AccessoryLevelInfoManager) \
+    APPLY(LocalizationInfoManager) \
+    APPLY(ChestInfoManager) \
+    APPLY(ExpeditionInfoManager) \
+    APPLY(HelpInfoManager) \
+    APPLY(PackageInfoManager) \
+    APPLY(AgentPriceInfoManager) \
+    APPLY(AchievementInfoManager) \
+    APPLY(MainMissionInfoManager) \
+    APPLY(DailyMissionInfoManager) \
+    APPLY(DailyLimitInfoManager) \
+    APPLY(BountyMissionInfoManager) \
+    APPLY(RarityDpsInfoManager) \
+    APPLY(ResearchInfoManager) \
+    APPLY(ResearchPackageInfoManager) \
+    APPLY(FacebookFirstLinkRewardInfoManager) \
+    APPLY(WorldFloorMultiplierInfoManager) \
+    APPLY(InvasionRegionInfoManager) \
+    APPLY(InvasionMultiplierInfoManager)
+// clang-format on
 
 }  // namespace Kestin::Orvale
