@@ -11,7 +11,6 @@
 #include "game/flow/states/screens/ItemInventoryState.h"
 #include "game/flow/states/screens/ShopState.h"
 #include "game/flow/states/screens/UpgradeState.h"
-#include "game/flow/states/screens/WorldMapState.h"
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/progression/daily/DailyLimitController.h"
 #include "game/world/progress/UserProfileController.h"
@@ -137,7 +136,7 @@ void BattleState::onClickMenuOverview() {
 }
 
 void BattleState::onClickMenuWorld() {
-    WorldMapState::instance().transitionToState([this] { goToState(GameState::UI_WorldMap); });
+    // The world map and its curtain are on their way; until then the button stays where it is.
 }
 
 Future<bool> BattleState::onClickMenuAdBoost() {
