@@ -1,5 +1,6 @@
 #include "game/flow/widgets/CostButtonElement.h"
 
+#include "game/shop/products/screens/NotEnoughCostPopupUIPanel.h"
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
 
@@ -18,7 +19,10 @@ void CostButtonElement::setCost(CostPtr cost, Action spendAction) {
 void CostButtonElement::setEnough(bool enough) {
     setInteractable(enough);
     setCurrentState(enough ? ActiveInactiveState::active : ActiveInactiveState::inactive);
-    setLeftClick(enough ? _spendAction : nullptr);
+    if (enough || _cost->type() == CostType::Purchasing)
+        setLeftClick(enough ? _spendAction : nullptr);
+    else
+        setLeftClick([cost = _cost] { NotEnoughCostPopupUIPanel::instance().inquire(cost); });
 }
 
 }  // namespace Kestin::Orvale

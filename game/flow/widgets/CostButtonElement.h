@@ -8,7 +8,8 @@
 
 namespace Kestin::Orvale {
 
-/// The button of a price. It follows whether the player can pay, and runs its action only then.
+/// The button of a price. It follows whether the player can pay, and runs its action only then; otherwise it offers
+/// what the shop has to make up the difference.
 class CostButtonElement : public StateButtonElement<ActiveInactiveState> {
 public:
     CostButtonElement() = default;
