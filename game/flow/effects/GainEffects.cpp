@@ -24,6 +24,10 @@ void GainEffects::playCurrency(CurrencyType currency) {
     take<CurrencyGainController>(currency);
 }
 
+void GainEffects::playToken(TokenType token) {
+    take<CurrencyGainController>(token);
+}
+
 void GainEffects::playTicket(TokenType token, Vector3 worldPosition) {
     if (const auto effect = take<GachaTicketGainController>(token))
         effect->startAnimation(worldPosition);

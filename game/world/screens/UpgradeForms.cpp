@@ -1,0 +1,309 @@
+#include "game/world/screens/UpgradeForms.h"
+
+#include "game/characters/gallery/GalleryController.h"
+#include "game/characters/inventory/InventoryController.h"
+#include "game/characters/skills/CharacterSkill.h"
+#include "game/config/CurrencyHelper.h"
+#include "game/config/tables/AgentInfo.h"
+#include "game/config/tables/CharacterInfo.h"
+#include "game/config/tables/WorldInfo.h"
+#include "game/flow/widgets/CharacterIconElement.h"
+#include "game/world/progress/UserProfileController.h"
+#include "game/world/stats/AdjustedLevelInfo.h"
+#include "game/world/tower/OrvaleController.h"
+#include "zuengine/foundation/numbers/NumberText.h"
+#include "zuengine/observable/core/Map.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kestin::Orvale {
+
+namespace {
+
+std::string fixed(float value, int decimals) {
+    return fmt::format("{:.{}f}", value, decimals);
+}
+
+std::string withCurrency(CurrencyType currency, const BigIntFloat& amount) {
+    return CurrencyHelper::setRichTextSpritePrefix(currency, amount.toString());
+}
+
+TokenReward halved(const TokenReward& payout, int level, const std::vector<int>& rewardedLevels) {
+    return UpgradeForm::payoutAfterPrestige(payout, level, rewardedLevels);
+}
+
+class AgentForm final : public UpgradeForm {
+public:
+    AgentForm(const std::string& mapID, int floor, ItemID itemID) : UpgradeForm(mapID), floor(floor), itemID(itemID) {}
+
+    CharacterType type() const override { return CharacterType::Agent; }
+    int level() const override { return agent()->level; }
+    int cap() const override { return AdjustedAgentLevelInfo::RarityMaxLvCount(awaken(), rarity()); }
+    CurrencyType currency() const override { return CurrencyHelper::getCurrencyTypeFromAwaken(awaken()); }
+    ModifierMapPtr modifier() const override {
+        const OrvaleController* tower = OrvaleController::tryGetInstance();
+        return tower ? tower->getFloorModifier(floor) : nullptr;
+    }
+
+    CurrencyCost cost(int count) const override {
+        return InventoryController::instance().getAgentUpgradeCost(itemID, count);
+    }
+    BigIntFloat levelCost(int at, float modifier) const override {
+        const float talent =
+            GalleryController::instance().getTalentBuff(TalentType::CostReduction, agent()->agentInfo().index);
+        return BigIntFloat(AdjustedAgentLevelInfo::get(awaken(), rarity(), at)->currencyCost.amount) * modifier *
+               (1 - (talent - 1));
+    }
+    Validation<bool> levelUp(int count) const override {
+        return InventoryController::instance().upgradeAgent(itemID, count);
+    }
+
+    void showDetail(UIElement& panel) const override {
+        const AgentPtr shown = agent();
+        panel.setProperty("damage", shown->getTotalDamage(0).toString());
+        panel.setProperty("attackSpeed", fixed(shown->agentInfo().attackSpeed, 2));
+        panel.setProperty("totalDamage", shown->getDps(0).toString());
+        panel.setProperty("multiplier", BigIntegerExtension::toDisplayString(shown->getRewardAddend(0)));
+    }
+    void showGain(UIElement& panel, int count) const override {
+        const AgentPtr shown = agent();
+        panel.setProperty("damageInc", (shown->getTotalDamage(count) - shown->getTotalDamage(0)).toString());
+        panel.setProperty("totalDamageInc", (shown->getDps(count) - shown->getDps(0)).toString());
+        panel.setProperty("attackSpeedInc", std::string("0"));
+        panel.setProperty("multiplierInc", BigIntegerExtension::toDisplayString(shown->getRewardAddend(count) -
+                                                                                shown->getRewardAddend(0)));
+    }
+    void showNoGain(UIElement& panel) const override {
+        for (const char* label : {"damageInc", "attackSpeedInc", "totalDamageInc", "multiplierInc"})
+            panel.setProperty(label, std::string("0"));
+    }
+    void showIcon(CharacterStateIconElement& icon) const override {
+        icon.setCurrentState(ActiveInactiveState::active);
+        icon.setInfo(agent()->agentInfo());
+        icon.setInteractable(false);  // the portrait has no screen yet
+    }
+
+    std::vector<RewardPtr> payoutsWithin(int fromLevel, int toLevel) const override {
+        const AgentPtr shown = agent();
+        std::vector<RewardPtr> payouts;
+        for (const auto& row :
+             AdjustedAgentLevelInfo::getAllPayoutInfoWithinRange(awaken(), rarity(), fromLevel, toLevel))
+            payouts.push_back(std::make_shared<TokenReward>(halved(row->payout, row->level(), shown->rewardedLevels)));
+        return payouts;
+    }
+    std::pair<int, std::shared_ptr<const TokenReward>> nextPayout(int at) const override {
+        const auto row = AdjustedAgentLevelInfo::getNextPayoutInfo(awaken(), rarity(), at);
+        if (!row)
+            return {0, nullptr};
+        return {row->level(),
+                std::make_shared<TokenReward>(halved(row->payout, row->level(), agent()->rewardedLevels))};
+    }
+    int lastPayoutLevel(int at) const override {
+        const auto row = AdjustedAgentLevelInfo::getLastPayoutInfo(awaken(), rarity(), at);
+        return row ? row->level() : 0;
+    }
+
+    Registration watchLevelRise(LevelRise onRise) const override {
+        return InventoryController::instance().agentMap()->monitorUpdateOnly(
+            itemID, [onRise = std::move(onRise)](const AgentPtr& now, const AgentPtr& old) {
+                if (old->level < now->level)
+                    onRise(old->level, now->level);
+            });
+    }
+
+private:
+    AgentPtr agent() const { return InventoryController::instance().agentMap()->at(itemID); }
+    int awaken() const { return agent()->info().awaken; }
+    int rarity() const { return agent()->info().rarity; }
+
+    int floor;
+    ItemID itemID;
+};
+
+/// The bank and the elevator: a level of the building, and a manager who is only shown.
+template <class Info, class Record>
+class BuildingForm : public UpgradeForm {
+public:
+    int level() const override { return record()->level; }
+    int cap() const override { return Info::count(); }
+    CurrencyType currency() const override { return WorldInfoManager::instance().at(mapID).currency; }
+
+    BigIntFloat levelCost(int at, float modifier) const override {
+        return BigIntFloat(row(at)->currencyCost.amount) * modifier;
+    }
+
+    void showIcon(CharacterStateIconElement& icon) const override {
+        const CharacterPtr manager =
+            InventoryController::instance().getCharacterMap(managerType(), false)->getOrDefault(record()->characterId);
+        icon.setCurrentState(manager ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+        if (manager)
+            icon.setInfo(manager->info());
+        icon.setInteractable(false);
+    }
+
+    std::vector<RewardPtr> payoutsWithin(int fromLevel, int toLevel) const override {
+        std::vector<RewardPtr> payouts;
+        for (const auto& paying : Info::getAllPayoutInfoWithinRange(mapID, fromLevel, toLevel))
+            payouts.push_back(std::make_shared<TokenReward>(paying->payout));
+        return payouts;
+    }
+    std::pair<int, std::shared_ptr<const TokenReward>> nextPayout(int at) const override {
+        const auto paying = Info::getNextPayoutInfo(mapID, at);
+        if (!paying)
+            return {0, nullptr};
+        return {paying->level(), std::make_shared<TokenReward>(paying->payout)};
+    }
+    int lastPayoutLevel(int at) const override {
+        const auto paying = Info::getLastPayoutInfo(mapID, at);
+        return paying ? paying->level() : 0;
+    }
+
+    Registration watchLevelRise(LevelRise onRise) const override {
+        return records()->monitorUpdateOnly(mapID,
+                                            [onRise = std::move(onRise)](const std::shared_ptr<const Record>& now,
+                                                                         const std::shared_ptr<const Record>& old) {
+                                                if (old->level < now->level)
+                                                    onRise(old->level, now->level);
+                                            });
+    }
+
+protected:
+    using UpgradeForm::UpgradeForm;
+
+    virtual CharacterType managerType() const = 0;
+    virtual std::shared_ptr<const Record> record() const = 0;
+    virtual MapPtr<std::string, std::shared_ptr<const Record>> records() const = 0;
+
+    typename Info::Ptr row(int at) const { return Info::get(mapID, at); }
+    std::string money(const BigIntFloat& amount) const { return withCurrency(currency(), amount); }
+    std::string moneyGain(const BigIntFloat& now, const BigIntFloat& later) const { return (later - now).toString(); }
+};
+
+class BankForm final : public BuildingForm<AdjustedBankLevelInfo, BankRecord> {
+public:
+    explicit BankForm(const std::string& mapID) : BuildingForm(mapID) {}
+
+    CharacterType type() const override { return CharacterType::BankManager; }
+    ModifierMapPtr modifier() const override {
+        const OrvaleController* tower = OrvaleController::tryGetInstance();
+        return tower ? tower->bankModifierMap() : nullptr;
+    }
+    CurrencyCost cost(int count) const override {
+        return UserProfileController::instance().getBankLevelUpCost(mapID, count);
+    }
+    Validation<bool> levelUp(int count) const override {
+        return UserProfileController::instance().levelUpBank(mapID, count);
+    }
+
+    void showDetail(UIElement& panel) const override {
+        const auto now = row(level());
+        panel.setProperty("bank_totalTransport", money(now->totalTransportation));
+        panel.setProperty("bank_transporter", std::to_string(now->transporter()));
+        panel.setProperty("bank_loadPerTransporter", money(now->loadPerTransporter));
+        panel.setProperty("bank_loadingSpeed", money(now->loadingSpeed));
+        panel.setProperty("bank_walkingSpeed", fixed(now->walkingSpeed(), 0));
+    }
+    void showGain(UIElement& panel, int count) const override {
+        const auto now = row(level());
+        const auto later = row(level() + count);
+        panel.setProperty("bank_totalTransportInc", moneyGain(now->totalTransportation, later->totalTransportation));
+        panel.setProperty("bank_loadPerTransporterInc", moneyGain(now->loadPerTransporter, later->loadPerTransporter));
+        panel.setProperty("bank_loadingSpeedInc", moneyGain(now->loadingSpeed, later->loadingSpeed));
+        panel.setProperty("bank_transporterInc", std::to_string(later->transporter() - now->transporter()));
+        panel.setProperty("bank_walkingSpeedInc",
+                          FloatExtension::toDisplayString(later->walkingSpeed() - now->walkingSpeed(), 6));
+    }
+    void showNoGain(UIElement& panel) const override {
+        for (const char* label : {"bank_totalTransportInc", "bank_loadPerTransporterInc", "bank_loadingSpeedInc",
+                                  "bank_transporterInc", "bank_walkingSpeedInc"})
+            panel.setProperty(label, std::string("0"));
+    }
+
+private:
+    CharacterType managerType() const override { return CharacterType::BankManager; }
+    BankRecordPtr record() const override { return UserProfileController::instance().getBankRecord(mapID); }
+    MapPtr<std::string, BankRecordPtr> records() const override {
+        return UserProfileController::instance().bankRecordMap();
+    }
+};
+
+class ElevatorForm final : public BuildingForm<AdjustedElevatorLevelInfo, ElevatorRecord> {
+public:
+    explicit ElevatorForm(const std::string& mapID) : BuildingForm(mapID) {}
+
+    CharacterType type() const override { return CharacterType::ElevatorManager; }
+    ModifierMapPtr modifier() const override {
+        const OrvaleController* tower = OrvaleController::tryGetInstance();
+        return tower ? tower->warehouseModifierMap() : nullptr;
+    }
+    CurrencyCost cost(int count) const override {
+        return UserProfileController::instance().getElevatorLevelUpCost(mapID, count);
+    }
+    Validation<bool> levelUp(int count) const override {
+        return UserProfileController::instance().levelUpElevator(mapID, count);
+    }
+
+    void showDetail(UIElement& panel) const override {
+        const auto now = row(level());
+        panel.setProperty("elev_totalTransport", money(now->totalTransportation));
+        panel.setProperty("elev_load", money(now->maxLoad));
+        panel.setProperty("elev_loadingSpeed", money(now->loadingSpeed));
+        panel.setProperty("elev_moveSpeed", fixed(now->movementSpeed(), 0));
+    }
+    void showGain(UIElement& panel, int count) const override {
+        const auto now = row(level());
+        const auto later = row(level() + count);
+        panel.setProperty("elev_totalTransportInc", moneyGain(now->totalTransportation, later->totalTransportation));
+        panel.setProperty("elev_loadInc", moneyGain(now->maxLoad, later->maxLoad));
+        panel.setProperty("elev_loadingSpeedInc", moneyGain(now->loadingSpeed, later->loadingSpeed));
+        panel.setProperty("elev_moveSpeedInc",
+                          FloatExtension::toDisplayString(later->movementSpeed() - now->movementSpeed(), 2));
+    }
+    void showNoGain(UIElement& panel) const override {
+        for (const char* label :
+             {"elev_totalTransportInc", "elev_loadInc", "elev_loadingSpeedInc", "elev_moveSpeedInc"})
+            panel.setProperty(label, std::string("0"));
+    }
+
+private:
+    CharacterType managerType() const override { return CharacterType::ElevatorManager; }
+    ElevatorRecordPtr record() const override { return UserProfileController::instance().getElevatorRecord(mapID); }
+    MapPtr<std::string, ElevatorRecordPtr> records() const override {
+        return UserProfileController::instance().elevatorRecordMap();
+    }
+};
+
+}  // namespace
+
+TokenReward UpgradeForm::payoutAfterPrestige(const TokenReward& payout, int level,
+                                             const std::vector<int>& rewardedLevels) {
+    const auto times = std::ranges::count_if(rewardedLevels, [level](int before) { return before >= level; });
+    // nearbyint rounds half to even
+    const double amount = std::nearbyint(std::ldexp(static_cast<double>(payout.amount), -static_cast<int>(times)));
+    return {payout.tokenType, std::max(1, static_cast<int>(amount))};
+}
+
+float UpgradeForm::costModifier() const {
+    const ModifierMapPtr modifiers = modifier();
+    return modifiers ? modifiers->getOrDefault(SkillType::CostReduction, 1) : 1;
+}
+
+std::unique_ptr<UpgradeForm> UpgradeForm::agent(const std::string& mapID, int floor) {
+    const ItemID itemID = UserProfileController::instance().getFloorRecord(mapID, floor)->characterID;
+    if (itemID == 0 || !InventoryController::instance().agentMap()->getOrDefault(itemID))
+        return nullptr;
+    return std::make_unique<AgentForm>(mapID, floor, itemID);
+}
+
+std::unique_ptr<UpgradeForm> UpgradeForm::bank(const std::string& mapID) {
+    return std::make_unique<BankForm>(mapID);
+}
+
+std::unique_ptr<UpgradeForm> UpgradeForm::elevator(const std::string& mapID) {
+    return std::make_unique<ElevatorForm>(mapID);
+}
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,53 @@
+#include "game/world/screens/UpgradeForms.h"
+#include "game/world/screens/UpgradeUIPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace Kestin::Orvale {
+namespace {
+
+using Step = UpgradeUIPanel::LevelUpType;
+
+TEST(UpgradeStep, RoundingUpEndsOnTheNextMultipleOfTheStep) {
+    struct Case {
+        Step step;
+        int level;
+        bool roundUp;
+        int levels;
+    };
+    for (const auto& [step, level, roundUp, levels] : {
+             Case{Step::Upgrade10, 123, true, 7},
+             Case{Step::Upgrade100, 123, true, 77},
+             Case{Step::Upgrade10, 120, true, 10},
+             Case{Step::Upgrade1, 123, true, 1},
+             Case{Step::Upgrade10, 123, false, 10},
+             Case{Step::Upgrade100, 123, false, 100},
+         })
+        EXPECT_EQ(UpgradeUIPanel::getGeneralLevelUpIncrement(step, level, roundUp), levels)
+            << static_cast<int>(step) << " from " << level;
+}
+
+TEST(UpgradePayout, HalvesForEachPrestigePastTheLevelRoundingHalvesToEven) {
+    const std::vector<int> twicePast150{150, 420, 90};
+    struct Case {
+        int amount;
+        int level;
+        int paid;
+    };
+    for (const auto& [amount, level, paid] : {
+             Case{10, 150, 2},  // 2.5
+             Case{6, 150, 2},   // 1.5
+             Case{1, 150, 1},
+             Case{10, 90, 1},   // all three prestiges were past it: 1.25
+             Case{10, 200, 5},  // only one was
+             Case{10, 500, 10},
+         }) {
+        const TokenReward payout =
+            UpgradeForm::payoutAfterPrestige({TokenType::HardCurrency, amount}, level, twicePast150);
+        EXPECT_EQ(payout.amount, paid) << amount << " at " << level;
+        EXPECT_EQ(payout.tokenType, TokenType::HardCurrency);
+    }
+}
+
+}  // namespace
+}  // namespace Kestin::Orvale
