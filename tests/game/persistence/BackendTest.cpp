@@ -1,0 +1,156 @@
+#include "game/characters/items/CurrencyItem.h"
+#include "game/persistence/backend/PlayFabController.h"
+#include "game/persistence/save/ProfileData.h"
+#include "game/persistence/save/SaveLoadHandler.h"
+#include "platform/device/Application.h"
+#include "platform/device/Preferences.h"
+#include "platform/local/backend/LocalBackend.h"
+#include "platform/local/backend/PlayerFiles.h"
+#include "platform/services/Service.h"
+#include "tests/game/support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+// The game's side of the backend against the one that runs on this machine: logging in, and the cloud copy of the
+// save, with failures at every step.
+namespace Kestin::Orvale {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class BackendTest : public GameFixture {
+protected:
+    BackendTest() {
+        backend = std::make_shared<LocalBackend>(dataDirectory.path() / "backend.sqlite", [] {
+            std::vector<int> regions(11);
+            std::iota(regions.begin(), regions.end(), 0);
+            return regions;
+        });
+        Service<IBackend>::install(backend);
+    }
+    ~BackendTest() override { Application::setNetworkReachable(true); }
+
+    static PlayFabController& accounts() { return PlayFabController::instance(); }
+
+    /// Runs frames until the future has completed.
+    template <class T>
+    static T await(const Future<T>& future) {
+        for (int frames = 0; !future.isCompleted() && frames < 100; ++frames)
+            frame();
+        return future.value();
+    }
+
+    static std::string encodedSaveWith(int soft0) {
+        ProfileData profile = SaveLoadHandler::assembleProfile();
+        profile.Currency = {std::make_shared<CurrencyItem>(CurrencyType::Soft0, BigInteger(soft0))};
+        return SaveLoadHandler::encodeSaveData(profile);
+    }
+    static BigInteger soft0Of(const PlayFabController::CloudProfile& profile) {
+        return profile->Currency.at(0)->amount;
+    }
+
+    std::shared_ptr<LocalBackend> backend;
+};
+
+TEST_F(BackendTest, AFirstLoginThatFailsIsTriedAgainUntilItSucceeds) {
+    backend->failNext("Login", 2);
+    EXPECT_FALSE(await(accounts().initLogin()));
+    EXPECT_FALSE(Preferences::hasKey(PlayFabController::PlayFab_ID_CUSTOM));
+
+    play(PlayFabController::LOGIN_PING_INTERVAL + 1);  // the second failure
+    EXPECT_FALSE(Preferences::hasKey(PlayFabController::PlayFab_ID_CUSTOM));
+    play(PlayFabController::LOGIN_PING_INTERVAL + 1);
+    EXPECT_FALSE(accounts().accountID().empty());
+    EXPECT_EQ(Preferences::getString(PlayFabController::PlayFab_ID_CUSTOM), accounts().accountID());
+}
+
+TEST_F(BackendTest, ALoginWhoseLinkFailsStillPlaysOnTheAccount) {
+    backend->failNext("Link");
+    EXPECT_FALSE(await(accounts().initLogin()));
+    EXPECT_FALSE(accounts().accountID().empty());
+    EXPECT_TRUE(await(accounts().uploadData(encodedSaveWith(100))));
+}
+
+TEST_F(BackendTest, AGameStartedWithoutNetworkLogsInOnceItIsBack) {
+    Application::setNetworkReachable(false);
+    EXPECT_FALSE(await(accounts().initLogin()));
+    play(3 * PlayFabController::LOGIN_PING_INTERVAL);
+    EXPECT_TRUE(accounts().accountID().empty());
+
+    Application::setNetworkReachable(true);
+    play(PlayFabController::LOGIN_PING_INTERVAL + 1);
+    EXPECT_FALSE(accounts().accountID().empty());
+}
+
+class UploadStep : public BackendTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UploadStep, AFailedUploadLeavesTheCloudCopyThatWasThereAndTheNextOneSucceeds) {
+    ASSERT_TRUE(await(accounts().initLogin()));
+    ASSERT_TRUE(await(accounts().uploadData(encodedSaveWith(100))));
+
+    backend->failNext(GetParam());
+    const Future<bool> failed = accounts().uploadData(encodedSaveWith(200));
+    for (int frames = 0; !failed.isCompleted() && frames < 100; ++frames)
+        frame();
+    EXPECT_TRUE(failed.isFailure());
+    EXPECT_EQ(soft0Of(await(accounts().downloadCurrentCloudData())), 100);
+
+    ASSERT_TRUE(await(accounts().uploadData(encodedSaveWith(300))));
+    EXPECT_EQ(soft0Of(await(accounts().downloadCurrentCloudData())), 300);
+}
+INSTANTIATE_TEST_SUITE_P(EveryStep, UploadStep, testing::Values("InitiateFileUploads", "PUT", "FinalizeFileUploads"));
+
+class DownloadStep : public BackendTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DownloadStep, AFailedDownloadIsAFailureAndNotAnEmptyCloud) {
+    ASSERT_TRUE(await(accounts().initLogin()));
+    ASSERT_TRUE(await(accounts().uploadData(encodedSaveWith(100))));
+
+    backend->failNext(GetParam());
+    const auto failed = accounts().downloadCurrentCloudData();
+    for (int frames = 0; !failed.isCompleted() && frames < 100; ++frames)
+        frame();
+    EXPECT_TRUE(failed.isFailure());
+    EXPECT_EQ(soft0Of(await(accounts().downloadCurrentCloudData())), 100);
+}
+INSTANTIATE_TEST_SUITE_P(EveryStep, DownloadStep, testing::Values("GetFiles", "GET"));
+
+TEST_F(BackendTest, ACloudCopyFromANewerGameIsRefused) {
+    ASSERT_TRUE(await(accounts().initLogin()));
+    ProfileData newer = SaveLoadHandler::assembleProfile();
+    newer.Version = "99.0.0";
+    ASSERT_TRUE(await(accounts().uploadData(SaveLoadHandler::encodeSaveData(newer))));
+
+    const auto download = accounts().downloadCurrentCloudData();
+    for (int frames = 0; !download.isCompleted() && frames < 100; ++frames)
+        frame();
+    EXPECT_EQ(keyOf(download.exception()), "Message_ErrorUpdateAppVersion");
+}
+
+TEST_F(BackendTest, NoLogHoldsTheDeviceIdTheSessionOrATransferAddress) {
+    ASSERT_TRUE(await(accounts().initLogin()));
+    ASSERT_TRUE(await(accounts().uploadData(encodedSaveWith(100))));
+    await(accounts().downloadCurrentCloudData());
+    backend->failNext("PUT");
+    const Future<bool> failed = accounts().uploadData(encodedSaveWith(200));
+    for (int frames = 0; !failed.isCompleted() && frames < 100; ++frames)
+        frame();
+
+    const std::string session = accounts().activeClient().authenticationContext().sessionTicket;
+    ASSERT_FALSE(session.empty());
+    std::vector<std::string> lines;
+    for (const auto* kind : {&log.messages(), &log.warnings(), &log.errors(), &log.exceptions()})
+        lines.insert(lines.end(), kind->begin(), kind->end());
+    ASSERT_THAT(lines, testing::Contains(HasSubstr("webRequest PUT ***")));
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, Not(HasSubstr(Application::deviceId())));
+        EXPECT_THAT(line, Not(HasSubstr(session)));
+        EXPECT_THAT(line, Not(HasSubstr(PlayerFiles::baseAddress)));
+    }
+}
+
+}  // namespace
+}  // namespace Kestin::Orvale
