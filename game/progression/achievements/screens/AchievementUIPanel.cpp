@@ -37,7 +37,9 @@ public:
 
     BigIntFloat progressValue() const override { return record->progressValue; }
     BigInteger targetValue() const override { return record->levelInfo().value; }
-    float progress() const override { return BigIntFloat::DivideToFloat01(progressValue(), BigIntFloat(targetValue())); }
+    float progress() const override {
+        return BigIntFloat::DivideToFloat01(progressValue(), BigIntFloat(targetValue()));
+    }
     bool claimed() const override { return false; }
     bool canClaim() const override { return progressValue() >= BigIntFloat(targetValue()); }
     int order() const override { return record->order(); }
@@ -148,8 +150,9 @@ AchievementUIPanel::AchievementUIPanel() : list(attach<UISequence<ItemElement>>(
     dailyMissionButton.setLeftClick([this] { gotoState(UIState::DailyMission); });
     claimAllButton.setLeftClick([this] { OnClaimAllButtonClicked(); });
     dailyMissionWarningText.setValue(localized("AchievementUI_DailyMission_Warning"));
-    onLanguageChangedReg = LanguageManager::instance().registerOnLanguageChange(
-        [this](const ZuLanguage&) { dailyMissionWarningText.setValue(localized("AchievementUI_DailyMission_Warning")); });
+    onLanguageChangedReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) {
+        dailyMissionWarningText.setValue(localized("AchievementUI_DailyMission_Warning"));
+    });
     setEnabled(false);
 }
 
@@ -209,7 +212,8 @@ void AchievementUIPanel::refreshUIStateList(UIState tab) {
     };
     SeqPtr<RowPtr> rows;
     if (tab == UIState::Achievement)
-        rows = AchievementController::instance().unclearedAchievementSeq() | ZuEngine::map([withCallback](const AchievementPtr& record) {
+        rows = AchievementController::instance().unclearedAchievementSeq() |
+               ZuEngine::map([withCallback](const AchievementPtr& record) {
                    return withCallback(std::make_shared<AchievementItemElement>(record));
                });
     else

@@ -1,0 +1,21 @@
+#include "game/progression/daily/screens/DailyRewardState.h"
+
+#include "game/flow/states/Registry.h"
+#include "game/progression/daily/screens/DailyRewardUIPanel.h"
+
+namespace Kestin::Orvale {
+
+REGISTER_GAME_STATE(DailyRewardState);
+
+UIPanelElement* DailyRewardState::myPanel() const {
+    return &DailyRewardUIPanel::instance();
+}
+
+void DailyRewardState::showPanel() {
+    if (const auto param = stateParamAs<DailyRewardStateParam>())
+        DailyRewardUIPanel::instance().showPanel(param->type, static_cast<int>(prevState));
+    else
+        goToStateIfCurrentState(prevState);
+}
+
+}  // namespace Kestin::Orvale
