@@ -1,8 +1,12 @@
 #include "game/flow/states/screens/CharacterState.h"
 
+#include "game/characters/inventory/screens/CharacterUIPanel.h"
 #include "game/flow/battle/BattleState.h"
+#include "game/flow/states/Registry.h"
 
 namespace Kestin::Orvale {
+
+REGISTER_GAME_STATE(CharacterState);
 
 CharacterState::CharacterState()
     : UIPanelGameState({.id = GameState::UI_Character,
@@ -10,6 +14,10 @@ CharacterState::CharacterState()
                         .enableMainCamera = true,
                         .allowTutorial = true,
                         .back = GameState::Battle}) {}
+
+UIPanelElement* CharacterState::myPanel() const {
+    return &CharacterUIPanel::instance();
+}
 
 void CharacterState::onCharacterSelected(CharacterType type, std::uint64_t id) {
     const auto param = stateParamAs<Param>();

@@ -24,6 +24,9 @@ public:
     void onCharacterSelected(CharacterType type, std::uint64_t id);
     void onEquipAll(std::uint64_t bankManagerId, std::uint64_t elevatorManagerId, std::vector<std::uint64_t> agentIds);
     void onUnequipAll();
+
+private:
+    UIPanelElement* myPanel() const override;
 };
 
 }  // namespace Kestin::Orvale

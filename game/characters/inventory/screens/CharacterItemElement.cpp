@@ -1,0 +1,109 @@
+#include "game/characters/inventory/screens/CharacterItemElement.h"
+
+#include "game/characters/inventory/InventoryController.h"
+#include "game/config/tables/AgentInfo.h"
+#include "game/config/tables/CharacterInfo.h"
+#include "game/flow/events/EventManager.h"
+#include "game/flow/events/TutorialEvents.h"
+#include "game/flow/states/screens/CharacterState.h"
+#include "game/flow/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialID.h"
+#include "zuengine/observable/core/Map.h"
+#include "zustage/services/language/LanguageManager.h"
+
+namespace Kestin::Orvale {
+
+CharacterItemElement::CharacterItemElement() {
+    characterIconButton.setCurrentState(ActiveInactiveState::active);
+    localizationReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) { writeName(); });
+}
+
+CharacterItemElement::CharacterItemElement(CharacterPtr item, SellCallback onSell) : CharacterItemElement() {
+    if (!item)
+        throw ArgumentNullException();
+    itemID_ = item->itemID;
+    sellButton.setLeftClick([this, onSell = std::move(onSell)] {
+        if (onSell && charItem_)
+            onSell(charItem_->type(), itemID_);
+    });
+    setLeftClick([this] {
+        if (charItem_)
+            onCharacterSelected(charItem_);
+    });
+    if (const auto* agent = dynamic_cast<const AgentItem*>(item.get()))
+        sellButton.setCurrentState(toText(agent->getSellTokenType()));
+    else
+        sellButton.setCurrentState(toText(static_cast<const ManagerItem&>(*item).getSellCurrencyType()));
+    updateItem(item);
+    updateSellable();
+}
+
+void CharacterItemElement::updateSellable() {
+    bool sellable = true;
+    if (charItem_ && charItem_->type() == CharacterType::Agent)
+        sellable = InventoryController::instance().agentMap()->Count() > 1 && !TutorialController::isActive();
+    sellButton.setEnabled(sellable);
+    sellButton.setInteractable(sellable);
+}
+
+void CharacterItemElement::updateItem(const CharacterPtr& item) {
+    if (!item)
+        throw ArgumentNullException();
+    charItem_ = item;
+    characterState.setCurrentState(item->type());
+    writeName();
+    characterIconButton.setCurrentState(ActiveInactiveState::active);
+    characterIconButton.setInfo(item->info());
+    if (const auto* agent = dynamic_cast<const AgentItem*>(item.get())) {
+        characterState.setProperty("value", agent->getDps(0).toString());
+        characterState.setProperty("level", agent->level);
+        characterIconButton.icon().setLevel(agent->level);
+        awakenState.setCurrentState(agent->agentInfo().awaken);
+        characterIconButton.setInteractable(true);
+        characterIconButton.setLeftClick([this] { onPortraitClicked(); });
+    } else {
+        characterState.setProperty("value", std::string("0"));
+        characterState.setProperty("level", std::string("0"));
+        characterIconButton.setInteractable(false);
+        characterIconButton.setLeftClick(nullptr);
+    }
+    skillPanel.updateItem(item);
+}
+
+void CharacterItemElement::onCharacterSelected(const CharacterPtr& item) {
+    if (TutorialController::currentStateId() == static_cast<int>(TutorialID::T5A_ClickPortrait))
+        return;
+    CharacterState::instance().onCharacterSelected(item->type(), item->itemID);
+    EventManager::instance().triggerEvent(TutorialEvents::onTowerSelectedToEquip);
+}
+
+void CharacterItemElement::writeName() {
+    if (charItem_)
+        characterState.setProperty("name", charItem_->info().displayName.toStringOrEmpty());
+}
+
+void CharacterItemElement::onPortraitClicked() {
+    // The portrait of the agent is the tutorial's next step; the step listens for it.
+    if (TutorialController::isActive())
+        EventManager::instance().triggerEvent(TutorialEvents::onPortraitSelected);
+}
+
+AssignedCharacterItemElement::AssignedCharacterItemElement() {
+    sellButton.setEnabled(false);
+    updateItem(nullptr);
+}
+
+void AssignedCharacterItemElement::updateItem(const CharacterPtr& item) {
+    if (!item) {
+        setCurrentState(ActiveInactiveState::inactive);
+        characterIconButton.setCurrentState(ActiveInactiveState::inactive);
+        lockedDetails.setEnabled(false);
+        return;
+    }
+    setCurrentState(ActiveInactiveState::active);
+    lockedDetails.setEnabled(true);
+    CharacterItemElement::updateItem(item);
+    sellButton.setEnabled(false);
+}
+
+}  // namespace Kestin::Orvale
