@@ -1,0 +1,105 @@
+#include "game/characters/gacha/screens/GachaAgentDetailPopupUIPanel.h"
+
+#include "game/characters/gallery/GalleryController.h"
+#include "game/characters/gallery/screens/PortraitPopupUIPanel.h"
+#include "game/config/tables/AgentInfo.h"
+#include "game/flow/events/EventManager.h"
+#include "game/flow/events/TutorialEvents.h"
+#include "game/flow/states/Registry.h"
+#include "game/flow/tutorial/TutorialController.h"
+#include "zuengine/observable/core/Seq.h"
+
+namespace Kestin::Orvale {
+
+REGISTER_PANEL(GachaAgentDetailPopupUIPanel, "UI/Gacha/gacha_agent_detail_popup_panel");
+
+void GachaAgentDetailPopupUIPanel::AwakenModelIconElement::setLock(bool locked) {
+    const Color tint = locked ? LockColor : NormalColor;
+    model.setColor(tint.r, tint.g, tint.b, tint.a);
+}
+
+GachaAgentDetailPopupUIPanel& GachaAgentDetailPopupUIPanel::instance() {
+    static auto& panel = *new GachaAgentDetailPopupUIPanel;
+    return panel;
+}
+
+GachaAgentDetailPopupUIPanel::GachaAgentDetailPopupUIPanel() {
+    // Until the first enquiry there is nobody to answer.
+    okButton.setLeftClick([this] { hidePanel(); });
+}
+
+Future<bool> GachaAgentDetailPopupUIPanel::inquire(const AgentInfo& info, bool isNew) {
+    hidePanelImmediate();
+    promise = Promise<bool>();
+    setAgentInfo(info, isNew);
+    showPanel();
+    okButton.setLeftClick([this] {
+        hidePanel();
+        if (!promise.isCompleted())
+            promise.resolve(true);
+    });
+    return promise.future();
+}
+
+void GachaAgentDetailPopupUIPanel::setAgentInfo(const AgentInfo& info, bool isNew) {
+    setUnlocked(true);
+    showTexture(info.portraitPath);
+    newEl.setEnabled(isNew);
+    if (isNew)
+        newElTween.startTween(TWEEN_SHOW_DETAIL);
+    rarity.setCurrentState(info.rarity);
+    setProperty("name", info.displayName.localized());
+    setProperty("greeting", info.greetingDisplay.localized());
+    UnlockAllModelIcon();
+
+    const AgentInfoManager& agents = AgentInfoManager::instance();
+    if (info.awaken != 0) {
+        const AgentInfo* plain = agents.tryGetValue(info.index, 0);
+        modelAwaken.setModel(info.uiModelPath);
+        modelNonAwaken.setModel(plain ? plain->uiModelPath : std::string());
+        nonAwakenButton.setLeftClick([this, plain] {
+            setUnlocked(true);
+            if (plain)
+                showTexture(plain->portraitPath);
+        });
+        awakenButton.setLeftClick([this, own = &info] {
+            setUnlocked(true);
+            showTexture(own->portraitPath);
+        });
+    } else {
+        const AgentInfo* awakened = agents.tryGetValue(info.index, 1);
+        const bool unlocked = awakened && GalleryController::instance().collectionSet()->contains(awakened->id);
+        modelNonAwaken.setModel(info.uiModelPath);
+        modelAwaken.setModel(awakened ? awakened->uiModelPath : std::string());
+        modelAwaken.setLock(!unlocked);
+        nonAwakenButton.setLeftClick([this, own = &info] {
+            setUnlocked(true);
+            showTexture(own->portraitPath);
+        });
+        awakenButton.setLeftClick([this, awakened, unlocked] {
+            setUnlocked(unlocked);
+            if (awakened)
+                showTexture(awakened->portraitPath);
+            if (TutorialController::isActive())
+                EventManager::instance().triggerEvent(TutorialEvents::onGachaClickEvolved);
+        });
+    }
+    infoButton.setLeftClick([own = &info] { PortraitPopupUIPanel::instance().inquire(*own); });
+}
+
+void GachaAgentDetailPopupUIPanel::setUnlocked(bool unlocked) {
+    unlockedColor.setCurrentState(unlocked);
+    texture.setColor(unlocked ? Color::white() : Color::black());
+}
+
+void GachaAgentDetailPopupUIPanel::showTexture(const std::string& portraitPath) {
+    texture.setTexture(portraitPath);
+    textureTween.startTween(TWEEN_SHOW_DETAIL);
+}
+
+void GachaAgentDetailPopupUIPanel::UnlockAllModelIcon() {
+    modelNonAwaken.setLock(false);
+    modelAwaken.setLock(false);
+}
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,248 @@
+#include "game/characters/gacha/screens/GachaUIPanel.h"
+
+#include "game/characters/gacha/GachaController.h"
+#include "game/characters/gacha/screens/GachaAgentDetailPopupUIPanel.h"
+#include "game/characters/gacha/screens/GachaGroupElement.h"
+#include "game/characters/gacha/screens/GachaState.h"
+#include "game/characters/gallery/screens/GalleryPopupUIPanel.h"
+#include "game/characters/inventory/InventoryController.h"
+#include "game/characters/items/CharacterItem.h"
+#include "game/config/CurrencyHelper.h"
+#include "game/config/tables/AgentInfo.h"
+#include "game/config/tables/GachaInfo.h"
+#include "game/flow/events/EventManager.h"
+#include "game/flow/events/TutorialEvents.h"
+#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/states/Registry.h"
+#include "game/flow/tutorial/TutorialController.h"
+#include "game/flow/widgets/CharacterIconElement.h"
+#include "game/flow/widgets/CurrencyItemElement.h"
+#include "game/flow/widgets/NotifierElement.h"
+#include "game/flow/widgets/UISkeletonModelElement.h"
+#include "game/persistence/notifiers/NotifierID.h"
+#include "game/persistence/save/AutoSaveController.h"
+#include "game/world/rewards/Reward.h"
+#include "zuengine/foundation/logging/Logging.h"
+#include "zuengine/observable/core/Seq.h"
+#include "zuengine/observable/views/MappedSeq.h"
+#include "zustage/concurrent/scheduler/Schedulers.h"
+#include "zustage/services/audio/AudioController.h"
+#include "zustage/services/audio/IAudioSystem.h"
+#include "zustage/ui/lists/UISequence.h"
+
+#include <algorithm>
+
+namespace Kestin::Orvale {
+
+namespace {
+
+constexpr char tutorialGachaId[] = "Agent_Tutorial";
+constexpr char rollSound[] = "event:/gacha";
+constexpr char newAgentSound[] = "event:/gacha_popup";
+constexpr char skipKey[] = "skip";
+
+std::vector<std::shared_ptr<CurrencyItemElement>> tokenCounters() {
+    std::vector<std::shared_ptr<CurrencyItemElement>> counters;
+    for (const TokenType token : CurrencyHelper::GachaTokenTypes)
+        counters.push_back(std::make_shared<CurrencyItemElement>(token, false));
+    for (const TokenType token : CurrencyHelper::getHardCurrenciesType())
+        counters.push_back(std::make_shared<CurrencyItemElement>(token, false));
+    return counters;
+}
+
+}  // namespace
+
+REGISTER_PANEL(GachaUIPanel, "UI/Gacha/gacha_panel");
+
+GachaUIPanel& GachaUIPanel::instance() {
+    static auto& panel = *new GachaUIPanel;
+    return panel;
+}
+
+GachaUIPanel::GachaUIPanel()
+    : currencies(attach<UISequence<CurrencyItemElement>>("currencies")),
+      gachaList(attach<UISequence<GachaGroupElement>>("gachaList")), machine(attach<UISkeletonModelElement>("machine")),
+      characterList(attach<UISequence<CharacterIconElement>>("result")) {
+    cancelButton.setLeftClick([] { GachaState::instance().physicalBackButton(); });
+    currencies.setSequence(tokenCounters());
+    gachaList.setSequence(GachaController::instance().availableGroups() |
+                          ZuEngine::map([](const GachaGroupInfo* group) {
+                              return std::make_shared<GachaGroupElement>(
+                                  *group, [](const std::string& gachaId, int count, const std::vector<CostPtr>& costs) {
+                                      GachaUIPanel::instance().startGacha(gachaId, count, costs);
+                                  });
+                          }));
+    gachaGroupList.setPageChangeCallback([this](int page) { onPageChanged(page); });
+    nextButton.attach<NotifierElement>("notifier", std::string(NotifierID::GACHA_DAILY));
+    rosterButton.attach<NotifierElement>("notifier", std::string(NotifierID::GALLERY));
+    rosterButton.setLeftClick([] { GalleryPopupUIPanel::instance().inspect(); });
+    resultTween.setFinishCallback([this](const std::string&) { onResultListed(); });
+    resultElement.setTweenFinishCallback([this](const std::string& tweenId) { onResultTweenFinish(tweenId); });
+    resultElement.setEnabled(false);
+    blockButton.setEnabled(false);
+    rarityState.setCurrentState(Rarity::None);
+}
+
+void GachaUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
+    AnimatedUIPanelElement::onPanelShown(param, prevState);
+    resultElement.setEnabled(false);
+    blockButton.setEnabled(false);
+    gachaGroupRect.setScrollHorizontalEnabled(!TutorialController::isActive());
+    if (IAudioSystem* audio = AudioController::instance())
+        audio->loadBankAudio(AudioChannels::SFX);
+
+    // The pager counts its pages only once the new ones have been laid out.
+    const auto* shown = dynamic_cast<const Param*>(param.get());
+    const std::string groupId = shown ? shown->showGroupId : std::string();
+    pagerUpdate = NextFrame::execute(whileAlive([this, groupId] {
+        gachaGroupList.update();
+        if (!groupId.empty())
+            goToGroup(groupId);
+    }));
+}
+
+void GachaUIPanel::onPageChanged(int page) {
+    gachaList.forEachIdx(
+        [page](int index, const std::shared_ptr<GachaGroupElement>& group) { group->setShow(index == page); });
+}
+
+void GachaUIPanel::goToGroup(const std::string& groupId) {
+    int found = -1;
+    gachaList.forEachIdx([&](int index, const std::shared_ptr<GachaGroupElement>& group) {
+        if (found < 0 && group->groupId() == groupId)
+            found = index;
+    });
+    if (found < 0) {
+        Logging::logException(std::make_exception_ptr(ArgumentException("Invalid showGroupId " + groupId)));
+        return;
+    }
+    gachaGroupList.setToPage(found);
+}
+
+void GachaUIPanel::startGacha(const std::string& gachaId, int gachaCount, const std::vector<CostPtr>& costs) {
+    const std::string rolled = TutorialController::isActive() ? std::string(tutorialGachaId) : gachaId;
+    GachaController::instance()
+        .startGacha(rolled, gachaCount, costs)
+        .onComplete(whileAlive([this](const Validation<std::optional<GachaController::Rewards>>& answer) {
+            if (answer.hasException()) {
+                ConfirmationPopupUIPanel::instance().showException(answer.exception());
+                return;
+            }
+            if (!answer.value())
+                return;
+            showResults(*answer.value());
+        }));
+}
+
+void GachaUIPanel::showResults(const std::vector<RewardPtr>& rewards) {
+    EventManager::instance().triggerEvent(TutorialEvents::onRollGachaTicketSelected);
+
+    std::vector<std::shared_ptr<CharacterIconElement>> icons;
+    for (const RewardPtr& reward : rewards) {
+        if (const auto* character = reward->as<CharacterReward>())
+            icons.push_back(makeResultIcon(*character));
+        else
+            ConfirmReceiveInventoryPopupUIPanel::instance().Enqueue(reward);
+    }
+    if (!icons.empty())
+        characterList.setSequence(icons);
+    startAnimation();
+
+    if (IAudioSystem* audio = AudioController::instance()) {
+        audio->setMuted(AudioChannels::BGM, true);
+        audio->play(AudioChannels::SFX, rollSound, true);
+    }
+}
+
+std::shared_ptr<CharacterIconElement> GachaUIPanel::makeResultIcon(const CharacterReward& reward) {
+    const auto item = reward.LinkedCharacterItem;
+    const auto* agent = dynamic_cast<const AgentItem*>(item.get());
+    if (!agent) {
+        if (item)
+            return std::make_shared<CharacterIconElement>(item->info());
+        return std::make_shared<CharacterIconElement>();
+    }
+
+    auto& fresh = InventoryController::instance().newCharacterSeq;
+    if (const auto found = std::ranges::find(fresh, agent->id); found != fresh.end()) {
+        newAgentQueue.push_back(&agent->agentInfo());
+        fresh.erase(found);
+    }
+    auto icon = std::make_shared<CharacterIconElement>(*agent);
+    icon->setLeftClick(
+        [info = &agent->agentInfo()] { GachaAgentDetailPopupUIPanel::instance().inquire(*info, false); });
+    return icon;
+}
+
+void GachaUIPanel::startAnimation() {
+    if (!TutorialController::isActive())
+        AutoSaveController::instance().Save(false).logFailureError("The save before a roll failed.");
+    blockButton.setEnabled(true);
+    blockButton.setLeftClick(nullptr);
+    rarityState.setCurrentState(Rarity::R);
+    machine.setAnimationEndCallBack([this](const std::string& animation) { onMachineAnimationEnd(animation); });
+    machine.playAnimation(std::string(MachineGachaAnimationState), false);
+}
+
+void GachaUIPanel::onMachineAnimationEnd(const std::string& animation) {
+    if (animation != MachineGachaAnimationState)
+        return;
+    machine.setAnimationEndCallBack(nullptr);
+    const bool drewCharacters = characterList.sequence() && characterList.sequence()->Count() > 0;
+    if (drewCharacters) {
+        resultElement.setEnabled(true);
+        blockButton.setLeftClick([this] { resultTween.skipAnimation(skipKey); });
+    } else {
+        resultElement.setEnabled(false);
+        onResetClicked();
+    }
+    ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+}
+
+void GachaUIPanel::onResultListed() {
+    CheckNewAgentAndDisplay(true);
+    blockButton.setLeftClick([this] { onResetClicked(); });
+    if (TutorialController::isActive())
+        EventManager::instance().triggerEvent(TutorialEvents::onGachaFinish);
+}
+
+void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
+    if (newAgentQueue.empty()) {
+        GachaAgentDetailPopupUIPanel::instance().hidePanel();
+        return;
+    }
+    if (playAudio) {
+        if (IAudioSystem* audio = AudioController::instance())
+            audio->play(AudioChannels::SFX, newAgentSound);
+    }
+    const AgentInfo* next = newAgentQueue.front();
+    newAgentQueue.pop_front();
+    GachaAgentDetailPopupUIPanel::instance().inquire(*next, true).onSuccess(whileAlive([this](bool) {
+        CheckNewAgentAndDisplay(false);
+        if (TutorialController::isActive()) {
+            EventManager::instance().triggerEvent(TutorialEvents::onGachaResultOK);
+            onResetClicked();
+        }
+    }));
+}
+
+void GachaUIPanel::onResetClicked() {
+    rarityState.setCurrentState(Rarity::None);
+    machine.playAnimation(std::string(MachineIdelAnimationState), false);
+    resultElement.startTween(TWEEN_RESULT_HIDE);
+    blockButton.setEnabled(false);
+    blockButton.setLeftClick(nullptr);
+    if (TutorialController::isActive())
+        EventManager::instance().triggerEvent(TutorialEvents::onGachaResultSelected);
+}
+
+void GachaUIPanel::onResultTweenFinish(const std::string& tweenId) {
+    if (tweenId != TWEEN_RESULT_HIDE)
+        return;
+    characterList.clearSequence();
+    resultElement.setEnabled(false);
+    resultElement.resetTween(TWEEN_RESULT_HIDE);
+}
+
+}  // namespace Kestin::Orvale

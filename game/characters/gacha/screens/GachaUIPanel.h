@@ -1,0 +1,116 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/characters/gacha/GachaScreenParam.h"
+#include "game/config/core/Decoded.h"
+#include "zuengine/concurrent/TaskCancelAction.h"
+#include "zuengine/events/Registration.h"
+#include "zuengine/events/RegistrationGroup.h"
+#include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
+#include "zustage/ui/elements/AnimationElements.h"
+#include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/PageElements.h"
+#include "zustage/ui/elements/ScrollRectElement.h"
+#include "zustage/ui/elements/StateButtonElement.h"
+#include "zustage/ui/elements/StateControl.h"
+#include "zustage/ui/elements/TweenElement.h"
+#include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <boost/describe/enum.hpp>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Kestin::Orvale {
+
+class CharacterIconElement;
+class CharacterReward;
+class CurrencyItemElement;
+class UISkeletonModelElement;
+struct AgentInfo;
+struct GachaGroupInfo;
+struct GachaGroupRowInfo;
+struct GachaInfo;
+
+/// The screen on which the player recruits: one gacha machine per available group, its spin, the drawn lamplighters
+/// and the greeting of each newcomer. What a roll costs and gives is the controller's business.
+class GachaUIPanel final : public AnimatedUIPanelElement {
+public:
+    using Param = GachaScreenParam;
+    /// What a roll button hands over: the gacha, the rolls of one press and what they cost.
+    using RollAction = std::function<void(const std::string& gachaId, int gachaCount, const std::vector<CostPtr>&)>;
+
+    enum class Rarity { None, R, SR, SSR };
+    BOOST_DESCRIBE_NESTED_ENUM(Rarity, None, R, SR, SSR)
+
+    static constexpr std::string_view MachineIdelAnimationState = "idel";
+    static constexpr std::string_view MachineGachaAnimationState = "spin";
+    static constexpr std::string_view TWEEN_RESULT_HIDE = "hide";
+
+    /// One roll button. It is replaced, never changed, when its price or the player's purse moves.
+    class GachaButtonElement : public StateButtonElement<ActiveInactiveState> {
+    public:
+        /// Without an action the button never takes a tap.
+        GachaButtonElement(const GachaGroupRowInfo& row, const CostPtr& totalCost, const RollAction& action);
+
+        const std::string& buttonType() const { return buttonType_; }
+        const std::string& gachaId() const { return gachaId_; }
+        int gachaCount() const { return gachaCount_; }
+        std::pair<std::string, int> getSortKey() const { return {gachaId_, gachaCount_}; }
+        const std::vector<CostPtr>& costs() const { return costs_; }
+        void setEnough(bool enough);
+
+    private:
+        std::string buttonType_;
+        std::string gachaId_;
+        int gachaCount_;
+        std::vector<CostPtr> costs_;
+        bool hasAction;
+    };
+
+    /// One machine: its roll buttons, the rarities that it gives, and its guaranteed prize with the rolls left to it.
+    class GachaGroupElement;
+
+    static GachaUIPanel& instance();
+
+    void startGacha(const std::string& gachaId, int gachaCount, const std::vector<CostPtr>& costs);
+    void startAnimation();
+    void onResetClicked();
+    void CheckNewAgentAndDisplay(bool playAudio);
+
+private:
+    GachaUIPanel();
+
+    bool destructibleInLowSpec() const override { return true; }
+    void onPanelShown(const StateParamPtr& param, int prevState) override;
+    void onPageChanged(int page);
+    void goToGroup(const std::string& groupId);
+    void showResults(const std::vector<RewardPtr>& rewards);
+    std::shared_ptr<CharacterIconElement> makeResultIcon(const CharacterReward& reward);
+    void onMachineAnimationEnd(const std::string& animation);
+    void onResultListed();
+    void onResultTweenFinish(const std::string& tweenId);
+
+    ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
+    PagedElement& gachaGroupList = attach<PagedElement>();
+    ScrollRectElement& gachaGroupRect = attach<ScrollRectElement>();
+    UISequence<CurrencyItemElement>& currencies;
+    UISequence<GachaGroupElement>& gachaList;
+    ButtonElement& nextButton = attach<ButtonElement>("nextButton");
+    ButtonElement& rosterButton = attach<ButtonElement>("rosterButton");
+    UISkeletonModelElement& machine;
+    StateControl<Rarity>& rarityState = attach<StateControl<Rarity>>("machine");
+    AutoPlayTweenElement& resultElement = attach<AutoPlayTweenElement>("result", "show", false);
+    UISequence<CharacterIconElement>& characterList;
+    PositionTweenedListElement& resultTween = attach<PositionTweenedListElement>("result");
+    ButtonElement& blockButton = attach<ButtonElement>("blockButton");
+
+    std::deque<const AgentInfo*> newAgentQueue;
+    TaskCancelAction pagerUpdate;
+};
+
+}  // namespace Kestin::Orvale

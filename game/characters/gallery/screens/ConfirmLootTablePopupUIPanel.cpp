@@ -1,0 +1,130 @@
+#include "game/characters/gallery/screens/ConfirmLootTablePopupUIPanel.h"
+
+#include "game/characters/gacha/GachaController.h"
+#include "game/config/tables/AgentInfo.h"
+#include "game/config/tables/GachaInfo.h"
+#include "game/flow/states/Registry.h"
+#include "game/flow/widgets/CharacterIconElement.h"
+#include "game/flow/widgets/RewardElements.h"
+#include "game/world/rewards/Reward.h"
+#include "zuengine/foundation/logging/Logging.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Kestin::Orvale {
+
+namespace {
+
+/// As a percentage with two decimals, whatever the device's language.
+std::string percentText(double chance) {
+    return fmt::format("{:.2f}%", chance * 100);
+}
+
+}  // namespace
+
+REGISTER_PANEL(ConfirmLootTablePopupUIPanel, "UI/Popup/LootTable/confirmation_loot_table_popup_panel");
+
+ConfirmLootTablePopupUIPanel::LootTableItemElement::LootTableItemElement(const RewardPtr& reward, double chance) {
+    setProperty("percentage", percentText(chance));
+    setProperty("amount", reward->getLocalizedAmount());
+    rarity_.setCurrentState(0);
+    show(reward);
+}
+
+void ConfirmLootTablePopupUIPanel::LootTableItemElement::show(const RewardPtr& reward) {
+    if (const auto* character = reward->as<CharacterReward>()) {
+        const AgentInfo* agent = AgentInfoManager::instance().tryGetValue(character->id);
+        if (agent) {
+            rarity_.setCurrentState(agent->rarity);
+            setProperty("displayName", agent->displayName.localized());
+            icon.setContent(std::make_shared<CharacterIconElement>(*agent));
+        }
+        setCurrentState(reward->type());
+    } else if (const auto* pool = reward->as<GachaReward>()) {
+        // A pool shows one of its members, drawn once for the life of the row.
+        const auto drawn = GachaController::instance().drawRewards(*pool);
+        if (drawn.empty()) {
+            Logging::logException(std::make_exception_ptr(ArgumentException("Invalid gacha reward, draw nothing.")));
+            setProperty("displayName", std::string());
+            return;
+        }
+        show(drawn.front());
+    } else {
+        setProperty("displayName", reward->localizedTitle());
+        icon.setContent(std::make_shared<RewardItemInnerElement>(reward));
+        setCurrentState(reward->type());
+    }
+}
+
+ConfirmLootTablePopupUIPanel& ConfirmLootTablePopupUIPanel::instance() {
+    static auto& panel = *new ConfirmLootTablePopupUIPanel;
+    return panel;
+}
+
+ConfirmLootTablePopupUIPanel::ConfirmLootTablePopupUIPanel() {
+    overviewButton.setLeftClick([this] {
+        if (tabButtonToggler.select(overviewButton))
+            tabToggler.select(overviewLootTable);
+    });
+    detailButton.setLeftClick([this] {
+        if (tabButtonToggler.select(detailButton))
+            tabToggler.select(detailedLootTable);
+    });
+    okButton.setLeftClick([this] { hidePanel(); });
+    setEnabled(false);
+}
+
+double ConfirmLootTablePopupUIPanel::getRewardSortKey(const std::pair<RewardPtr, double>& entry) {
+    if (const auto* character = entry.first->as<CharacterReward>()) {
+        if (const AgentInfo* agent = AgentInfoManager::instance().tryGetValue(character->id))
+            return -agent->rarity;
+        return 0;
+    }
+    return entry.second;
+}
+
+const ConfirmLootTablePopupUIPanel::Rows& ConfirmLootTablePopupUIPanel::detailedRows(const std::string& groupId) {
+    if (const auto cached = cachedDetailedLootTableItems.find(groupId); cached != cachedDetailedLootTableItems.end())
+        return cached->second;
+    LootTable table = GachaGroupInfoManager::instance().getLootTable(groupId);
+    std::ranges::stable_sort(table, {}, [](const auto& entry) { return getRewardSortKey(entry); });
+    Rows rows;
+    for (const auto& [reward, chance] : table)
+        rows.push_back(std::make_shared<LootTableItemElement>(reward, chance));
+    return cachedDetailedLootTableItems[groupId] = std::move(rows);
+}
+
+const ConfirmLootTablePopupUIPanel::Rows& ConfirmLootTablePopupUIPanel::overviewRows(const std::string& groupId) {
+    if (const auto cached = cachedOverviewLootTableItems.find(groupId); cached != cachedOverviewLootTableItems.end())
+        return cached->second;
+    Rows rows;
+    const GachaGroupInfo* group = GachaGroupInfoManager::instance().get(groupId);
+    const GachaPoolInfo* pool = group ? GachaPoolInfoManager::instance().get(group->lootTable) : nullptr;
+    if (pool) {
+        for (const GachaPoolItem& item : pool->rewards)
+            rows.push_back(std::make_shared<LootTableItemElement>(item.getReward(), item.probability()));
+    }
+    std::ranges::stable_sort(rows, std::greater(), [](const auto& row) { return row->rarity(); });
+    return cachedOverviewLootTableItems[groupId] = std::move(rows);
+}
+
+void ConfirmLootTablePopupUIPanel::inquire(const std::string& groupId) {
+    setDefaultTab();
+    detailedLootTable.setSequence(detailedRows(groupId));
+    overviewLootTable.setSequence(overviewRows(groupId));
+    scrollRect.setVerticalPosition(1);
+    showPanel();
+}
+
+void ConfirmLootTablePopupUIPanel::setDefaultTab() {
+    tabButtonToggler.select(overviewButton);
+    tabToggler.select(overviewLootTable);
+}
+
+void ConfirmLootTablePopupUIPanel::hidePanel() {
+    AnimatedPopupUIPanelElement::hidePanel();
+    detailedLootTable.clearSequence();
+}
+
+}  // namespace Kestin::Orvale
