@@ -25,8 +25,10 @@ public:
     /// In minutes and seconds; hours are left out.
     static std::string getTimeString(TimeSpan duration);
 
-private:
+    /// Asks for the shown character's skill, as a tap on the button does.
     void onSkillButtonClicked();
+
+private:
     void writeTexts();
     void updateSkillFill(float remaining);
     void updateCooldownFill(float remaining);
