@@ -12,6 +12,7 @@
 #include "game/flow/states/screens/ShopState.h"
 #include "game/flow/states/screens/UpgradeState.h"
 #include "game/flow/tutorial/TutorialController.h"
+#include "game/persistence/save/screens/ConfirmExitPopupUIPanel.h"
 #include "game/progression/daily/DailyLimitController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "zuengine/observable/core/Map.h"
@@ -73,6 +74,10 @@ void BattleState::UnequipAllParam::apply(const std::string& mapID) {
 
 BattleState::BattleState()
     : UIPanelGameState({.id = GameState::Battle, .enableMainCamera = true, .allowTutorial = true}) {}
+
+void BattleState::physicalBackButton() {
+    ConfirmExitPopupUIPanel::instance().showPanel();
+}
 
 MenuUIType BattleState::showMenuUI() const {
     return TutorialController::isActive() ? MenuUIType::TopBar | MenuUIType::LeftBar : MenuUIType::All;

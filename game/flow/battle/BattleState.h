@@ -48,6 +48,9 @@ public:
 
     BattleState();
 
+    /// Asks whether to quit.
+    void physicalBackButton() override;
+
     // Taps on the tower, which count only while this state is current
 
     void onClickAgent(int floor);

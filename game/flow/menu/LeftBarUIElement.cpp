@@ -13,6 +13,7 @@
 #include "game/flow/widgets/NotifierElement.h"
 #include "game/persistence/notifiers/NotifierID.h"
 #include "game/persistence/notifiers/NotifyController.h"
+#include "game/persistence/login/screens/FBRewardPopupUIPanel.h"
 #include "game/persistence/statistics/StatisticController.h"
 #include "game/progression/daily/DailyLimitController.h"
 #include "game/progression/daily/DailyRewardController.h"
@@ -69,6 +70,7 @@ void LeftBarUIElement::attachActions() {
     achievementButton.setLeftClick([] { open(GameState::UI_Achievement); });
     dailyRewardButton.setLeftClick(
         [] { open(GameState::UI_Shop, std::make_shared<ShopState::Param>(dailyRewardShopPosition)); });
+    fBRewardButton.setLeftClick([] { FBRewardPopupUIPanel::instance().inquire(true); });
     upArrow.setLeftClick([] { CameraController::instance().GoToTop(); });
     downArrow.setLeftClick([] { CameraController::instance().GoToBottom(); });
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/persistence/login/UserPlatform.h"
+#include "zuengine/events/Registration.h"
+#include "zustage/ui/elements/SpriteElement.h"
+#include "zustage/ui/elements/StateButtonElement.h"
+
+#include <string>
+
+namespace Kestin::Orvale {
+
+/// The button of one sign-in: active while it is linked, when a tap asks to unlink it; otherwise a tap links it. Its
+/// look is fixed when it is made.
+class PlatformButtonElement : public StateButtonElement<ActiveInactiveState> {
+public:
+    PlatformButtonElement(UserPlatform platform, bool linked);
+
+    /// Throws ArgumentOutOfRangeException for a sign-in that has no icon.
+    static std::string _getOptionIcon(UserPlatform platform);
+
+protected:
+    /// After a link that succeeded.
+    virtual void onLinked() = 0;
+
+private:
+    void onButtonClicked(UserPlatform platform);
+    void localize(UserPlatform platform);
+
+    SpriteElement& icon = attach<SpriteElement>();
+    Registration localizationReg;
+};
+
+}  // namespace Kestin::Orvale

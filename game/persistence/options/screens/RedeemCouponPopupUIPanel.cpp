@@ -1,0 +1,82 @@
+#include "game/persistence/options/screens/RedeemCouponPopupUIPanel.h"
+
+#include "game/flow/loading/LoadingPopupUIPanel.h"
+#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/states/Registry.h"
+#include "game/persistence/coupons/RedeemService.h"
+#include "game/world/rewards/RewardDispatcher.h"
+#include "zuengine/foundation/core/Utf8.h"
+#include "zustage/services/language/LocalizedException.h"
+
+#include <algorithm>
+
+namespace Kestin::Orvale {
+namespace {
+
+int trimmedLength(std::string_view text) {
+    std::u32string letters = Utf8::decode(text);
+    const auto first = std::ranges::find_if_not(letters, Utf8::isWhiteSpace);
+    const auto last = std::find_if_not(letters.rbegin(), std::make_reverse_iterator(first), Utf8::isWhiteSpace);
+    return Utf8::length(Utf8::encode(std::u32string(first, last.base())));
+}
+
+}  // namespace
+
+// Bound after the options screen's other popups.
+REGISTER_PANEL(RedeemCouponPopupUIPanel, "UI/Popup/redeem_coupon_popup_panel");
+
+RedeemCouponPopupUIPanel& RedeemCouponPopupUIPanel::instance() {
+    static auto& panel = *new RedeemCouponPopupUIPanel;
+    return panel;
+}
+
+RedeemCouponPopupUIPanel::RedeemCouponPopupUIPanel() {
+    attach<ButtonElement>("cancel", [this] { hidePanel(); });
+    attach<ButtonElement>("claimButton", [this] { ClaimCouponClicked(); });
+    setEnabled(false);
+}
+
+void RedeemCouponPopupUIPanel::hidePanel() {
+    couponInputField.setValue({});
+    PopupPanelElement::hidePanel();
+}
+
+void RedeemCouponPopupUIPanel::ClaimCouponClicked() {
+    const std::string code = couponInputField.currentValue();
+    if (trimmedLength(code) < minimumCodeLength) {
+        ConfirmationPopupUIPanel::instance().showException(
+            std::make_exception_ptr(LocalizedException("Exception_Redeem_CodeInvalid")));
+        return;
+    }
+    LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
+    // The code goes as it was typed: the service decides what its blanks mean.
+    RedeemService::redeemPackage(code, "").onComplete(
+        whileAlive([this](const Validation<std::vector<std::string>>& answer) { onRedeemed(answer); }));
+}
+
+Validation<std::vector<RewardPtr>> RedeemCouponPopupUIPanel::grant(const std::vector<std::string>& rewardTexts) {
+    std::vector<RewardPtr> rewards;
+    try {
+        rewards = RewardDispatcher::decodeRewards(rewardTexts);
+    } catch (...) {
+        return Validation<std::vector<RewardPtr>>::failure(std::current_exception());
+    }
+    return RewardDispatcher::dispatch(rewards, true);
+}
+
+void RedeemCouponPopupUIPanel::onRedeemed(const Validation<std::vector<std::string>>& answer) {
+    LoadingPopupUIPanel::instance().hidePanel();
+    hidePanel();
+    if (answer.hasException()) {
+        ConfirmationPopupUIPanel::instance().showException(answer.exception());
+        return;
+    }
+    const auto granted = grant(answer.value());
+    if (granted.hasException())
+        ConfirmationPopupUIPanel::instance().showException(granted.exception());
+    else
+        ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+}
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,59 @@
+#include "game/progression/referrals/screens/ReferralUIPanel.h"
+
+#include "game/config/text/LocalizationInfo.h"
+#include "game/flow/loading/LoadingPopupUIPanel.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/states/Registry.h"
+#include "game/flow/states/screens/ReferralState.h"
+#include "game/progression/referrals/CommunityController.h"
+#include "game/world/stats/AdjustedFloorInfo.h"
+#include "zustage/concurrent/scheduler/Schedulers.h"
+
+#include <cmath>
+
+namespace Kestin::Orvale {
+
+REGISTER_PANEL(ReferralUIPanel, "UI/Referral/referral_panel");
+
+ReferralUIPanel& ReferralUIPanel::instance() {
+    static auto& panel = *new ReferralUIPanel;
+    return panel;
+}
+
+ReferralUIPanel::ReferralUIPanel() {
+    attach<ButtonElement>("inviteButton", [] { CommunityController::instance().Invite(); });
+    attach<ButtonElement>("cancelButton", [] { ReferralState::instance().physicalBackButton(); });
+    updateProgress(0);
+    reg = CommunityController::instance().record().explicitHandle([this](const CommunityController::RecordPtr& record) {
+        if (record)
+            updateProgress(record->referralMultiplier() - 1);
+    });
+    setEnabled(false);
+}
+
+void ReferralUIPanel::updateProgress(float percentage) {
+    progressFill.setFill(percentage);
+    setProperty("percentage", formatText("{0}%", static_cast<int>(std::lround(percentage * 100))));
+}
+
+void ReferralUIPanel::OnRefreshButtonClicked() {
+    LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
+    refreshButton.setInteractable(false);
+    FrameTimeScheduler::Shared().addTask(refreshCooldown, whileAlive([this] { refreshButton.setInteractable(true); }));
+
+    CommunityController::instance().getReferralCount().onComplete([](const Validation<int>& counted) {
+        LoadingPopupUIPanel::instance().hidePanel();
+        if (counted.hasException()) {
+            ConfirmationPopupUIPanel::instance().showException(counted.exception());
+            return;
+        }
+        if (counted.value() < 1)
+            return;
+        AdjustedFloorInfo::clear();
+        const std::string message =
+            formatText(LocalizationInfoManager::instance().getString("Message_NewReferralReward"), counted.value());
+        ConfirmationPopupUIPanel::instance().inquireCustomMessage(message, "OK", ConfirmationType::Notification);
+    });
+}
+
+}  // namespace Kestin::Orvale
