@@ -21,6 +21,7 @@ constexpr CommandLine::Option options[] = {
     {"--data-dir", "DIR", "where progress is saved; $XDG_DATA_HOME/glimmerwick by default"},
     {"--backend", "FILE", "where accounts and cloud saves are kept; beside the data directory by default"},
     {"--settings", "FILE", "a JSON object with any of the settings below"},
+    {"--coupon-admin", "", "opens the operators' form that makes coupons, in place of the game"},
     {"--version", "", "prints the version"},
     {"--help", "", "prints this"},
 };
@@ -43,7 +44,7 @@ int play(const CommandLine& line) {
     if (auto file = line.value("--settings"))
         Settings::load(*file);
     Startup::openContent();
-    Startup::loadScene(Startup::startScene());
+    Startup::loadScene(line.has("--coupon-admin") ? Startup::couponAdminScene : Startup::startScene());
 
     auto directory = line.value("--data-dir");
     Application::openDataDirectory(directory ? std::filesystem::path(*directory) : Application::defaultDataDirectory());

@@ -11,6 +11,9 @@ namespace Kestin::Orvale::Startup {
 /// The scene that holds the game's entry object.
 inline constexpr const char* entryScene = "Start";
 
+/// The operators' form that makes coupons. Only the command line opens it.
+inline constexpr const char* couponAdminScene = "CouponAdmin";
+
 /// That one, unless the settings name another.
 const std::string& startScene();
 

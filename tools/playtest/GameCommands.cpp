@@ -1,5 +1,6 @@
 // The lines that know the game.
 
+#include "app/startup/Startup.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
@@ -70,7 +71,14 @@ void expectSaved(Playthrough&, Arguments& line) {
         throw ScriptFailure("it is " + found);
 }
 
+/// For a script that begins in another scene, such as the coupon form, and goes on as the next start would.
+void startGame(Playthrough& play, Arguments&) {
+    Kestin::Orvale::Startup::loadScene(Kestin::Orvale::Startup::entryScene);
+    play.runFrame();
+}
+
 const Command commands[] = {
+    {"start game", "", "leaves the scene for the game's first one, with the same data and backend", startGame},
     {"until state", "NAME", "runs frames until the game is in it; fails after 120 s", untilState},
     {"expect state", "NAME", "the game is in it", expectState},
     {"grant", "REWARD", "through the game's own dispatcher: Token(HardCurrency,100)", grant},

@@ -39,6 +39,7 @@ constexpr CommandLine::Option options[] = {
     {"--size", "WxH", "the screen in pixels; 540x960"},
     {"--content", "DIR", "other packed content: a directory, or the name of a folder in tests/content"},
     {"--scene", "NAME", "starts with that scene, or shows the template at that path"},
+    {"--coupon-admin", "", "starts with the operators' form that makes coupons"},
     {"--verbose", "", "prints the whole log, not only its warnings"},
     {"--help", "", "prints this"},
 };
@@ -118,7 +119,7 @@ void play(const CommandLine& line, std::istream& script, std::string_view name) 
     Startup::installDeviceServices();
     Kestin::Orvale::SaveLoadHandler::setWriteSpacing({});
     Playthrough playthrough(chosen);
-    start(line.value("--scene").value_or(Startup::startScene()));
+    start(line.has("--coupon-admin") ? Startup::couponAdminScene : line.value("--scene").value_or(Startup::startScene()));
     runScript(playthrough, script, name);
 }
 
