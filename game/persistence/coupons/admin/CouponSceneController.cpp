@@ -6,7 +6,7 @@
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/core/Guid.h"
 #include "zuengine/foundation/core/Numbers.h"
-#include "zuengine/foundation/logging/Logging.h"
+#include "zuengine/foundation/logging/LogUtil.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
 #include "zustage/services/web/WebRequestClient.h"
 
@@ -86,7 +86,7 @@ void CouponSceneController::GenerateCodeClicked() {
     }
     const std::vector<std::string> lines = splitRewards(rewardsText());
     if (const auto wrong = firstWrongLine(lines)) {
-        Logging::logError(formatText("{0} has wrong format", *wrong));
+        LogUtil::logError(formatText("{0} has wrong format", *wrong));
         SetStatus(formatText("FAILED: {0} has wrong format", *wrong), red);
         return;
     }
