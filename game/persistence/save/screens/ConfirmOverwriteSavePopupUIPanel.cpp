@@ -8,13 +8,17 @@
 #include "game/world/progress/UserProfileController.h"
 #include "zuengine/observable/core/Map.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Kestin::Orvale {
 namespace {
 
-/// The amount and, after it, what the timer format of seconds makes of nothing.
-std::string amountText(const std::string& amount) {
+/// The amount held and, in its parenthesis, the rate a second: "1.2k (3.4/s)". The summary closes its parenthesis
+/// already, so that is dropped first rather than shown twice.
+std::string amountText(std::string amount) {
+    if (amount.ends_with(')'))
+        amount.pop_back();
     const std::string seconds = formatText(LocalizationInfoManager::instance().getTimerFormatString("Ss"), "");
     return formatText("{0}/{1})", amount, seconds);
 }
@@ -59,32 +63,41 @@ bool ConfirmOverwriteSavePopupUIPanel::isAwakenUnlocked() {
 
 Future<ConfirmOverwriteResponse> ConfirmOverwriteSavePopupUIPanel::inquire(const StatisticDisplay& cloudRecord,
                                                                             const StatisticDisplay& localRecord) {
+    if (promise)
+        cleanUp();  // a question that nobody answered
     const bool awakenUnlocked = isAwakenUnlocked();
     cloud.show(cloudRecord, awakenUnlocked);
     local.show(localRecord, awakenUnlocked);
-    if (promise)
-        answer(ConfirmOverwriteResponse::Cancel);  // a question that nobody answered
     const Future<ConfirmOverwriteResponse> asked = promise.emplace().future();
     showPanel();
     return asked;
 }
 
 void ConfirmOverwriteSavePopupUIPanel::hidePanel() {
-    cleanUp();
     AnimatedPopupUIPanelElement::hidePanel();
 }
 
+void ConfirmOverwriteSavePopupUIPanel::hideAnswering(ConfirmOverwriteResponse response) {
+    pendingAnswer = response;
+    hidePanel();
+}
+
+void ConfirmOverwriteSavePopupUIPanel::finishHide() {
+    // The popup stack may have been cleared while the popup was on its way out.
+    if (std::ranges::find(popupUIStack(), this) != popupUIStack().end())
+        PopupPanelElement::hidePanel();
+    else
+        UIPanelElement::hidePanel();
+    cleanUp();
+}
+
 void ConfirmOverwriteSavePopupUIPanel::cleanUp() {
-    if (promise)
-        answer(ConfirmOverwriteResponse::Cancel);
+    const ConfirmOverwriteResponse response = std::exchange(pendingAnswer, std::nullopt).value_or(ConfirmOverwriteResponse::Cancel);
     confirmButton.setCurrentState(ActiveInactiveState::inactive);
     confirmButton.setInteractable(false);
     setSelectableButton(cloudSaveButton, false);
     setSelectableButton(localSaveButton, false);
     selectedSave = ConfirmOverwriteResponse::Cancel;
-}
-
-void ConfirmOverwriteSavePopupUIPanel::answer(ConfirmOverwriteResponse response) {
     // Whoever hears the answer may ask again at once.
     if (auto asked = std::exchange(promise, std::nullopt))
         asked->resolve(response);
@@ -117,24 +130,16 @@ void ConfirmOverwriteSavePopupUIPanel::enableConfirmbutton() {
 }
 
 void ConfirmOverwriteSavePopupUIPanel::onClickConfirm() {
-    if (!confirmButton.interactable())
-        return;
-    auto asked = std::exchange(promise, std::nullopt);
-    const ConfirmOverwriteResponse chosen = selectedSave;
-    hidePanel();
-    if (asked)
-        asked->resolve(chosen);
+    if (confirmButton.interactable())
+        hideAnswering(selectedSave);
 }
 
 void ConfirmOverwriteSavePopupUIPanel::onClickCancel() {
     ConfirmationPopupUIPanel::instance()
         .inquire("Message_ConfirmNotOverwrite", "Yes", ConfirmationType::Error)
         .onSuccess(whileAlive([this](ConfirmationResponse response) {
-            if (response != ConfirmationResponse::Confirm || !promise)
-                return;
-            auto asked = std::exchange(promise, std::nullopt);
-            hidePanel();
-            asked->resolve(ConfirmOverwriteResponse::Cancel);
+            if (response == ConfirmationResponse::Confirm && promise)
+                hideAnswering(ConfirmOverwriteResponse::Cancel);
         }));
 }
 

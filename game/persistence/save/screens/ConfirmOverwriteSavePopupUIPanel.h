@@ -39,8 +39,11 @@ public:
 private:
     ConfirmOverwriteSavePopupUIPanel();
 
+    /// The answer goes out once the popup is off the screen and off the stack, so that whatever it starts finds it
+    /// gone, even when that clears the popups or asks again.
+    void finishHide() override;
     void cleanUp();
-    void answer(ConfirmOverwriteResponse response);
+    void hideAnswering(ConfirmOverwriteResponse response);
     void selectCloudSave();
     void selectLocalSave();
     void enableConfirmbutton();
@@ -57,6 +60,7 @@ private:
     PlayerProgressElement& local = localSaveButton.attach<PlayerProgressElement>("data");
     std::optional<Promise<ConfirmOverwriteResponse>> promise;
     ConfirmOverwriteResponse selectedSave = ConfirmOverwriteResponse::Cancel;
+    std::optional<ConfirmOverwriteResponse> pendingAnswer;
 };
 
 }  // namespace Kestin::Orvale
