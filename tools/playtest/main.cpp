@@ -119,7 +119,8 @@ void play(const CommandLine& line, std::istream& script, std::string_view name) 
     Startup::installDeviceServices();
     Kestin::Orvale::SaveLoadHandler::setWriteSpacing({});
     Playthrough playthrough(chosen);
-    start(line.has("--coupon-admin") ? Startup::couponAdminScene : line.value("--scene").value_or(Startup::startScene()));
+    start(line.has("--coupon-admin") ? Startup::couponAdminScene
+                                     : line.value("--scene").value_or(Startup::startScene()));
     runScript(playthrough, script, name);
 }
 

@@ -12,8 +12,8 @@
 
 namespace Kestin::Orvale {
 
-/// Asks for one to five stars. Five lead to the store's review and a thank-you page, whose OK gives one income boost the
-/// first time; anything less, or "later", just closes it.
+/// Asks for one to five stars. Five lead to the store's review and a thank-you page, whose OK gives one income boost
+/// the first time; anything less, or "later", just closes it.
 class RatingPopupUIPanel final : public AnimatedPopupUIPanelElement {
 public:
     enum class UIState : std::uint8_t { normal, thanks };

@@ -55,8 +55,9 @@ std::optional<std::string> CouponSceneController::firstWrongLine(const std::vect
     return std::nullopt;
 }
 
-Future<CouponSceneController::CouponPackageRecord> CouponSceneController::createPackage(
-    ServiceEndpoint::ServiceMode mode, const std::string& code, bool reusable, const std::vector<std::string>& rewards) {
+Future<CouponSceneController::CouponPackageRecord>
+CouponSceneController::createPackage(ServiceEndpoint::ServiceMode mode, const std::string& code, bool reusable,
+                                     const std::vector<std::string>& rewards) {
     // A missing token throws before there is a future: it is a failure like any other.
     return Futures::exceptionToFailure([&] {
         ZuServerRequestClient& client = ZuServerRequestClient::instance();
@@ -97,7 +98,8 @@ void CouponSceneController::GenerateCodeClicked() {
             if (!status)
                 return;
             if (made.hasException())
-                status->SetStatus(formatText("FAILED: {0}\nEnd point mode: {1}", messageOf(made.exception()), mode), red);
+                status->SetStatus(formatText("FAILED: {0}\nEnd point mode: {1}", messageOf(made.exception()), mode),
+                                  red);
             else
                 status->SetStatus(formatText("SUCCESS\nEnd point mode: {0}", mode), green);
         });

@@ -10,7 +10,8 @@ PlatformButtonElement::PlatformButtonElement(UserPlatform platform, bool linked)
     icon.setSpriteName(_getOptionIcon(platform));
     setCurrentState(linked ? ActiveInactiveState::active : ActiveInactiveState::inactive);
     setLeftClick([this, platform] { onButtonClicked(platform); });
-    localizationReg = LanguageManager::instance().registerOnLanguageChange([this, platform](const ZuLanguage&) { localize(platform); });
+    localizationReg = LanguageManager::instance().registerOnLanguageChange(
+        [this, platform](const ZuLanguage&) { localize(platform); });
     localize(platform);
 }
 

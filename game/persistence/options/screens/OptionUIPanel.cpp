@@ -13,12 +13,12 @@
 #include "game/persistence/options/OptionsController.h"
 #include "game/persistence/options/screens/HelpPopupUIPanel.h"
 #include "game/persistence/options/screens/RedeemCouponPopupUIPanel.h"
-#include "game/persistence/statistics/screens/StatisticsPopupUIPanel.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/screens/ConfirmOverwriteSavePopupUIPanel.h"
 #include "game/persistence/save/screens/ProfileAdoption.h"
 #include "game/persistence/statistics/StatisticController.h"
+#include "game/persistence/statistics/screens/StatisticsPopupUIPanel.h"
 #include "platform/services/Service.h"
 #include "platform/services/browser/IBrowser.h"
 #include "zuengine/concurrent/Futures.h"
@@ -30,7 +30,7 @@
 namespace Kestin::Orvale {
 namespace {
 
-constexpr int powerSaveStep = 5;   // minutes
+constexpr int powerSaveStep = 5;    // minutes
 constexpr int powerSaveLimit = 11;  // the cycle turns back to 0 at this
 
 OptionsController& options() {
@@ -102,7 +102,8 @@ OptionUIPanel& OptionUIPanel::instance() {
 
 OptionUIPanel::OptionUIPanel() {
     cancelButton.setLeftClick([] { OptionState::instance().physicalBackButton(); });
-    state.onChangeStateEvent.addListener([this](UIState page) { optionGroup.setInteractable(page == UIState::Option); });
+    state.onChangeStateEvent.addListener(
+        [this](UIState page) { optionGroup.setInteractable(page == UIState::Option); });
     stateTween.setTweenFinishCallback([this](const std::string& tweenId) { onTweenFinished(tweenId); });
 
     platformButtonSeq = MutableSeq<std::shared_ptr<PlatformButtonElement>>::create();
@@ -118,10 +119,9 @@ OptionUIPanel::OptionUIPanel() {
     attachPreferences();
     attachShortcuts();
 
-    onPreferenceChangeReg = options().prefercences()->registerUpdateOnly(
-        [this](const std::string& key, const std::string& value, const std::string&) {
-            onUpdatedPlayerPrefs(key, value);
-        });
+    onPreferenceChangeReg =
+        options().prefercences()->registerUpdateOnly([this](const std::string& key, const std::string& value,
+                                                            const std::string&) { onUpdatedPlayerPrefs(key, value); });
     onStatisticChangeReg = PlayFabController::instance().onLoginEvent().register_(
         [this](const ZuLoginResult& login) { onLogin(login.accountID); });
 
@@ -132,8 +132,8 @@ OptionUIPanel::OptionUIPanel() {
         languagesButton.setProperty(BinderProperty::text, language ? language->localizedName : std::string());
     };
     showLanguageName();
-    onLanguageChangeReg =
-        LanguageManager::instance().registerOnLanguageChange([showLanguageName](const ZuLanguage&) { showLanguageName(); });
+    onLanguageChangeReg = LanguageManager::instance().registerOnLanguageChange(
+        [showLanguageName](const ZuLanguage&) { showLanguageName(); });
 
     setProperty("userId", std::string());
     for (const auto& [key, value] : *options().prefercences())
@@ -150,7 +150,8 @@ void OptionUIPanel::attachPreferences() {
 
     notificationsButton.setLeftClick([this] { toggleNotifications(); });
     roundUpLevelButton.setLeftClick([this] {
-        options().setPreference(OPTION_ROUNDUP_LEVELING, roundUpLevelButton.currentState() == ActiveInactiveState::inactive);
+        options().setPreference(OPTION_ROUNDUP_LEVELING,
+                                roundUpLevelButton.currentState() == ActiveInactiveState::inactive);
     });
     powersaveButton.setLeftClick([this] { cyclePowerSave(); });
     unitDisplayButton.setLeftClick([this] { toggleUnitDisplay(); });
@@ -252,7 +253,8 @@ void OptionUIPanel::toggleUnitDisplay() {
 void OptionUIPanel::OnSaveToCloudPressed() {
     const Future<bool> saved = AutoSaveController::instance().SaveLocalAndCloud(true);
     LoadingPopupUIPanel::instance().monitor(saved, "LoadingLabel_Saving");
-    saved.onFailure([](const std::exception_ptr& failure) { ConfirmationPopupUIPanel::instance().showException(failure); });
+    saved.onFailure(
+        [](const std::exception_ptr& failure) { ConfirmationPopupUIPanel::instance().showException(failure); });
 }
 
 void OptionUIPanel::OnLoadFromCloudPressed() {

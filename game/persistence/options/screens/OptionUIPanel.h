@@ -98,7 +98,8 @@ private:
     LanguageSelectionElement& languageSelection = state.attach<LanguageSelectionElement>("Language");
     SwipeElement& backSwipe = languageSelection.attach<SwipeElement>();
 
-    UISequence<PlatformButtonElement>& platformList = optionGroup.attach<UISequence<PlatformButtonElement>>("platformList");
+    UISequence<PlatformButtonElement>& platformList =
+        optionGroup.attach<UISequence<PlatformButtonElement>>("platformList");
     std::shared_ptr<MutableSeq<std::shared_ptr<PlatformButtonElement>>> platformButtonSeq;
     SelectToggleButtonElement& loadFromCloudButton =
         optionGroup.attach<SelectToggleButtonElement>("loadFromCloudButton", ToggleInteracterableMode::Enable);

@@ -28,7 +28,7 @@ std::string amountText(std::string amount) {
 REGISTER_PANEL(ConfirmOverwriteSavePopupUIPanel, "UI/Popup/confirm_overwrite_save_popup_panel");
 
 void ConfirmOverwriteSavePopupUIPanel::PlayerProgressElement::show(const StatisticDisplay& display,
-                                                                     bool awakenUnlocked) {
+                                                                   bool awakenUnlocked) {
     setProperty("timestamp", display.TimeStamp);
     setProperty("dragon", display.AgentCount);
     setProperty("floorLv", display.UnlockedWorldCount);
@@ -62,7 +62,7 @@ bool ConfirmOverwriteSavePopupUIPanel::isAwakenUnlocked() {
 }
 
 Future<ConfirmOverwriteResponse> ConfirmOverwriteSavePopupUIPanel::inquire(const StatisticDisplay& cloudRecord,
-                                                                            const StatisticDisplay& localRecord) {
+                                                                           const StatisticDisplay& localRecord) {
     if (promise)
         cleanUp();  // a question that nobody answered
     const bool awakenUnlocked = isAwakenUnlocked();
@@ -92,7 +92,8 @@ void ConfirmOverwriteSavePopupUIPanel::finishHide() {
 }
 
 void ConfirmOverwriteSavePopupUIPanel::cleanUp() {
-    const ConfirmOverwriteResponse response = std::exchange(pendingAnswer, std::nullopt).value_or(ConfirmOverwriteResponse::Cancel);
+    const ConfirmOverwriteResponse response =
+        std::exchange(pendingAnswer, std::nullopt).value_or(ConfirmOverwriteResponse::Cancel);
     confirmButton.setCurrentState(ActiveInactiveState::inactive);
     confirmButton.setInteractable(false);
     setSelectableButton(cloudSaveButton, false);

@@ -69,8 +69,9 @@ std::vector<StatisticsPopupUIPanel::WorldStat> StatisticsPopupUIPanel::worldStat
 void StatisticsPopupUIPanel::showTotals() {
     const UserProfileController& profile = UserProfileController::instance();
     InventoryController& inventory = InventoryController::instance();
-    const BigInteger netWorth = StatisticController::instance().getStatistic(StatisticController::spent(CurrencyType::Soft0)) +
-                                inventory.getCurrency(CurrencyType::Soft0);
+    const BigInteger netWorth =
+        StatisticController::instance().getStatistic(StatisticController::spent(CurrencyType::Soft0)) +
+        inventory.getCurrency(CurrencyType::Soft0);
     setProperty("net_worth", BigIntegerExtension::toDisplayString(netWorth));
     setProperty("idle_cash", IdleCashController::instance().GetBoostedAllWorldIdleCashRate(profile.mapID()).toString());
     setProperty("tower_count", inventory.agentMap()->Count());
