@@ -10,6 +10,7 @@
 #include "game/flow/widgets/RewardElements.h"
 #include "game/persistence/notifiers/NotifierID.h"
 #include "game/persistence/notifiers/NotifyController.h"
+#include "game/shop/products/screens/NotEnoughCostPopupUIPanel.h"
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"

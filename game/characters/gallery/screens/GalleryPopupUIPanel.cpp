@@ -15,11 +15,19 @@
 #include "zuengine/observable/core/Seq.h"
 #include "zuengine/observable/views/Filter.h"
 #include "zuengine/observable/views/SortedSeq.h"
+#include "zustage/concurrent/scheduler/Schedulers.h"
 #include "zustage/ui/lists/UISequence.h"
 
 #include <utility>
 
 namespace Kestin::Orvale {
+
+class GalleryPopupUIPanel::AgentIconElement : public CharacterStateIconElement {
+public:
+    explicit AgentIconElement(const AgentInfo& row) : row(row) { setInfo(row); }
+
+    const AgentInfo& row;
+};
 
 REGISTER_PANEL(GalleryPopupUIPanel, "UI/Gallery/gallery_popup_panel");
 
@@ -30,8 +38,7 @@ GalleryPopupUIPanel& GalleryPopupUIPanel::instance() {
 
 GalleryPopupUIPanel::GalleryPopupUIPanel()
     : tabList(attach<UISequence<SelectToggleButtonElement>>("tabList")),
-      agentList(attach<UISequence<CharacterStateIconElement>>()),
-      agentInfoMap(MutableMap<const AgentInfo*, Icon>::create()),
+      agentList(attach<UISequence<AgentIconElement>>()), agentInfoMap(MutableMap<const AgentInfo*, Icon>::create()),
       tabs(MutableSeq<std::shared_ptr<SelectToggleButtonElement>>::create()) {
     cancelButton.setLeftClick([this] { hidePanel(); });
     tabList.setSequence(tabs);
@@ -54,7 +61,7 @@ void GalleryPopupUIPanel::setTabCount(int count) {
     while (tabs->Count() < count) {
         const int awaken = tabs->Count();
         auto tab = std::make_shared<SelectToggleButtonElement>(ToggleInteracterableMode::Inverse);
-        tab->setProperty("awaken", awaken);
+        tab->setProperty("label", LocalizationKey("GalleryUI_Awaken_" + std::to_string(awaken)).localized());
         tab->setLeftClick([this, awaken] { onSelectTab(awaken); });
         tabs->add(std::move(tab));
     }
@@ -63,23 +70,18 @@ void GalleryPopupUIPanel::setTabCount(int count) {
 SeqPtr<GalleryPopupUIPanel::Icon> GalleryPopupUIPanel::iconsOf(int awaken) {
     auto& group = awakenGroup[awaken];
     if (!group) {
-        group = agentInfoMap->values() |
-                filterBy([awaken](const Icon& icon) { return icon->icon().info()->awaken == awaken; }) |
-                sortBy(
-                    [](const Icon& icon) {
-                        const auto& info = static_cast<const AgentInfo&>(*icon->icon().info());
-                        return std::pair(info.rarity, info.index);
-                    },
-                    false);
+        group = agentInfoMap->values() | filterBy([awaken](const Icon& icon) { return icon->row.awaken == awaken; }) |
+                sortBy([](const Icon& icon) { return std::pair(icon->row.rarity, icon->row.index); }, false);
     }
     return group;
 }
 
 GalleryPopupUIPanel::Icon GalleryPopupUIPanel::createCharacterIconElement(const AgentInfo& info, bool owned) {
-    auto icon = std::make_shared<CharacterStateIconElement>();
-    icon->setInfo(info);
-    icon->icon().setProperty("name", info.displayName.localized());
+    auto icon = std::make_shared<AgentIconElement>(info);
+    icon->setProperty("name", info.displayName.localized());
     icon->setCurrentState(owned ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+    const float shade = owned ? 1 : 0.45f;  // an agent never owned is shown in the dark
+    icon->icon().setColor(shade, shade, shade, 1);
     icon->setLeftClick([this, row = &info] { onButtonClicked(*row); });
     return icon;
 }
@@ -154,6 +156,8 @@ void GalleryPopupUIPanel::hidePanel() {
 void GalleryPopupUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     AnimatedPopupUIPanelElement::onPanelShown(param, prevState);
     scrollRect.scrollToTop();
+    // Again once the icons have been laid out, which makes the list as long as it is.
+    scrollReset = NextFrame::execute(whileAlive([this] { scrollRect.scrollToTop(); }));
 }
 
 }  // namespace Kestin::Orvale

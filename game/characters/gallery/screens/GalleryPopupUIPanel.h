@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "zuengine/concurrent/Future.h"
 #include "zuengine/concurrent/Promise.h"
+#include "zuengine/concurrent/TaskCancelAction.h"
 #include "zuengine/events/Registration.h"
 #include "zuengine/observable/ObservableFwd.h"
 #include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
@@ -27,7 +28,9 @@ struct AgentInfo;
 /// gacha, and picked from by the screens that need one agent.
 class GalleryPopupUIPanel final : public AnimatedPopupUIPanelElement {
 public:
-    using Icon = std::shared_ptr<CharacterStateIconElement>;
+    /// An agent's place in the gallery, which remembers its row.
+    class AgentIconElement;
+    using Icon = std::shared_ptr<AgentIconElement>;
 
     static GalleryPopupUIPanel& instance();
 
@@ -55,7 +58,7 @@ private:
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     UISequence<SelectToggleButtonElement>& tabList;
     ScrollRectElement& scrollRect = attach<ScrollRectElement>();
-    UISequence<CharacterStateIconElement>& agentList;
+    UISequence<AgentIconElement>& agentList;
 
     std::shared_ptr<MutableMap<const AgentInfo*, Icon>> agentInfoMap;
     std::map<int, SeqPtr<Icon>> awakenGroup;  // made as a tab first asks for it
@@ -65,6 +68,7 @@ private:
     Registration unlockedAwakenReg;
     std::optional<Promise<const AgentInfo*>> promise;
     std::function<void(const AgentInfo&)> onClickedAction;
+    TaskCancelAction scrollReset;
 };
 
 }  // namespace Kestin::Orvale
