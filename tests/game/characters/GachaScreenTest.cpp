@@ -66,6 +66,7 @@ TEST_F(GachaPage, ARollButtonOffersAndChargesThePriceThatEarlierRollsRaised) {
     EXPECT_EQ(inventory().getCurrency(CurrencyType::Soft1), 0);
     EXPECT_EQ(shownPrice(page), 800);
     EXPECT_EQ(state(page), "inactive");
+    EXPECT_TRUE(single(page)->interactable()) << "a price out of reach offers the shop";
 }
 
 TEST_F(GachaPage, ALoadedRollCountRaisesThePriceAndItsWatch) {

@@ -47,6 +47,10 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
     if (action && enough) {
         setLeftClick(
             [action, gachaId = gachaId_, count = gachaCount_, costs = costs_] { action(gachaId, count, costs); });
+    } else if (action && !CostHandler::hasEnough(totalCost)) {
+        // Short of the price itself, the player is shown where to get it. A spent daily draw has nothing to offer.
+        upsell = true;
+        setLeftClick([totalCost] { NotEnoughCostPopupUIPanel::instance().inquire(totalCost); });
     }
     setEnough(enough);
 }
@@ -54,7 +58,7 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
 void GachaUIPanel::GachaButtonElement::setEnough(bool enough) {
     const bool can = enough && hasAction;
     setCurrentState(can ? ActiveInactiveState::active : ActiveInactiveState::inactive);
-    setInteractable(can);
+    setInteractable(can || upsell);
 }
 
 GachaUIPanel::GachaGroupElement::GachaGroupElement(const GachaGroupInfo& group, RollAction rollAction)

@@ -70,6 +70,7 @@ public:
         int gachaCount_;
         std::vector<CostPtr> costs_;
         bool hasAction;
+        bool upsell = false;  // an unaffordable price still takes taps, to offer what is missing
     };
 
     /// One machine: its roll buttons, the rarities that it gives, and its guaranteed prize with the rolls left to it.
