@@ -11,6 +11,7 @@
 #include "game/flow/states/screens/ItemInventoryState.h"
 #include "game/flow/states/screens/ShopState.h"
 #include "game/flow/states/screens/UpgradeState.h"
+#include "game/flow/states/screens/WorldMapState.h"
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/persistence/save/screens/ConfirmExitPopupUIPanel.h"
 #include "game/progression/daily/DailyLimitController.h"
@@ -141,7 +142,7 @@ void BattleState::onClickMenuOverview() {
 }
 
 void BattleState::onClickMenuWorld() {
-    // The world map and its curtain are on their way; until then the button stays where it is.
+    WorldMapState::instance().transitionToState([] { GameStateMachine::instance().goToState(GameState::UI_WorldMap); });
 }
 
 Future<bool> BattleState::onClickMenuAdBoost() {

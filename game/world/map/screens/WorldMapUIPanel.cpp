@@ -1,0 +1,165 @@
+#include "game/world/map/screens/WorldMapUIPanel.h"
+
+#include "game/characters/gallery/GalleryController.h"
+#include "game/config/tables/WorldInfo.h"
+#include "game/flow/states/GameStateMachine.h"
+#include "game/flow/states/Registry.h"
+#include "game/flow/states/screens/ShopState.h"
+#include "game/flow/states/screens/WorldMapState.h"
+#include "game/flow/widgets/CurrencyItemElement.h"
+#include "game/flow/widgets/NotifierElement.h"
+#include "game/persistence/notifiers/NotifierID.h"
+#include "game/persistence/notifiers/NotifyController.h"
+#include "game/world/map/screens/WorldButtonElement.h"
+#include "game/world/map/screens/WorldSidePanels.h"
+#include "game/world/progress/UserProfileController.h"
+#include "zustage/concurrent/scheduler/IdleScheduler.h"
+#include "zustage/concurrent/scheduler/Schedulers.h"
+#include "zustage/ui/lists/UIElementMap.h"
+#include "zustage/ui/lists/UISequence.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Kestin::Orvale {
+
+namespace {
+
+constexpr float showDelay = 0.5f;   // seconds; the curtain is still rising
+constexpr float cloudDelay = 5.0f;  // idle seconds before the clouds drift over the map
+constexpr int awakenLevels = 2;
+
+/// A side feature that is reached through a game state of its own.
+struct FeatureButton {
+    const char* path;
+    const char* notifier;
+    GameState screen;
+};
+
+constexpr FeatureButton featureButtons[] = {
+    {"gardenButton", NotifierID::GARDEN, GameState::UI_Garden},
+    {"accessoryButton", NotifierID::ACCESSORY, GameState::UI_Accessory},
+    {"chestButton", NotifierID::CHEST, GameState::UI_Chest},
+    {"evolutionButton", NotifierID::EVOLUTION, GameState::UI_Evolution},
+};
+
+}  // namespace
+
+REGISTER_PANEL(WorldMapUIPanel, "UI/World/world_map_panel");
+
+WorldMapUIPanel& WorldMapUIPanel::instance() {
+    static auto& panel = *new WorldMapUIPanel;
+    return panel;
+}
+
+WorldMapUIPanel::WorldMapUIPanel()
+    : mainland(attach<UIElementMap<WorldButtonElement>>("mainland")),
+      collectPanel(attach<WorldCollectPanelElement>("collectPanel")),
+      prestigePanel(attach<WorldPrestigePanelElement>("prestigePanel")) {
+    attach<ButtonElement>("cancelButton", [] { WorldMapState::instance().physicalBackButton(); });
+    selectable.setSelectCallback([this] { panelSelector.clear(); });
+    selectable.spliceInto(*this, "background");
+
+    plusButton.setLeftClick([] {
+        GameStateMachine::instance().goToStateSafe(GameState::UI_Shop, std::make_shared<ShopState::Param>(1.0f));
+    });
+    const std::vector<std::shared_ptr<CurrencyItemElement>> currencies{
+        std::make_shared<CurrencyItemElement>(CurrencyType::Soft0, false),
+        std::make_shared<CurrencyItemElement>(CurrencyType::Soft1, false),
+        std::make_shared<CurrencyItemElement>(TokenType::HardCurrency, false)};
+    for (const auto& currency : currencies)
+        plusButton.spliceInto(*currency, "plusButton");
+    attach<UISequence<CurrencyItemElement>>("currencies").setSequence(currencies);
+
+    std::vector<std::pair<std::string, std::shared_ptr<WorldButtonElement>>> buttons;
+    for (const WorldInfo* world : WorldInfoManager::instance().allValues())
+        buttons.emplace_back(world->worldID, std::make_shared<WorldButtonElement>(*world, selectable));
+    mainland.setMap(buttons);
+
+    for (int awaken = 0; awaken < awakenLevels; ++awaken)
+        awakenLocks.push_back(&attach<UIElement>(formatText("awaken{0}_lock", awaken)));
+
+    collectPanel.setLeftClick([this] { onPressSidePanel(collectPanel); });
+    prestigePanel.setLeftClick([this] { onPressSidePanel(prestigePanel, NotifierID::PRESTIGE); });
+    prestigePanel.attach<NotifierElement>("notifier", NotifierID::PRESTIGE);
+    for (const FeatureButton& feature : featureButtons) {
+        auto& button = attach<ButtonElement>(feature.path, [this, screen = feature.screen] {
+            panelSelector.clear();
+            GameStateMachine::instance().goToState(screen);
+        });
+        button.attach<NotifierElement>("notifier", feature.notifier);
+        featureButtonElements.push_back(&button);
+    }
+
+    const auto& mapID = UserProfileController::instance().mapIDVar();
+    const auto& unlockedAwaken = GalleryController::instance().unlockedAwakenVar();
+    watches = {mapID.explicitHandle([this](const std::string& worldId) { onCurrentWorldChanged(worldId); }),
+               unlockedAwaken.explicitHandle([this](int level) { updateUnlockLabel(level); })};
+    updateUnlockLabel(unlockedAwaken.getValue());
+    onCurrentWorldChanged(mapID.getValue());
+
+    setEnabled(false);
+    cloud.setEnabled(false);
+}
+
+void WorldMapUIPanel::updateUnlockLabel(int unlockedAwaken) {
+    for (int awaken = 0; awaken < awakenLevels; ++awaken)
+        awakenLocks[awaken]->setEnabled(unlockedAwaken < awaken);
+}
+
+void WorldMapUIPanel::onCurrentWorldChanged(const std::string& worldId) {
+    if (worldId.empty()) {
+        currentWorldSelector.clear();
+    } else if (const auto button = mainland.sourceMap()->getOrDefault(worldId)) {
+        currentWorldSelector.select(button);
+    }
+    collectPanel.onWorldChange(worldId);
+}
+
+void WorldMapUIPanel::onPressSidePanel(SidePanelElement& panel, const char* notifier) {
+    const bool wasSelected = panel.isSelected();
+    if (wasSelected) {
+        panelSelector.clear();
+        return;
+    }
+    panelSelector.select(panel);
+    if (notifier)
+        NotifyController::instance().setNotifier(notifier, false);
+}
+
+void WorldMapUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
+    UIPanelElement::onPanelShown(param, prevState);
+    collectPanel.reset();
+    prestigePanel.reset();
+    panelSelector.clear();
+    for (std::size_t i = 0; i < std::size(featureButtons); ++i)
+        featureButtonElements[i]->setEnabled(GameStateMachine::instance().tryGetState(featureButtons[i].screen) !=
+                                             nullptr);
+
+    const auto* mapParam = dynamic_cast<const WorldMapState::Param*>(param.get());
+    showTask.dispatch();
+    if (mapParam && mapParam->immediateTransition)
+        tween.startTween(PanelAnimation::TWEEN_SHOW_PANEL);
+    else
+        showTask = FrameTimeScheduler::Shared().addTask(
+            showDelay, tween.whileAlive([this] { tween.startTween(PanelAnimation::TWEEN_SHOW_PANEL); }));
+
+    idleTask.dispatch();
+    cloud.setEnabled(false);
+    idleTask = IdleScheduler::Shared().addTask(
+        cloudDelay, [this] { cloud.setEnabled(true); },
+        [this](float idleSeconds) {
+            if (idleSeconds > cloudDelay)
+                cloud.startTween("disappear");
+        });
+}
+
+void WorldMapUIPanel::hidePanel() {
+    UIPanelElement::hidePanel();
+    idleTask.dispatch();
+    showTask.dispatch();
+    tween.resetTween(PanelAnimation::TWEEN_SHOW_PANEL);
+}
+
+}  // namespace Kestin::Orvale

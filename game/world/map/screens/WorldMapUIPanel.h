@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "zuengine/concurrent/TaskCancelAction.h"
+#include "zuengine/events/Registration.h"
+#include "zuengine/events/RegistrationGroup.h"
+#include "zustage/ui/core/panels/PanelAnimation.h"
+#include "zustage/ui/core/panels/UIPanelElement.h"
+#include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/SelectableElement.h"
+#include "zustage/ui/elements/SelectionHandlers.h"
+#include "zustage/ui/elements/TweenElement.h"
+#include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Kestin::Orvale {
+
+class SidePanelElement;
+class WorldButtonElement;
+class WorldCollectPanelElement;
+class WorldPrestigePanelElement;
+
+/// The hub between the towers: a button for every world, the drawers that collect the other worlds' idle cash and
+/// list the prestige, the day's ad boost, and the ways to the side features.
+class WorldMapUIPanel final : public UIPanelElement {
+public:
+    static WorldMapUIPanel& instance();
+
+    void hidePanel() override;
+    void updateUnlockLabel(int unlockedAwaken);
+
+private:
+    WorldMapUIPanel();
+
+    std::string atlasPath() const override { return "Atlas/worldmap"; }
+    void onPanelShown(const StateParamPtr& param, int prevState) override;
+    void onCurrentWorldChanged(const std::string& worldId);
+    /// Opens the drawer, or closes it if it is open. Opening clears its red dot, if it has one.
+    void onPressSidePanel(SidePanelElement& panel, const char* notifier = nullptr);
+
+    TweenElement& tween = attach<TweenElement>();  // "show_panel" brings the worlds in
+    AutoPlayTweenElement& cloud = attach<AutoPlayTweenElement>("cloud", "cloud", true);
+    SelectableElement selectable;  // the map's ground, and spliced into each open world: a tap closes the drawers
+    ButtonElement plusButton;      // one, in each currency
+    UIElementMap<WorldButtonElement>& mainland;
+    WorldCollectPanelElement& collectPanel;
+    WorldPrestigePanelElement& prestigePanel;
+    std::vector<UIElement*> awakenLocks;
+    std::vector<ButtonElement*> featureButtonElements;
+    SelectionToggler<SidePanelElement> panelSelector;
+    SelectionToggler<WorldButtonElement> currentWorldSelector;
+    TaskCancelAction showTask;
+    TaskCancelAction idleTask;
+    RegistrationGroup watches;
+};
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,127 @@
+#include "game/world/map/screens/WorldSidePanels.h"
+
+#include "game/config/tables/PrestigeInfo.h"
+#include "game/config/tables/WorldInfo.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/popups/RequestAdPopupUIPanel.h"
+#include "game/progression/daily/DailyLimitController.h"
+#include "game/progression/prestige/PrestigeController.h"
+#include "game/progression/prestige/screens/PrestigePopupUIPanel.h"
+#include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
+#include "game/world/progress/UserProfileController.h"
+#include "zuengine/foundation/numbers/NumberText.h"
+#include "zuengine/observable/core/Map.h"
+#include "zuengine/observable/views/Filter.h"
+#include "zuengine/observable/views/MappedSeq.h"
+#include "zustage/ui/lists/UISequence.h"
+
+namespace Kestin::Orvale {
+
+namespace {
+
+constexpr float collectMultiplier = 2.0f;
+constexpr DailyLimitType boostLimit = DailyLimitType::AdBoost_watchAd;
+
+}  // namespace
+
+// Drawers
+
+SidePanelElement::SidePanelElement() {
+    tween.setTweenFinishCallback([this](const std::string& tweenId) {
+        if (tweenId != "hide_panel")
+            return;
+        canvasGroup.setInteractable(true);
+        content.setEnabled(false);
+    });
+}
+
+void SidePanelElement::setIsSelected(bool selectedNow) {
+    if (selectedNow == selected)
+        return;
+    selected = selectedNow;
+    if (selected) {
+        content.setEnabled(true);
+        canvasGroup.setInteractable(true);
+        setInteractable(true);
+        tween.startTween("show_panel");
+    } else {
+        canvasGroup.setInteractable(false);
+        tween.startTween("hide_panel");
+    }
+}
+
+void SidePanelElement::reset() {
+    setInteractable(true);
+    canvasGroup.setInteractable(true);
+    content.setEnabled(false);
+    selected = false;
+    tween.resetTween("show_panel");
+}
+
+// Collecting
+
+WorldCollectItemElement::WorldCollectItemElement(const WorldRecordPtr& record, const IVariable<std::string>& mapVar) {
+    setCurrentState(record->currencyType());
+    setProperty("name", record->info().displayName.localized());
+    setProperty("spriteName", formatText("icon_world_{0}", record->mapID));
+    state.setProperty("value", BigIntegerExtension::toDisplayString(record->savedIdleCash));
+    const auto follow = [this, mapID = record->mapID](const std::string& current) {
+        state.setCurrentState(current == mapID ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+    };
+    follow(mapVar.getValue());
+    mapReg = mapVar.explicitHandle(follow);
+}
+
+WorldCollectPanelElement::WorldCollectPanelElement()
+    : worlds(content.attach<UISequence<WorldCollectItemElement>>("worlds")),
+      watchAdButton(content.attach<SelectToggleButtonElement>("worldWatchAdButton", ToggleInteracterableMode::Enable)) {
+    content.attach<ButtonElement>("worldCollectButton", [this] { onClickCollectButton(); });
+    watchAdButton.setLeftClick([this] { onClickBoostButton(); });
+
+    worlds.setSequence(UserProfileController::instance().worldRecordMap()->values() |
+                       filterBy([](const WorldRecordPtr& record) { return record->unlocked; }) |
+                       ZuEngine::map([this](const WorldRecordPtr& record) {
+                           return std::make_shared<WorldCollectItemElement>(record, mapVar);
+                       }));
+
+    const CostPtr boost = std::make_shared<DailyLimitCost>(boostLimit);
+    watchAdButton.setIsSelected(CostHandler::hasEnough(boost));
+    adLimitReg = CostHandler::registerCostEnoughChange(
+        boost, [this](const CostPtr&, bool enough) { watchAdButton.setIsSelected(enough); });
+}
+
+void WorldCollectPanelElement::onClickCollectButton() {
+    UserProfileController::instance()
+        .collectAllWorldIdleCashWithAd(mapVar.getValue(), collectMultiplier)
+        .onFailure(
+            [](const std::exception_ptr& failure) { ConfirmationPopupUIPanel::instance().showException(failure); });
+}
+
+void WorldCollectPanelElement::onClickBoostButton() {
+    RequestAdPopupUIPanel::instance().inquire(boostLimit).flatmapCheck(true, [] {
+        return DailyLimitController::instance().watchAdAndUseDailyLimit(boostLimit);
+    });
+}
+
+// Prestige
+
+WorldPrestigeItemElement::WorldPrestigeItemElement(int awaken, int prestigeLevel) {
+    setCurrentState(awaken);
+    setProperty("multiplier", PrestigeInfoManager::instance().get(awaken, prestigeLevel).rewardMultiplier);
+    const bool maxed = PrestigeController::instance().isPrestigeMax(awaken);
+    auto& button = attach<StateButtonElement<ActiveInactiveState>>(
+        "prestigeButton", [awaken] { PrestigePopupUIPanel::instance().inquire(awaken); });
+    button.setCurrentState(maxed ? ActiveInactiveState::inactive : ActiveInactiveState::active);
+    button.setInteractable(!maxed);
+}
+
+WorldPrestigePanelElement::WorldPrestigePanelElement()
+    : levels(content.attach<UISequence<WorldPrestigeItemElement>>("levels")) {
+    levels.setSequence(PrestigeController::instance().prestigeMap()->pairs() |
+                       ZuEngine::map([](const ImmutablePair<int, int>& pair) {
+                           return std::make_shared<WorldPrestigeItemElement>(pair.a(), pair.b());
+                       }));
+}
+
+}  // namespace Kestin::Orvale

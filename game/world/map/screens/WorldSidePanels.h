@@ -1,0 +1,82 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/config/ItemTypes.h"
+#include "zuengine/events/Registration.h"
+#include "zuengine/events/Variable.h"
+#include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/CanvasGroupElement.h"
+#include "zustage/ui/elements/ISelectableElement.h"
+#include "zustage/ui/elements/StateButtonElement.h"
+#include "zustage/ui/elements/StateControl.h"
+#include "zustage/ui/elements/TweenElement.h"
+#include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <memory>
+#include <string>
+
+// The two drawers at the sides of the world map: one collects what the other worlds saved up, one lists the prestige
+// of each awaken level. At most one of them is open.
+namespace Kestin::Orvale {
+
+struct WorldRecord;
+
+/// A drawer: its tab is the button, and its "content" slides out while it is selected.
+class SidePanelElement : public ButtonElement, public ISelectableElement {
+public:
+    bool isSelected() const override { return selected; }
+    void setIsSelected(bool selected) override;
+    /// Closed at once, as the map opens.
+    void reset();
+
+protected:
+    SidePanelElement();
+
+    UIElement& content = attach<UIElement>("content");
+
+private:
+    TweenElement& tween = content.attach<TweenElement>();
+    CanvasGroupElement& canvasGroup = content.attach<CanvasGroupElement>();
+    bool selected = false;
+};
+
+/// One unlocked world and its saved idle cash. The row of the current world stands out.
+class WorldCollectItemElement final : public StateControl<CurrencyType> {
+public:
+    WorldCollectItemElement(const std::shared_ptr<const WorldRecord>& record, const IVariable<std::string>& mapVar);
+
+private:
+    StateControl<ActiveInactiveState>& state = attach<StateControl<ActiveInactiveState>>("state");
+    Registration mapReg;
+};
+
+class WorldCollectPanelElement final : public SidePanelElement {
+public:
+    WorldCollectPanelElement();
+
+    void onWorldChange(const std::string& worldId) { mapVar.setValue(worldId); }
+    void onClickCollectButton();
+    void onClickBoostButton();
+
+private:
+    Variable<std::string> mapVar;
+    UISequence<WorldCollectItemElement>& worlds;
+    SelectToggleButtonElement& watchAdButton;
+    Registration adLimitReg;
+};
+
+/// The prestige of one awaken level, and the way to the prestige popup.
+class WorldPrestigeItemElement final : public StateControl<int> {
+public:
+    WorldPrestigeItemElement(int awaken, int prestigeLevel);
+};
+
+class WorldPrestigePanelElement final : public SidePanelElement {
+public:
+    WorldPrestigePanelElement();
+
+private:
+    UISequence<WorldPrestigeItemElement>& levels;
+};
+
+}  // namespace Kestin::Orvale
