@@ -1,0 +1,58 @@
+#include "game/world/screens/FarmDetailUIPanel.h"
+
+#include "game/characters/inventory/InventoryController.h"
+#include "game/config/tables/WorldInfo.h"
+#include "game/flow/states/Registry.h"
+#include "game/flow/states/screens/FarmDetailState.h"
+#include "game/world/progress/UserProfileController.h"
+#include "game/world/stats/AdjustedFloorInfo.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/core/Text.h"
+#include "zuengine/foundation/numbers/NumberText.h"
+#include "zuengine/observable/core/Map.h"
+
+namespace Kestin::Orvale {
+
+REGISTER_PANEL(FarmDetailUIPanel, "UI/FarmDetail/farm_detail_panel");
+
+FarmDetailUIPanel& FarmDetailUIPanel::instance() {
+    static auto& panel = *new FarmDetailUIPanel;
+    return panel;
+}
+
+FarmDetailUIPanel::FarmDetailUIPanel() {
+    cancelButton.setLeftClick([] { FarmDetailState::instance().physicalBackButton(); });
+    setEnabled(false);
+}
+
+void FarmDetailUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
+    const auto& shown = dynamic_cast<const FarmDetailState::Param&>(*param);
+    updateFloorStatus(shown.mapID, shown.floor);
+    AnimatedUIPanelElement::onPanelShown(param, prevState);
+}
+
+void FarmDetailUIPanel::onHideAnimationEnd() {
+    model.clearModel();
+}
+
+void FarmDetailUIPanel::updateFloorStatus(const std::string& mapID, int floor) {
+    const WorldInfo& world = WorldInfoManager::instance().at(mapID);
+    const AdjustedFloorInfo::Ptr stats = AdjustedFloorInfo::get(mapID, floor);
+    const EnemyInfo& enemy = *world.enemyInfo();
+
+    model.setModel(enemy.UIPath);
+    setProperty("name", enemy.name.localized());
+    setProperty("health", BigIntegerExtension::toDisplayString(stats->enemyHealth));
+    setProperty("reward", stats->enemyReward.toString());
+    setProperty("respawnTime",
+                toText(stats->respawnTime) + LocalizationKey("timeFormatter_secondSeparator").localized());
+    setProperty("enemyCount", stats->enemyCount);
+
+    const ItemID agentID = UserProfileController::instance().getFloorRecord(mapID, floor)->characterID;
+    const AgentPtr agent = agentID != 0 ? InventoryController::instance().agentMap()->getOrDefault(agentID) : nullptr;
+    setProperty("multiplier", agent
+                                  ? (BigIntFloat(agent->getRewardAddend(0)) + agent->getRewardMultiplier(0)).toString()
+                                  : std::string("0"));
+}
+
+}  // namespace Kestin::Orvale
