@@ -82,7 +82,14 @@ struct StoreSheet final : Sheet {
 struct SignInSheet final : Sheet {
     SignInSheet() : Sheet("UI/Services/sign_in_sheet") {}
 
+    // Taken first: a hidden field empties itself.
+    void hidePanel() override {
+        typed = name.currentValue();
+        Sheet::hidePanel();
+    }
+
     ValueInputElement& name = attach<ValueInputElement>("name");
+    std::string typed;
 };
 
 template <class T>
@@ -112,7 +119,7 @@ void askForName(std::function<void(std::optional<std::string>)> onAnswer) {
     SignInSheet& sheet = the<SignInSheet>();
     sheet.name.setValue("");
     sheet.open([&sheet, onAnswer = std::move(onAnswer)](bool accepted) {
-        onAnswer(accepted ? std::optional(sheet.name.currentValue()) : std::nullopt);
+        onAnswer(accepted ? std::optional(sheet.typed) : std::nullopt);
     });
 }
 

@@ -4,6 +4,8 @@
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 
+#include <algorithm>
+
 namespace Kestin::Orvale {
 
 REGISTER_PANEL(LoadingPopupUIPanel, LoadingPopupUIPanel::templatePath);
@@ -25,7 +27,11 @@ void LoadingPopupUIPanel::monitor(const Future<>& future, const std::string& tex
 
 void LoadingPopupUIPanel::hidePanel() {
     GameStateMachine::instance().allowBackButton = true;
-    PopupPanelElement::hidePanel();
+    // The loads of assets share it with the features, and the first of them to finish takes it down.
+    if (std::ranges::find(popupUIStack(), this) != popupUIStack().end())
+        PopupPanelElement::hidePanel();
+    else
+        UIPanelElement::hidePanel();
 }
 
 void LoadingPopupUIPanel::setTransparent(bool transparent) {

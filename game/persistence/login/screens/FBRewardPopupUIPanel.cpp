@@ -3,13 +3,20 @@
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/states/Registry.h"
 
+#include <algorithm>
+
 namespace Kestin::Orvale {
 
 REGISTER_PANEL(FBRewardPopupUIPanel, "UI/Popup/FBReward/fb_reward_popup_panel");
 
-void FBRewardPopupUIPanel::PlatformButtonElement::onLinked() {
-    FBRewardPopupUIPanel::instance().hidePanel();
-    ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+UIElement::Action FBRewardPopupUIPanel::PlatformButtonElement::linkedAction() const {
+    return [] {
+        // A link that took another account's progress has restarted the game, which closed every popup.
+        FBRewardPopupUIPanel& popup = FBRewardPopupUIPanel::instance();
+        if (std::ranges::find(popupUIStack(), &popup) != popupUIStack().end())
+            popup.hidePanel();
+        ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+    };
 }
 
 FBRewardPopupUIPanel& FBRewardPopupUIPanel::instance() {

@@ -15,7 +15,7 @@ public:
         using Orvale::PlatformButtonElement::PlatformButtonElement;
 
     private:
-        void onLinked() override;
+        Action linkedAction() const override;
     };
 
     static FBRewardPopupUIPanel& instance();

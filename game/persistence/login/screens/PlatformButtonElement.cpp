@@ -30,10 +30,7 @@ void PlatformButtonElement::onButtonClicked(UserPlatform platform) {
         PlatformUtils::UnLinkPlatform(platform);
         return;
     }
-    PlatformUtils::LinkPlatform(platform).onSuccess(whileAlive([this](bool linked) {
-        if (linked)
-            onLinked();
-    }));
+    PlatformUtils::LinkPlatform(platform).onSuccessCheck(true, linkedAction());
 }
 
 void PlatformButtonElement::localize(UserPlatform platform) {

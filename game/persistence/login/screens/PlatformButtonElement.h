@@ -20,8 +20,8 @@ public:
     static std::string _getOptionIcon(UserPlatform platform);
 
 protected:
-    /// After a link that succeeded.
-    virtual void onLinked() = 0;
+    /// What follows a link that succeeded. It must not need the button: a link rebuilds the lists of buttons.
+    virtual Action linkedAction() const = 0;
 
 private:
     void onButtonClicked(UserPlatform platform);

@@ -80,8 +80,10 @@ void grantFirstLinkReward() {
 
 Future<bool> LinkPlatform(UserPlatform platform) {
     AutoSaveController::instance().cloudsavePref = false;
-    const Future<CloudProfile> download = backend().LoginAndDownloadData(platform);
-    LoadingPopupUIPanel::instance().monitor(download, "LoadingLabel_Connecting");
+    // Shown first, so that the sign-in's own questions lie above it.
+    LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", false);
+    const Future<CloudProfile> download =
+        backend().LoginAndDownloadData(platform).andThen([] { LoadingPopupUIPanel::instance().hidePanel(); });
     const Future<bool> linked = download.flatmap([platform](const CloudProfile& cloud) {
         return cloud ? chooseProgress(cloud, platform) : confirmLink(platform);
     });

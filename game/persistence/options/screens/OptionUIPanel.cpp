@@ -62,8 +62,8 @@ const ZuLanguage* currentLanguage() {
 
 REGISTER_PANEL(OptionUIPanel, "UI/Option/option_panel");
 
-void OptionUIPanel::PlatformButtonElement::onLinked() {
-    ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+UIElement::Action OptionUIPanel::PlatformButtonElement::linkedAction() const {
+    return [] { ConfirmReceiveInventoryPopupUIPanel::instance().showQueue(); };
 }
 
 OptionUIPanel::LanguageOptionElement::LanguageOptionElement(const std::string& localizedName)

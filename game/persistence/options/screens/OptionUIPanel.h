@@ -35,7 +35,7 @@ public:
         using Orvale::PlatformButtonElement::PlatformButtonElement;
 
     private:
-        void onLinked() override;
+        Action linkedAction() const override;
     };
 
     /// A language's button: its look follows the selection, and it takes taps either way.

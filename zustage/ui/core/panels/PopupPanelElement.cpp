@@ -3,9 +3,19 @@
 #include "zuengine/foundation/logging/LogUtil.h"
 
 namespace ZuStage {
+namespace {
+
+/// Those that have been taken off the stack by a clear, and may still be on their way out.
+std::vector<PopupPanelElement*>& cleared() {
+    static auto& popups = *new std::vector<PopupPanelElement*>;
+    return popups;
+}
+
+}  // namespace
 
 PopupPanelElement::~PopupPanelElement() {
     std::erase(stack(), this);
+    std::erase(cleared(), this);
 }
 
 std::vector<PopupPanelElement*>& PopupPanelElement::stack() {
@@ -17,6 +27,7 @@ void PopupPanelElement::clearPopupStacks() {
     while (!stack().empty()) {
         PopupPanelElement* const top = stack().back();
         stack().pop_back();
+        cleared().push_back(top);
         top->hidePanel();
     }
 }
@@ -27,12 +38,15 @@ void PopupPanelElement::hidePanel() {
 }
 
 void PopupPanelElement::onPanelShown(const StateParamPtr&, int) {
+    std::erase(cleared(), this);
     std::erase(stack(), this);
     stack().push_back(this);
 }
 
 void PopupPanelElement::popSelf() {
-    if (stack().empty())
+    // An animated popup that a clear took off the stack ends its hide later, and that is no second hide.
+    const bool wasCleared = std::erase(cleared(), this) > 0;
+    if (stack().empty() && !wasCleared)
         ZuEngine::LogUtil::logError("Popup stack is empty at hide panel: " + panelPath());
     std::erase(stack(), this);
 }
