@@ -1,6 +1,8 @@
 // The lines that know the game.
 
 #include "app/startup/Startup.h"
+#include "game/characters/gallery/screens/SelectAgentPopupPanel.h"
+#include "game/characters/inventory/InventoryController.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
@@ -11,6 +13,7 @@
 #include "tools/playtest/script/Sight.h"
 #include "zuengine/foundation/core/Base64.h"
 #include "zuengine/foundation/core/Enums.h"
+#include "zuengine/observable/core/Map.h"
 
 #include <nlohmann/json.hpp>
 
@@ -71,6 +74,31 @@ void expectSaved(Playthrough&, Arguments& line) {
         throw ScriptFailure("it is " + found);
 }
 
+/// How many agents the last agent selection answered with; empty while none has.
+std::optional<int> chosenAgents;
+
+/// Asks for agents as a bounty mission does: any of those owned, none chosen yet.
+void chooseAgents(Playthrough& play, Arguments& line) {
+    const int min = static_cast<int>(line.number());
+    const int max = static_cast<int>(line.number());
+    std::vector<std::shared_ptr<const AgentItem>> owned;
+    for (const auto& agent : InventoryController::instance().agentMap()->values()->toList())
+        owned.push_back(agent);
+    chosenAgents.reset();
+    SelectAgentPopupPanel::instance().inquire(min, max, {}, owned, true, false).onSuccess([](const auto& chosen) {
+        chosenAgents = static_cast<int>(chosen.size());
+    });
+    play.runFrame();
+}
+
+void expectChosen(Playthrough&, Arguments& line) {
+    const int wanted = static_cast<int>(line.number());
+    if (!chosenAgents)
+        throw ScriptFailure("no agents have been chosen");
+    if (*chosenAgents != wanted)
+        throw ScriptFailure(std::to_string(*chosenAgents) + " were chosen");
+}
+
 /// For a script that begins in another scene, such as the coupon form, and goes on as the next start would.
 void startGame(Playthrough& play, Arguments&) {
     Kestin::Orvale::Startup::loadScene(Kestin::Orvale::Startup::entryScene);
@@ -84,6 +112,9 @@ const Command commands[] = {
     {"grant", "REWARD", "through the game's own dispatcher: Token(HardCurrency,100)", grant},
     {"expect saved", "FIELD VALUE", "a save made now holds that: Banks/0/level 2", expectSaved},
     {"write save", "FILE.json", "the present progress, in the form that --save takes", writeSave},
+    {"choose agents", "MIN MAX", "opens the agent selection over every owned agent, as a bounty mission does",
+     chooseAgents},
+    {"expect chosen", "COUNT", "the last agent selection was confirmed with that many", expectChosen},
 };
 
 [[maybe_unused]] const bool introduced = [] {
