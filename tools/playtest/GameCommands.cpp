@@ -85,9 +85,9 @@ void chooseAgents(Playthrough& play, Arguments& line) {
     for (const auto& agent : InventoryController::instance().agentMap()->values()->toList())
         owned.push_back(agent);
     chosenAgents.reset();
-    SelectAgentPopupPanel::instance().inquire(min, max, {}, owned, true, false).onSuccess([](const auto& chosen) {
-        chosenAgents = static_cast<int>(chosen.size());
-    });
+    const auto answer = SelectAgentPopupPanel::instance().inquire(min, max, {}, owned, true, false);
+    answer.onSuccess([](const auto& chosen) { chosenAgents = static_cast<int>(chosen.size()); });
+    answer.onFailure([] { /* closed without sending, as a mission ignores it */ });
     play.runFrame();
 }
 
