@@ -64,10 +64,7 @@ void TopBarUIElemnt::attachShortcuts() {
         .attach<NotifierElement>("notifier", NotifierID::REFERRAL_REWARD);
     subscriptionOverviewButton.setLeftClick(opening(GameState::UI_SubscriptionOverview));
 
-    boostOverviewButton.setLeftClick([] {
-        GameStateMachine::instance().goToStateSafe(
-            GameState::UI_ItemInventory, std::make_shared<ItemInventoryState::Param>(ItemInventoryTab::Overview));
-    });
+    boostOverviewButton.setLeftClick([] { ItemInventoryState::open(ItemInventoryTab::Overview); });
     boostOverviewButton.spliceInto(idleBoostTimer);
     boostOverviewButton.spliceInto(activeBoostTimer);
 }

@@ -16,6 +16,12 @@ public:
     };
 
     ItemInventoryState() : UIPanelGameState(ScreenSetup::overTower(GameState::UI_ItemInventory)) {}
+
+    /// Shows that tab: on the open screen at once, otherwise by entering the state.
+    static void open(ItemInventoryTab tab);
+
+private:
+    UIPanelElement* myPanel() const override;
 };
 
 }  // namespace Kestin::Orvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/config/ItemTypes.h"
+#include "zuengine/events/Registration.h"
+#include "zuengine/foundation/numbers/BigIntFloat.h"
+#include "zustage/ui/elements/SpriteElement.h"
+
+#include <map>
+
+namespace Kestin::Orvale {
+
+class BoostItem;
+class InstantCashItem;
+struct BoostMultiplierRecord;
+
+/// The card of a boost or of instant cash: its own sprite is the frame, "icon" the picture with its "duration", and
+/// "title" what it is worth.
+class BoostItemElement : public SpriteElement {
+public:
+    BoostItemElement() = default;
+    explicit BoostItemElement(const BoostItem& item) { setBoost(item); }
+    explicit BoostItemElement(const BoostMultiplierRecord& record) { setBoost(record); }
+    explicit BoostItemElement(const InstantCashItem& item) { setInstantCash(item); }
+
+    void setBoost(const BoostItem& item);
+    void setBoost(const BoostMultiplierRecord& record);
+    /// Follows the currency that the top bar shows, and the idle income of each currency shown so far.
+    void setInstantCash(const InstantCashItem& item);
+    void setIdleCashDisplay(int seconds, CurrencyType currency);
+
+    SpriteElement& icon = attach<SpriteElement>("icon");
+
+private:
+    void showDuration(int seconds);
+
+    std::map<CurrencyType, BigIntFloat> instantCashGainDict;  // what the item pays in each currency shown so far
+    Registration onCurrencyTypeChangeReg;
+    Registration onIdleCashChange;
+};
+
+}  // namespace Kestin::Orvale
