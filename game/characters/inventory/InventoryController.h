@@ -22,6 +22,7 @@
 
 namespace Kestin::Orvale {
 
+class AccessoryReward;
 class CharacterReward;
 struct FloorRecord;
 struct ProfileData;
@@ -70,6 +71,10 @@ public:
     /// For the burst of coins on the screen.
     const Event<>& onInstantCashUsed() const { return instantCashUsed; }
     BigIntFloat calculateInstantCash(int duration, CurrencyType currency) const;
+
+    /// Draws the chest's accessories, uses the chest up and grants them. The same accessory drawn twice comes once,
+    /// with both amounts, in the place where it was first drawn. Nothing is used up if the draw fails.
+    Validation<std::vector<std::shared_ptr<const AccessoryReward>>> openChest(ChestTier tier);
 
     bool hasEnoughAgentSouls(const AgentSoulCost& cost) const;
     /// Takes the agent's own souls first.
