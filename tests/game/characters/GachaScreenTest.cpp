@@ -1,7 +1,9 @@
 #include "game/characters/gacha/GachaController.h"
 #include "game/characters/gacha/screens/GachaGroupElement.h"
+#include "game/characters/gallery/screens/ConfirmLootTablePopupUIPanel.h"
 #include "game/config/tables/GachaInfo.h"
 #include "game/world/costs/Cost.h"
+#include "game/world/rewards/RewardDispatcher.h"
 #include "tests/game/support/InventoryFixture.h"
 #include "zustage/ui/core/OnElementCallback.h"
 
@@ -92,6 +94,20 @@ TEST_F(GachaPage, TheGuaranteeCountsDownAndStartsAgainOnceGiven) {
     EXPECT_EQ(page.getProperty("guaranteedRemain"), "1");
     GachaController::instance().startGacha("probe", 1, {}).value();
     EXPECT_EQ(page.getProperty("guaranteedRemain"), "10");
+}
+
+TEST_F(GachaPage, EveryPrizeListsAgentsByRarityThenTheRarestOtherPrizeFirst) {
+    const auto entry = [](const std::string& reward, double chance) {
+        return std::pair(RewardDispatcher::decodeReward(reward), chance);
+    };
+    LootTable table{entry("Chest(Normal,1)", 0.3), entry("Character(Agent,pip_0)", 0.2), entry("Chest(Rare,1)", 0.01),
+                    entry("Character(Agent,glimmer_0)", 0.001), entry("Character(Agent,maud_0)", 0.2)};
+    std::ranges::stable_sort(table, {}, &ConfirmLootTablePopupUIPanel::getRewardSortKey);
+    std::vector<std::string> order;
+    for (const auto& [reward, chance] : table)
+        order.push_back(reward->encode());
+    EXPECT_THAT(order, testing::ElementsAre("Character(Agent,glimmer_0)", "Character(Agent,pip_0)",
+                                            "Character(Agent,maud_0)", "Chest(Rare,1)", "Chest(Normal,1)"));
 }
 
 }  // namespace
