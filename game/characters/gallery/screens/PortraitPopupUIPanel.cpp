@@ -13,7 +13,7 @@ namespace Kestin::Orvale {
 
 namespace {
 
-constexpr char greetingEvent[] = "event:/Character_greetings/";
+constexpr char greetingEvent[] = "event:/Character_greetings/{0}";
 constexpr float shortTouch = 0.1f;  // seconds
 
 bool isCollected(const std::string& agentId) {
@@ -107,7 +107,7 @@ void PortraitPopupUIPanel::playGreeting(const std::string& sound) {
     IAudioSystem* audio = AudioController::instance();
     if (!audio || sound.empty())
         return;
-    audio->loadBankAudio(sound).onComplete([event = greetingEvent + sound](const Validation<bool>&) {
+    audio->loadBankAudio(sound).onComplete([event = formatText(greetingEvent, sound)](const Validation<bool>&) {
         if (IAudioSystem* loaded = AudioController::instance())
             loaded->play(AudioChannels::VO, event);
     });
