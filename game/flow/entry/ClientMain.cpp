@@ -1,6 +1,7 @@
 #include "game/flow/entry/ClientMain.h"
 
 #include "game/config/tables/PackageInfo.h"
+#include "game/flow/debug/DebugButtonController.h"
 #include "game/flow/entry/OutsideServices.h"
 #include "game/flow/entry/ProcessSetup.h"
 #include "game/flow/loading/LoadingPopupUIPanel.h"
@@ -112,6 +113,8 @@ void ClientMain::onCreate() {
     SpriteAtlasManager::instance().initialize();
     GameStateMachine::instance().initialize();
     OutsideServices::startAnalytics(Chosen::debugAnalytics.value());
+    if (debug())
+        DebugButtonController::CreateInstance();
 
     OptionsController& options = OptionsController::instance();
     powerSaveReg = options.onPowerSaveChanged().register_([this](int minutes) { onPowerSavePrefUpdated(minutes); });
