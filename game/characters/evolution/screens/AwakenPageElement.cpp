@@ -1,0 +1,235 @@
+#include "game/characters/evolution/screens/AwakenPageElement.h"
+
+#include "game/characters/evolution/screens/EvolutionUIPanel.h"
+#include "game/characters/gallery/GalleryController.h"
+#include "game/characters/gallery/screens/GalleryPopupUIPanel.h"
+#include "game/characters/gallery/screens/PortraitPopupUIPanel.h"
+#include "game/characters/inventory/InventoryController.h"
+#include "game/config/tables/AgentInfo.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/shop/products/ShopController.h"
+#include "zuengine/observable/core/Map.h"
+#include "zustage/ui/lists/ExpandingUISequence.h"
+
+namespace Kestin::Orvale {
+
+namespace {
+
+constexpr char reductionProduct[] = "Awakening_Ingredient_Reduction";
+
+// The portrait's tweens
+constexpr char TWEEN_SHINE[] = "shine";
+constexpr char TWEEN_AWAKEN[] = "awaken";
+constexpr char TWEEN_SHAKE[] = "shake";
+constexpr char TWEEN_ADD[] = "add";
+
+}  // namespace
+
+AwakenPageElement::AwakenPageElement(Action cancelAction)
+    : awakenButton(attach<SelectToggleButtonElement>("awakenButton", ToggleInteracterableMode::Enable)),
+      characterList(attach<AutoExpandingUISequence<CharacterSelectionItemElement>>("characterList")),
+      animationTrigger(characterList.attach<TriggerElement>()), cancelAction(std::move(cancelAction)) {
+    blocker.setEnabled(false);
+    sortButton.setCurrentState(SortState::Down);
+    sortButton.setLeftClick([this] {
+        sortButton.setCurrentState(sortButton.currentState() == SortState::Down ? SortState::Up : SortState::Down);
+        updateSort();
+    });
+    selectCharacterButton.setLeftClick([this] { chooseAgent(false); });
+    autoSelectButton.setLeftClick([this] { autoSelect(); });
+    clearButton.setLeftClick([this] { clearSelection(); });
+    awakenButton.setProperty("required", std::string("5"));
+    awakenButton.setProperty("selected", std::string("0"));
+    awakenButton.setLeftClick([this] { awaken(); });
+    portraitTween.setTweenFinishCallback([this](const std::string& tweenId) { onPortraitTweenFinish(tweenId); });
+
+    const auto& shop = ShopController::instance();
+    productReg = shop.productBoughtMap()->monitor(std::string(reductionProduct), [this] {
+        const int owned = ShopController::instance().getProductPurchasedCount(reductionProduct);
+        setRequired(owned >= 1 ? InventoryController::REDUCED_AWAKEN_REQUIRED_COUNT
+                               : InventoryController::DEFAULT_AWAKEN_REQUIRED_COUNT);
+    });
+}
+
+void AwakenPageElement::start() {
+    SubPageElement::start();
+    portraitTween.setEnabled(false);
+    characterList.setSequence(std::vector<Item>{});
+    emptyIcon.setEnabled(true);
+    // A purchase made before the page was built is not announced to it.
+    setRequired(InventoryController::instance().awakenRequiredCount());
+
+    EvolutionUIPanel& panel = EvolutionUIPanel::instance();
+    const auto& asked = panel.cachedStateParam();
+    if (asked && asked->targetState == EvolutionUIPanel::UIState::Awaken && asked->selectedAgent) {
+        const AgentInfo& agent = *asked->selectedAgent;
+        panel.dropCachedStateParam();
+        onCharacterSelected(agent);
+        return;
+    }
+    chooseAgent(true);
+}
+
+void AwakenPageElement::reset() {
+    SubPageElement::reset();
+    selection.clear();
+    currentElements.clear();
+    animationTrigger.clearTrigger();
+    showAgentAction = nullptr;
+    blocker.setEnabled(false);
+}
+
+void AwakenPageElement::chooseAgent(bool cancelOnClose) {
+    GalleryPopupUIPanel::instance()
+        .inquire(0, 1, true)
+        .onComplete(whileAlive([this, cancelOnClose](const Validation<const AgentInfo*>& chosen) {
+            if (!chosen.hasException() && chosen.value()) {
+                onCharacterSelected(*chosen.value());
+            } else if (cancelOnClose && isSelected()) {
+                resetTween(TWEEN_SHOW);
+                cancelAction();
+            }
+        }));
+}
+
+void AwakenPageElement::setRequired(int required) {
+    selection.updateMax(required);
+    awakenButton.setProperty("required", toText(required));
+    refreshSelection();
+}
+
+void AwakenPageElement::onCharacterSelected(const AgentInfo& info) {
+    currentinfo = &info;
+    selection.clear();
+    playNormalAnimation();
+    portrait.setTexture(info.portraitPath);
+
+    currentElements.clear();
+    const auto copies = InventoryController::instance().availableSortedAgentIdGroup()->at(info.id);
+    for (const AgentPtr& agent : *copies) {
+        const auto item = std::make_shared<CharacterSelectionItemElement>(agent);
+        item->setLeftClick([this, row = std::weak_ptr(item)] {
+            if (const Item clicked = row.lock())
+                onItemClicked(clicked);
+        });
+        currentElements.push_back(item);
+    }
+    refreshSelection();
+    updateSort();
+}
+
+void AwakenPageElement::updateSort() {
+    std::vector<Item> shown = selection.getSelection()->toList();
+    const auto addUnselected = [&](const Item& item) {
+        if (!item->isSelected())
+            shown.push_back(item);
+    };
+    if (sortButton.currentState() == SortState::Up)
+        std::ranges::for_each(currentElements, addUnselected);
+    else
+        std::ranges::for_each(currentElements.rbegin(), currentElements.rend(), addUnselected);
+    characterList.setSequence(shown);
+    scrollRect.scrollToTop();
+    emptyIcon.setEnabled(shown.empty());
+}
+
+void AwakenPageElement::onItemClicked(const Item& item) {
+    if (selection.select(item))
+        refreshSelection();
+}
+
+void AwakenPageElement::autoSelect() {
+    characterList.forEach([this](const Item& item) {
+        if (!item->isSelected() && !selection.isFull())
+            selection.select(item);
+    });
+    refreshSelection();
+}
+
+void AwakenPageElement::clearSelection() {
+    selection.clear();
+    refreshSelection();
+}
+
+void AwakenPageElement::refreshSelection() {
+    const auto picked = selection.getSelection();
+    for (int index = 0; index < picked->Count(); ++index)
+        picked->at(index)->setIndex(index + 1);
+    awakenButton.setProperty("selected", toText(picked->Count()));
+    awakenButton.setIsSelected(selection.isFull());
+}
+
+// Awakening
+
+void AwakenPageElement::awaken() {
+    const std::vector<Item> picked = selection.getSelection()->toList();
+    std::vector<ItemID> ids;
+    for (const Item& item : picked)
+        ids.push_back(item->item()->itemID);
+    const Validation<const AgentInfo*> awakened = InventoryController::instance().awakenAgent(ids);
+    if (awakened.hasException()) {
+        ConfirmationPopupUIPanel::instance().showException(awakened.exception());
+        return;
+    }
+
+    std::vector<int> positions;
+    for (const Item& item : picked) {
+        item->dissolve();
+        characterList.forEachIdx([&](int index, const Item& shown) {
+            if (shown == item)
+                positions.push_back(index);
+        });
+    }
+    blocker.setEnabled(true);
+    selection.clear();
+    refreshSelection();
+
+    const AgentInfo* row = awakened.value();
+    showAgentAction = [this, row] { endAwakening(row); };
+    blocker.setLeftClick([this, row] { endAwakening(row); });
+    animationTrigger.setTriggerCallback([this] { playAwakening(); });
+    animationTrigger.trigger(positions);
+}
+
+void AwakenPageElement::playAwakening() {
+    portraitParticles.setSimulationSpeed(10);
+    portraitParticles.setEmissionRate(20);
+    portraitTween.resetTween(TWEEN_SHINE);
+    portraitTween.startTween(TWEEN_AWAKEN);
+    portraitTween.startTween(TWEEN_SHAKE);
+    portraitTween.startTween(TWEEN_ADD);
+}
+
+void AwakenPageElement::playNormalAnimation() {
+    portraitTween.setEnabled(true);
+    portraitParticles.setSimulationSpeed(1);
+    portraitParticles.setEmissionRate(1);
+    portraitTween.resetTween(TWEEN_AWAKEN);
+    portraitTween.resetTween(TWEEN_SHAKE);
+    portraitTween.resetTween(TWEEN_ADD);
+    portraitTween.startTween(TWEEN_SHINE);
+}
+
+void AwakenPageElement::onPortraitTweenFinish(const std::string& tweenId) {
+    if (tweenId == TWEEN_SHINE || tweenId == TWEEN_AWAKEN || tweenId == TWEEN_SHAKE) {
+        portraitTween.startTween(tweenId);
+    } else if (tweenId == TWEEN_ADD && showAgentAction) {
+        const Action end = std::move(showAgentAction);
+        showAgentAction = nullptr;
+        end();
+    }
+}
+
+void AwakenPageElement::endAwakening(const AgentInfo* awakened) {
+    showAgentAction = nullptr;
+    blocker.setLeftClick(nullptr);
+    animationTrigger.clearTrigger();
+    animationTrigger.setTriggerCallback(nullptr);
+    if (currentinfo)
+        onCharacterSelected(*currentinfo);
+    blocker.setEnabled(false);
+    if (awakened)
+        PortraitPopupUIPanel::instance().inquire(*awakened);
+}
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/characters/evolution/screens/CharacterSelectionItemElement.h"
+#include "game/characters/sorting/SortGroupElement.h"
+#include "zuengine/events/Registration.h"
+#include "zustage/ui/elements/AnimationElements.h"
+#include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/PageElements.h"
+#include "zustage/ui/elements/ScrollRectElement.h"
+#include "zustage/ui/elements/SelectionHandlers.h"
+#include "zustage/ui/elements/StateButtonElement.h"
+#include "zustage/ui/elements/TextureElement.h"
+#include "zustage/ui/elements/TweenElement.h"
+#include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Kestin::Orvale {
+
+struct AgentInfo;
+
+/// Turns several copies of one agent into one copy of its awakened form, with a show that ends on its portrait.
+class AwakenPageElement final : public SubPageElement {
+public:
+    using Item = std::shared_ptr<CharacterSelectionItemElement>;
+
+    explicit AwakenPageElement(Action cancelAction);
+
+    void start() override;
+    void reset() override;
+
+    void onCharacterSelected(const AgentInfo& info);
+
+private:
+    void chooseAgent(bool cancelOnClose);
+    void setRequired(int required);
+    void updateSort();
+    void onItemClicked(const Item& item);
+    void autoSelect();
+    void clearSelection();
+    void refreshSelection();
+    void awaken();
+    void playAwakening();
+    void playNormalAnimation();
+    void onPortraitTweenFinish(const std::string& tweenId);
+    void endAwakening(const AgentInfo* awakened);
+
+    ButtonElement& blocker = attach<ButtonElement>("blocker");
+    TextureElement& portrait = attach<TextureElement>("portrait");
+    TweenElement& portraitTween = portrait.attach<TweenElement>();
+    ParticleSystemElement& portraitParticles = portrait.attach<ParticleSystemElement>();
+    SortButtonElement& sortButton = attach<SortButtonElement>("sortButton");
+    ButtonElement& selectCharacterButton = attach<ButtonElement>("selectCharacterButton");
+    ButtonElement& autoSelectButton = attach<ButtonElement>("autoSelectButton");
+    ButtonElement& clearButton = attach<ButtonElement>("clearButton");
+    SelectToggleButtonElement& awakenButton;
+    ScrollRectElement& scrollRect = attach<ScrollRectElement>();
+    AutoExpandingUISequence<CharacterSelectionItemElement>& characterList;
+    TriggerElement& animationTrigger;
+    UIElement& emptyIcon = attach<UIElement>("emptyIcon");
+
+    FlexibleSelectionList<CharacterSelectionItemElement> selection{5};
+    std::vector<Item> currentElements;
+    const AgentInfo* currentinfo = nullptr;
+    Action cancelAction;
+    Action showAgentAction;  // the end of the awakening, while one is under way
+    Registration productReg;
+};
+
+}  // namespace Kestin::Orvale
