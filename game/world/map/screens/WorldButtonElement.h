@@ -27,6 +27,8 @@ public:
     WorldButtonElement(const WorldInfo& info, UIElement& mapSelectable);
 
     const WorldInfo& info() const { return info_; }
+    const StateButtonElement<CurrencyType>& openButton() const { return activeButton; }
+    const StateButtonElement<ActiveInactiveState>& unlockButton() const { return inactiveButton; }
 
     void updateRecord(const std::shared_ptr<const WorldRecord>& record);
     void updateCostEnough(bool enough);
