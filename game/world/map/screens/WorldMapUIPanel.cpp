@@ -1,6 +1,7 @@
 #include "game/world/map/screens/WorldMapUIPanel.h"
 
 #include "game/characters/gallery/GalleryController.h"
+#include "game/characters/gallery/screens/GalleryPopupUIPanel.h"
 #include "game/config/tables/WorldInfo.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
@@ -83,6 +84,10 @@ WorldMapUIPanel::WorldMapUIPanel()
     collectPanel.setLeftClick([this] { onPressSidePanel(collectPanel); });
     prestigePanel.setLeftClick([this] { onPressSidePanel(prestigePanel, NotifierID::PRESTIGE); });
     prestigePanel.attach<NotifierElement>("notifier", NotifierID::PRESTIGE);
+    attach<ButtonElement>("galleryButton", [this] {
+        panelSelector.clear();
+        GalleryPopupUIPanel::instance().inspect();
+    }).attach<NotifierElement>("notifier", NotifierID::GALLERY);
     for (const FeatureButton& feature : featureButtons) {
         auto& button = attach<ButtonElement>(feature.path, [this, screen = feature.screen] {
             panelSelector.clear();
