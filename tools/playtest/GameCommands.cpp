@@ -105,7 +105,13 @@ void startGame(Playthrough& play, Arguments&) {
     play.runFrame();
 }
 
+/// The game's own way out, such as the quit question's yes, ends the run: this must be the last line.
+void untilQuit(Playthrough& play, Arguments&) {
+    play.runUntil([&] { return play.hasQuit(); }, "the game quits");
+}
+
 const Command commands[] = {
+    {"until quit", "", "runs frames until the game has quit itself; the script's last line", untilQuit},
     {"start game", "", "leaves the scene for the game's first one, with the same data and backend", startGame},
     {"until state", "NAME", "runs frames until the game is in it; fails after 120 s", untilState},
     {"expect state", "NAME", "the game is in it", expectState},

@@ -1,5 +1,6 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/characters/items/StackableItem.h"
+#include "game/persistence/appstore/screens/RatingPopupUIPanel.h"
 #include "game/persistence/coupons/admin/CouponSceneController.h"
 #include "game/persistence/login/screens/PlatformButtonElement.h"
 #include "game/persistence/options/screens/RedeemCouponPopupUIPanel.h"
@@ -8,6 +9,7 @@
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "game/persistence/save/screens/ProfileAdoption.h"
 #include "game/persistence/statistics/screens/StatisticsPopupUIPanel.h"
+#include "game/progression/tv/MiscDataController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/rewards/RewardDispatcher.h"
 #include "tests/game/support/GameFixture.h"
@@ -125,6 +127,28 @@ TEST_F(StatisticsPopupTest, AWorldIsCountedOnlyOnceItIsOpenAndEveryFloorWithoutA
     EXPECT_EQ(stats[0].activeLevelCount, 0);
     EXPECT_EQ(stats[0].idleLevelCount(), stats[0].totalLevelCount);
     EXPECT_EQ(stats[0].idleIncome.toString(), "0");
+}
+
+}  // namespace
+}  // namespace Kestin::Orvale
+
+namespace Kestin::Orvale {
+namespace {
+
+class RatingPopupTest : public GameFixture {};
+
+TEST_F(RatingPopupTest, AnAnswerRecordsTheCalendarAndTheThanksGiveOneBoostOnce) {
+    RatingPopupUIPanel& rating = RatingPopupUIPanel::instance();
+    rating.SetRatingStar(2);
+    rating.OnSubmit(true);  // three stars: no review
+    EXPECT_EQ(MiscDataController::instance().miscRecord.lastRatingIndex, 0);
+    EXPECT_FALSE(MiscDataController::instance().miscRecord.shownRating);
+
+    rating.OnClickedOK();
+    rating.OnClickedOK();
+    EXPECT_EQ(InventoryController::instance().getStackableAmount(BoostItem::genKey(2, 600)), 1);
+    EXPECT_TRUE(MiscDataController::instance().miscRecord.shownRating);
+    EXPECT_FALSE(MiscDataController::instance().canShowRatingPopup());
 }
 
 }  // namespace
