@@ -84,7 +84,8 @@ void GachaAgentDetailPopupUIPanel::setAgentInfo(const AgentInfo& info, bool isNe
                 EventManager::instance().triggerEvent(TutorialEvents::onGachaClickEvolved);
         });
     }
-    infoButton.setLeftClick([own = &info] { PortraitPopupUIPanel::instance().inquire(*own); });
+    // Nobody waits for the portrait: a close by the back key is no failure to report.
+    infoButton.setLeftClick([own = &info] { PortraitPopupUIPanel::instance().inquire(*own).onFailure([] {}); });
 }
 
 void GachaAgentDetailPopupUIPanel::setUnlocked(bool unlocked) {

@@ -102,6 +102,12 @@ void GachaUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     }));
 }
 
+void GachaUIPanel::hidePanel() {
+    newAgentQueue.clear();
+    GachaAgentDetailPopupUIPanel::instance().hidePanelImmediate();
+    AnimatedUIPanelElement::hidePanel();
+}
+
 void GachaUIPanel::onPageChanged(int page) {
     gachaList.forEachIdx(
         [page](int index, const std::shared_ptr<GachaGroupElement>& group) { group->setShow(index == page); });

@@ -78,6 +78,9 @@ public:
 
     static GachaUIPanel& instance();
 
+    /// Newcomers not yet greeted stay in the gallery: their greeting does not follow the player off this screen.
+    void hidePanel() override;
+
     void startGacha(const std::string& gachaId, int gachaCount, const std::vector<CostPtr>& costs);
     void startAnimation();
     void onResetClicked();

@@ -103,7 +103,7 @@ void GalleryPopupUIPanel::onButtonClicked(const AgentInfo& info) {
 void GalleryPopupUIPanel::inspect() {
     setProperty("title", LocalizationKey("GalleryUI_Inspect").localized());
     NotifyController::instance().setNotifier(NotifierID::GALLERY, false);
-    onClickedAction = [](const AgentInfo& info) { PortraitPopupUIPanel::instance().inquire(info); };
+    onClickedAction = [](const AgentInfo& info) { PortraitPopupUIPanel::instance().inquire(info).onFailure([] {}); };
     setupPanel(0, 0, true);
     showPanel();
 }

@@ -1,8 +1,10 @@
 #include "game/characters/gallery/screens/PortraitPopupUIPanel.h"
 
+#include "game/characters/evolution/screens/EvolutionUIPanel.h"
 #include "game/characters/gallery/GalleryController.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/AgentInfo.h"
+#include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/core/Seq.h"
@@ -99,7 +101,14 @@ void PortraitPopupUIPanel::setupEvolveButton(const AgentInfo& info, bool collect
     const bool open = GalleryController::instance().unlockedAwakenVar().getValue() > 0;
     evolveButton.setInteractable(open);
     evolveButton.setCurrentState(open ? ActiveInactiveState::active : ActiveInactiveState::inactive);
-    evolveButton.setLeftClick(nullptr);
+    evolveButton.setLeftClick([this, plain, open] {
+        if (!open)
+            return;
+        hidePanel();
+        GameStateMachine::instance().goToStateSafe(
+            GameState::UI_Evolution,
+            std::make_shared<EvolutionUIPanel::Param>(EvolutionUIPanel::UIState::Awaken, plain));
+    });
 }
 
 void PortraitPopupUIPanel::playGreeting(const std::string& sound) {
