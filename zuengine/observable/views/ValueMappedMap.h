@@ -87,18 +87,19 @@ private:
 /// The element type of the live list that a pointer points to.
 template <class ListPtr>
 requires std::derived_from<typename ListPtr::element_type, Seq<typename ListPtr::element_type::value_type>>
-using ElementOf = typename ListPtr::element_type::value_type;
+using ListElementOf = typename ListPtr::element_type::value_type;
 
 /// `source | mapValue(mapFn)`: the same keys with other values. A grouping whose lists are mapped to lists stays one.
 template <class MapFn>
 auto mapValue(MapFn mapFn) {
-    return ViewOperator{
-        [mapFn]<class K, class V>(const MapPtr<K, V>& source) -> MapPtr<K, ResultOf<MapFn, V>> {
-            return std::make_shared<ValueMappedMap<K, V, ResultOf<MapFn, V>>>(*source, mapFn);
-        },
-        [mapFn]<class K, class V>(const GroupPtr<K, V>& source) -> GroupPtr<K, ElementOf<ResultOf<MapFn, SeqPtr<V>>>> {
-            return std::make_shared<ValueMappedGroup<K, V, ElementOf<ResultOf<MapFn, SeqPtr<V>>>>>(source, mapFn);
-        }};
+    return ViewOperator{[mapFn]<class K, class V>(const MapPtr<K, V>& source) -> MapPtr<K, ResultOf<MapFn, V>> {
+                            return std::make_shared<ValueMappedMap<K, V, ResultOf<MapFn, V>>>(*source, mapFn);
+                        },
+                        [mapFn]<class K, class V>(
+                            const GroupPtr<K, V>& source) -> GroupPtr<K, ListElementOf<ResultOf<MapFn, SeqPtr<V>>>> {
+                            return std::make_shared<ValueMappedGroup<K, V, ListElementOf<ResultOf<MapFn, SeqPtr<V>>>>>(
+                                source, mapFn);
+                        }};
 }
 
 }  // namespace ZuEngine
