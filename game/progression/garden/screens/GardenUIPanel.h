@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/config/tables/GardenInfo.h"
+#include "zuengine/events/Registration.h"
+#include "zuengine/foundation/containers/Pair.h"
+#include "zuengine/observable/ObservableFwd.h"
+#include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
+#include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Kestin::Orvale {
+
+class CurrencyItemElement;
+class GardenRoomElement;
+struct GardenRecord;
+class UISkeletonModelElement;
+
+/// The garden: a room for each of its buffs, to build and to hurry, with the player's own agents strolling about in
+/// those that are built.
+class GardenUIPanel final : public AnimatedUIPanelElement {
+public:
+    using ModelPtr = std::shared_ptr<UISkeletonModelElement>;
+
+    /// Places for agents in a room.
+    static constexpr int MAX_DRAGON_PER_ROOM = 4;
+
+    static GardenUIPanel& instance();
+
+    void hidePanel() override;
+
+    /// The agents of a room, padded with empty places and in a random order.
+    SeqPtr<ModelPtr> roomModels(GardenType type) const { return modelGroup.at(type); }
+
+private:
+    GardenUIPanel();
+
+    void onPanelShown(const StateParamPtr& param, int prevState) override;
+    bool destructibleInLowSpec() const override { return true; }
+
+    void rollModels();
+    /// Gives the room one more agent from those still to hand out. False once none is left.
+    bool placeModel(GardenType type);
+    int placedCount(GardenType type) const;
+    void showRoom(const std::shared_ptr<const GardenRecord>& record);
+
+    UISequence<CurrencyItemElement>& currencies;
+    ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
+    ButtonElement& roomRoster = attach<ButtonElement>("room_roster");
+    UISequence<UISkeletonModelElement>& rosterList;
+    UIElementMap<GardenRoomElement>& rooms;
+
+    std::shared_ptr<MutableMap<std::string, std::shared_ptr<GardenRoomElement>>> roomMap;
+    std::vector<std::string> ownedDragons;  // model paths still to hand out, while the screen is shown
+    std::shared_ptr<MutableSeq<ModelPtr>> rosterRoomModels;
+    std::shared_ptr<MutableSeq<ImmutablePair<GardenType, ModelPtr>>> modelSeq;
+    GroupPtr<GardenType, ImmutablePair<GardenType, ModelPtr>> modelOriGroup;
+    std::map<GardenType, SeqPtr<ModelPtr>> modelGroup;
+    Registration gardenReg;
+};
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,143 @@
+#include "game/progression/research/screens/ResearchUIPanel.h"
+
+#include "game/characters/inventory/InventoryController.h"
+#include "game/characters/items/CurrencyItem.h"
+#include "game/config/CurrencyHelper.h"
+#include "game/config/tables/ResearchInfo.h"
+#include "game/flow/loading/LoadingPopupUIPanel.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/states/Registry.h"
+#include "game/progression/research/ResearchController.h"
+#include "game/progression/research/screens/ResearchState.h"
+#include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
+#include "zuengine/foundation/numbers/NumberText.h"
+#include "zuengine/observable/containers/MutableMap.h"
+#include "zuengine/observable/core/Map.h"
+#include "zustage/concurrent/scheduler/Schedulers.h"
+#include "zustage/ui/lists/UIElementMap.h"
+
+namespace Kestin::Orvale {
+
+namespace {
+
+/// Long enough for the player to see that something is being worked out.
+constexpr float upgradeDelay = 0.5f;
+
+}  // namespace
+
+/// The button of one node of the tree, with the lock that covers it until the node before has a level.
+class ResearchNodeUI final : public ButtonElement {
+public:
+    ResearchNodeUI(std::string nodeID, int level, int maxLevel) : nodeID(std::move(nodeID)) {
+        setProperty("level", formatText("{0}/{1}", level, maxLevel));
+    }
+
+    const std::string nodeID;
+    UIElement& overlay = attach("Overlay");
+};
+
+REGISTER_PANEL(ResearchUIPanel, "UI/Research/research_panel");
+
+ResearchUIPanel& ResearchUIPanel::instance() {
+    static auto& panel = *new ResearchUIPanel;
+    return panel;
+}
+
+ResearchUIPanel::ResearchUIPanel()
+    : nodes(attach<UIElementMap<ResearchNodeUI>>("nodes")),
+      nodeMap(MutableMap<std::string, std::shared_ptr<ResearchNodeUI>>::create()) {
+    backButton.setLeftClick([] { ResearchState::shared()->physicalBackButton(); });
+    upgradeButton.setLeftClick([this] { onUpgradeButtonClicked(); });
+
+    for (const CurrencyType type : CurrencyHelper::ResearchCurrencyTypes)
+        showCurrency(type);
+    currencyReg = InventoryController::instance().currencyMap()->registerNewValue(
+        [this](const CurrencyType& type, const CurrencyPtr&, const CurrencyPtr&) {
+            if (CurrencyHelper::isResearchCurrency(type))
+                showCurrency(type);
+        });
+
+    const MapPtr<std::string, int> levels = ResearchController::instance().researchMap();
+    for (const std::string& nodeID : levels->Keys())
+        makeNode(nodeID);
+    nodes.setMap(nodeMap);
+    updateOverlays();
+    levelReg = levels->registerNewValue([this](const std::string& nodeID, const int&, const int&) {
+        makeNode(nodeID);
+        updateOverlays();
+    });
+    setEnabled(false);
+}
+
+void ResearchUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
+    AnimatedUIPanelElement::onPanelShown(param, prevState);
+    info.setEnabled(false);
+    currentNodeID.clear();
+}
+
+void ResearchUIPanel::showCurrency(CurrencyType type) {
+    setProperty(toText(type), BigIntegerExtension::toDisplayString(InventoryController::instance().getCurrency(type)));
+}
+
+void ResearchUIPanel::makeNode(const std::string& nodeID) {
+    const ResearchInfo& row = ResearchInfoManager::instance().at(nodeID);
+    auto node = std::make_shared<ResearchNodeUI>(nodeID, ResearchController::instance().GetCurrentResearchLevel(nodeID),
+                                                 row.maxLevel());
+    node->setLeftClick([this, nodeID] { SelectNode(nodeID); });
+    nodeMap->upsert(nodeID, std::move(node));
+}
+
+void ResearchUIPanel::updateOverlays() {
+    const ResearchController& research = ResearchController::instance();
+    for (const auto& node : nodeMap->Values()) {
+        const ResearchInfo& row = ResearchInfoManager::instance().at(node->nodeID);
+        if (row.previousNodeID.empty() || research.GetCurrentResearchLevel(row.previousNodeID) >= 1)
+            node->overlay.setEnabled(false);
+    }
+}
+
+void ResearchUIPanel::SelectNode(const std::string& nodeID) {
+    const ResearchController& research = ResearchController::instance();
+    const ResearchInfo& row = ResearchInfoManager::instance().at(nodeID);
+    currentNodeID = nodeID;
+    const int level = research.GetCurrentResearchLevel(nodeID);
+    info.setProperty("level", level);
+    if (level < row.maxLevel()) {
+        if (level > 0 || row.previousNodeID.empty() || research.GetCurrentResearchLevel(row.previousNodeID) > 0) {
+            info.setCurrentState(ResearchNodeState::Unlocked);
+            info.setProperty("value", row.getValueString(level + 1));
+            const CostPtr& cost = elementAt(row.getCosts(), level);
+            if (const auto* currency = dynamic_cast<const CurrencyCost*>(cost.get())) {
+                upgradeButton.setProperty("cost", BigIntegerExtension::toDisplayString(currency->amount));
+                upgradeSprite.setSpriteName("item_currency_" + toText(currency->currencyType));
+            }
+            const bool enough = CostHandler::hasEnough(cost);
+            upgradeButton.setInteractable(enough);
+            upgradeButton.setCurrentState(enough ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+        } else {
+            info.setCurrentState(ResearchNodeState::Locked);
+        }
+    } else {
+        info.setCurrentState(ResearchNodeState::Max);
+    }
+    info.setProperty("researchDescription", row.getLocalizedDescription(level));
+    info.setEnabled(true);
+}
+
+void ResearchUIPanel::onUpgradeButtonClicked() {
+    LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
+    upgradeTask = FrameTimeScheduler::Shared().addTask(upgradeDelay, [this] {
+        LoadingPopupUIPanel::instance().hidePanel();
+        const std::string nodeID = currentNodeID;
+        const Validation<bool> upgraded = ResearchController::instance().UpgradeResearch(nodeID);
+        if (upgraded.hasException())
+            return;
+        if (upgraded.value())
+            SelectNode(nodeID);
+        else
+            ConfirmationPopupUIPanel::instance().inquire("Message_ErrorUpgradeResearch", "OK", ConfirmationType::Error);
+    });
+}
+
+}  // namespace Kestin::Orvale

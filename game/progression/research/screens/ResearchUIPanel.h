@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/config/ItemTypes.h"
+#include "zuengine/concurrent/TaskCancelAction.h"
+#include "zuengine/events/Registration.h"
+#include "zuengine/observable/ObservableFwd.h"
+#include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
+#include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/SpriteElement.h"
+#include "zustage/ui/elements/StateButtonElement.h"
+#include "zustage/ui/elements/StateControl.h"
+#include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <memory>
+#include <string>
+
+namespace Kestin::Orvale {
+
+BOOST_DEFINE_ENUM_CLASS(ResearchNodeState, Locked, Unlocked, Max)
+
+class ResearchNodeUI;
+
+/// The research tree: a button for every node, and a box that tells what the tapped one does and sells its next
+/// level.
+class ResearchUIPanel final : public AnimatedUIPanelElement {
+public:
+    static ResearchUIPanel& instance();
+
+private:
+    ResearchUIPanel();
+
+    std::string atlasPath() const override { return "Atlas/research"; }
+    bool destructibleInLowSpec() const override { return true; }
+    void onPanelShown(const StateParamPtr& param, int prevState) override;
+
+    void showCurrency(CurrencyType type);
+    void makeNode(const std::string& nodeID);
+    void updateOverlays();
+    void SelectNode(const std::string& nodeID);
+    void onUpgradeButtonClicked();
+
+    ButtonElement& backButton = attach<ButtonElement>("backButton");
+    UIElementMap<ResearchNodeUI>& nodes;
+    StateControl<ResearchNodeState>& info = attach<StateControl<ResearchNodeState>>("info");
+    StateButtonElement<ActiveInactiveState>& upgradeButton =
+        info.attach<StateButtonElement<ActiveInactiveState>>("upgradeButton");
+    SpriteElement& upgradeSprite = upgradeButton.attach<SpriteElement>();
+
+    std::shared_ptr<MutableMap<std::string, std::shared_ptr<ResearchNodeUI>>> nodeMap;
+    std::string currentNodeID;  // shown in the info box; empty for none
+    Registration currencyReg;
+    Registration levelReg;
+    TaskCancelAction upgradeTask;
+};
+
+}  // namespace Kestin::Orvale
