@@ -5,6 +5,7 @@
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/widgets/RewardElements.h"
+#include "game/persistence/appstore/screens/RatingPopupUIPanel.h"
 #include "game/progression/daily/DailyRewardController.h"
 #include "game/progression/daily/screens/DailyRewardState.h"
 #include "game/progression/missions/ClaimState.h"
@@ -104,7 +105,12 @@ void DailyRewardUIPanel::onClickedCollectButton() {
         ConfirmationPopupUIPanel::instance().showException(claimed.exception());
         return;
     }
-    ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+    // Someone who keeps coming back may like the game enough to say so.
+    const int day = claimed.value()->day;
+    ConfirmReceiveInventoryPopupUIPanel::instance().showQueue().onComplete([day](const Validation<bool>&) {
+        if (day > 1)
+            RatingPopupUIPanel::instance().inquire();
+    });
 }
 
 void DailyRewardUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {

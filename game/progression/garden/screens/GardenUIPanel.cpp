@@ -1,5 +1,6 @@
 #include "game/progression/garden/screens/GardenUIPanel.h"
 
+#include "game/characters/gallery/screens/GalleryPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/characters/items/CharacterItem.h"
 #include "game/config/tables/CharacterInfo.h"
@@ -67,6 +68,7 @@ GardenUIPanel::GardenUIPanel()
       rosterRoomModels(MutableSeq<ModelPtr>::create()), modelSeq(MutableSeq<Placed>::create()) {
     attach<AutoPlayTweenElement>("background", "bg_move", true);
     cancelButton.setLeftClick([] { GardenState::shared()->physicalBackButton(); });
+    roomRoster.setLeftClick([] { GalleryPopupUIPanel::instance().inspect(); });
 
     currencies.setSequence(std::vector<std::shared_ptr<CurrencyItemElement>>{
         withPlusButton(std::make_shared<CurrencyItemElement>(0)),
