@@ -1,5 +1,6 @@
 #include "game/characters/inventory/screens/CharacterItemElement.h"
 
+#include "game/characters/gallery/screens/PortraitPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/AgentInfo.h"
 #include "game/config/tables/CharacterInfo.h"
@@ -83,9 +84,18 @@ void CharacterItemElement::writeName() {
 }
 
 void CharacterItemElement::onPortraitClicked() {
-    // The portrait of the agent is the tutorial's next step; the step listens for it.
-    if (TutorialController::isActive())
+    const auto* agent = dynamic_cast<const AgentItem*>(charItem_.get());
+    if (!agent)
+        return;
+    const Future<bool> seen = PortraitPopupUIPanel::instance().inquire(agent->agentInfo());
+    // The tutorial waits for the portrait, and again for the player to close it.
+    if (TutorialController::isActive()) {
         EventManager::instance().triggerEvent(TutorialEvents::onPortraitSelected);
+        seen.onSuccess([](bool) {
+            if (TutorialController::isActive())
+                EventManager::instance().triggerEvent(TutorialEvents::onPortraitSelected);
+        });
+    }
 }
 
 AssignedCharacterItemElement::AssignedCharacterItemElement() {
