@@ -80,7 +80,7 @@ GalleryPopupUIPanel::Icon GalleryPopupUIPanel::createCharacterIconElement(const 
     auto icon = std::make_shared<AgentIconElement>(info);
     icon->setProperty("name", info.displayName.localized());
     icon->setCurrentState(owned ? ActiveInactiveState::active : ActiveInactiveState::inactive);
-    const float shade = owned ? 1 : 0.45f;  // an agent never owned is shown in the dark
+    const float shade = owned ? 1 : 0.3f;  // an agent never owned is shown in the dark
     icon->icon().setColor(shade, shade, shade, 1);
     icon->setLeftClick([this, row = &info] { onButtonClicked(*row); });
     return icon;
