@@ -190,8 +190,12 @@ SDL_Texture* SdlRenderDevice::upload(const Texture& texture) {
 // SDL's attempt to reach the desktop's message bus leaks a buffer inside that library, and SDL, GLib, OpenSSL and the
 // loader keep small blocks of their own that only their thread-local storage points to.
 extern "C" [[gnu::weak]] const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\nleak:libSDL2-2.0\nleak:libglib-2.0\nleak:add_to_global_resize\nleak:_dl_map_object_"
-           "deps\nleak:libcrypto.so\n";
+    return "leak:libdbus-1\n"
+           "leak:libSDL2-2.0\n"
+           "leak:libglib-2.0\n"
+           "leak:libcrypto.so\n"
+           "leak:add_to_global_resize\n"
+           "leak:_dl_map_object_deps\n";
 }
 // The leak checker cannot walk the thread-local storage of the OpenGL driver that SDL loads, and crashes at exit when
 // it tries. The game keeps nothing on the heap behind a thread_local, so that storage is left out of the search.
