@@ -5,12 +5,10 @@
 #include "platform/canvas/text/InputField.h"
 #include "platform/device/Application.h"
 #include "tests/support/TestContent.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tools/playtest/script/Sight.h"
 
 #include <gmock/gmock.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -20,31 +18,11 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
-/// An X server of the test's own, which ends with the test's process at the latest.
-void startDisplay() {
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    if (::fork() == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        ::dup2(ends[1], STDOUT_FILENO);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
-                 nullptr);
-        ::_exit(127);
-    }
-    ::close(ends[1]);
-    std::string display = ":";
-    for (char digit; ::read(ends[0], &digit, 1) == 1 && digit != '\n';)
-        display += digit;
-    ASSERT_NE(display, ":") << "Xvfb did not start";
-    ::setenv("DISPLAY", display.c_str(), 1);
-    ::setenv("SDL_VIDEODRIVER", "x11", 1);
-}
-
 /// The showroom in a real window, worked from outside the process.
 class GameWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(startDisplay());
+        ASSERT_EQ(Testing::startVirtualDisplay(), "");
         Testing::openTestContent();
         window.emplace();
         Assets::require<SceneTemplate>("Scenes/Showroom")->instantiate();
