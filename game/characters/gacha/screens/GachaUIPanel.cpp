@@ -99,6 +99,8 @@ void GachaUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
         gachaGroupList.update();
         if (!groupId.empty())
             goToGroup(groupId);
+        // The pager reports only moves, and the page that it opens on is shown too.
+        onPageChanged(currentPage);
     }));
 }
 
@@ -109,6 +111,7 @@ void GachaUIPanel::hidePanel() {
 }
 
 void GachaUIPanel::onPageChanged(int page) {
+    currentPage = page;
     gachaList.forEachIdx(
         [page](int index, const std::shared_ptr<GachaGroupElement>& group) { group->setShow(index == page); });
 }

@@ -115,6 +115,7 @@ private:
 
     std::deque<const AgentInfo*> newAgentQueue;
     TaskCancelAction pagerUpdate;
+    int currentPage = 0;  // as the pager last reported it
 };
 
 }  // namespace Kestin::Orvale
