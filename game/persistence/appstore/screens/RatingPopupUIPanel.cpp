@@ -27,7 +27,6 @@ RatingPopupUIPanel& RatingPopupUIPanel::instance() {
 }
 
 RatingPopupUIPanel::RatingPopupUIPanel() {
-    attach<AutoPlayTweenElement>("shine", "shine", true);
     attach<BlingTweenElement>();
     starSeq = MutableSeq<std::shared_ptr<Star>>::create();
     for (int i = 0; i < starCount; ++i) {
@@ -38,7 +37,7 @@ RatingPopupUIPanel::RatingPopupUIPanel() {
         });
         starSeq->add(std::move(star));
     }
-    attach<UISequence<Star>>("list", starSeq);
+    starList = &attach<UISequence<Star>>("list", starSeq);
     SetRatingStar(-1);
     setEnabled(false);
 }

@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
 #include "zustage/ui/elements/StateButtonElement.h"
+#include "zustage/ui/elements/TweenElement.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
 #include <boost/describe/enum.hpp>
@@ -45,7 +46,9 @@ private:
     ButtonElement& confirmButton = attach<ButtonElement>("confirmButton", [this] { OnSubmit(true); });
     ButtonElement& laterButton = attach<ButtonElement>("laterButton", [this] { OnSubmit(false); });
     ButtonElement& okButton = attach<ButtonElement>("okButton", [this] { OnClickedOK(); });
+    AutoPlayTweenElement& shiningTween = attach<AutoPlayTweenElement>("shine", "shine", true);
     std::shared_ptr<MutableSeq<std::shared_ptr<Star>>> starSeq;
+    UISequence<Star>* starList = nullptr;
 };
 
 }  // namespace Kestin::Orvale

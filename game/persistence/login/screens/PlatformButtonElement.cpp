@@ -35,7 +35,7 @@ void PlatformButtonElement::onButtonClicked(UserPlatform platform) {
 
 void PlatformButtonElement::localize(UserPlatform platform) {
     setProperty(BinderProperty::text,
-                LocalizationInfoManager::instance().getString("OptionUI_Platform_" + toText(platform)));
+                LocalizationInfoManager::instance().getString(formatText("OptionUI_Platform_{0}", platform)));
 }
 
 }  // namespace Kestin::Orvale

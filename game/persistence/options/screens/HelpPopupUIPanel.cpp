@@ -27,7 +27,6 @@ HelpPopupUIPanel& HelpPopupUIPanel::instance() {
 }
 
 HelpPopupUIPanel::HelpPopupUIPanel() {
-    attach<ButtonElement>("cancel", [this] { hidePanel(); });
     fill("Gameplay", "list_gameplay");
     fill("UI", "list_ui");
     fill("Options", "list_options");

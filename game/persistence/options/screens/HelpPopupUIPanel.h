@@ -30,6 +30,8 @@ private:
     HelpPopupUIPanel();
 
     void fill(const std::string& section, const char* path);
+
+    ButtonElement& cancelBtn = attach<ButtonElement>("cancel", [this] { hidePanel(); });
 };
 
 }  // namespace Kestin::Orvale

@@ -158,16 +158,15 @@ void OptionUIPanel::attachPreferences() {
 }
 
 void OptionUIPanel::attachShortcuts() {
-    optionGroup.attach<ButtonElement>("rate us", [] { ZuStoreManager::instance().openStoreReviewURL(); });
-    for (const char* community : {"feedback", "facebook page", "instagram", "discord"})
-        optionGroup.attach<ButtonElement>(community, refuseCommunityPage);
-    optionGroup.attach<ButtonElement>("referral",
-                                      [] { GameStateMachine::instance().goToState(GameState::UI_Referral); });
-    optionGroup.attach<ButtonElement>("tips", [] { HelpPopupUIPanel::instance().showPanel(); });
-    optionGroup.attach<ButtonElement>("statistics", [] { StatisticsPopupUIPanel::instance().showPanel(); });
-    optionGroup.attach<ButtonElement>("privacy policy", [] { openWebPage("/privacy-policy"); });
-    optionGroup.attach<ButtonElement>("terms and conditions", [] { openWebPage("/terms-of-use"); });
-    optionGroup.attach<ButtonElement>("redeem code", [] { RedeemCouponPopupUIPanel::instance().showPanel(); });
+    rateUsButton.setLeftClick([] { ZuStoreManager::instance().openStoreReviewURL(); });
+    for (ButtonElement* community : {&feedbackButton, &facebookPageButton, &instagramButton, &discordButton})
+        community->setLeftClick(refuseCommunityPage);
+    referralButton.setLeftClick([] { GameStateMachine::instance().goToState(GameState::UI_Referral); });
+    tipsButton.setLeftClick([] { HelpPopupUIPanel::instance().showPanel(); });
+    statisticsButton.setLeftClick([] { StatisticsPopupUIPanel::instance().showPanel(); });
+    privacyButton.setLeftClick([] { openWebPage("/privacy-policy"); });
+    termsButton.setLeftClick([] { openWebPage("/terms-of-use"); });
+    redeemCodeButton.setLeftClick([] { RedeemCouponPopupUIPanel::instance().showPanel(); });
 }
 
 void OptionUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {

@@ -112,6 +112,17 @@ private:
     ButtonElement& languagesButton = optionGroup.attach<ButtonElement>("languages");
     StateButtonElement<int>& powersaveButton = optionGroup.attach<StateButtonElement<int>>("power save");
     ActiveButton& unitDisplayButton = optionGroup.attach<ActiveButton>("unit display");
+    ButtonElement& rateUsButton = optionGroup.attach<ButtonElement>("rate us");
+    ButtonElement& feedbackButton = optionGroup.attach<ButtonElement>("feedback");
+    ButtonElement& facebookPageButton = optionGroup.attach<ButtonElement>("facebook page");
+    ButtonElement& instagramButton = optionGroup.attach<ButtonElement>("instagram");
+    ButtonElement& discordButton = optionGroup.attach<ButtonElement>("discord");
+    ButtonElement& referralButton = optionGroup.attach<ButtonElement>("referral");
+    ButtonElement& tipsButton = optionGroup.attach<ButtonElement>("tips");
+    ButtonElement& statisticsButton = optionGroup.attach<ButtonElement>("statistics");
+    ButtonElement& privacyButton = optionGroup.attach<ButtonElement>("privacy policy");
+    ButtonElement& termsButton = optionGroup.attach<ButtonElement>("terms and conditions");
+    ButtonElement& redeemCodeButton = optionGroup.attach<ButtonElement>("redeem code");
 
     Registration onPreferenceChangeReg;
     Registration onStatisticChangeReg;  // of the logins

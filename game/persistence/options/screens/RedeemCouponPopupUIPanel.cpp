@@ -32,8 +32,6 @@ RedeemCouponPopupUIPanel& RedeemCouponPopupUIPanel::instance() {
 }
 
 RedeemCouponPopupUIPanel::RedeemCouponPopupUIPanel() {
-    attach<ButtonElement>("cancel", [this] { hidePanel(); });
-    attach<ButtonElement>("claimButton", [this] { ClaimCouponClicked(); });
     setEnabled(false);
 }
 

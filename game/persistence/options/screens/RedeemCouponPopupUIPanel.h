@@ -31,6 +31,8 @@ private:
 
     void onRedeemed(const Validation<std::vector<std::string>>& answer);
 
+    ButtonElement& cancelBtn = attach<ButtonElement>("cancel", [this] { hidePanel(); });
+    ButtonElement& claimBtn = attach<ButtonElement>("claimButton", [this] { ClaimCouponClicked(); });
     ValueInputElement& couponInputField = attach<ValueInputElement>("InputField", "");
 };
 
