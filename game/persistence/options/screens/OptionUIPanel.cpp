@@ -236,9 +236,13 @@ void OptionUIPanel::toggleNotifications() {
         [](bool granted) { options().setPreference(OPTION_NOTIIFICATION, granted); });
 }
 
+int OptionUIPanel::nextPowerSave(int minutes) {
+    const int next = minutes + powerSaveStep;
+    return next < powerSaveLimit ? next : 0;
+}
+
 void OptionUIPanel::cyclePowerSave() {
-    const int next = options().getPreferenceInt(OPTION_POWERSAVE) + powerSaveStep;
-    options().setPreference(OPTION_POWERSAVE, next < powerSaveLimit ? next : 0);
+    options().setPreference(OPTION_POWERSAVE, nextPowerSave(options().getPreferenceInt(OPTION_POWERSAVE)));
 }
 
 void OptionUIPanel::toggleUnitDisplay() {

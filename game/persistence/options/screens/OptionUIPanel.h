@@ -72,6 +72,9 @@ public:
     void OnLoadFromCloudPressed();
     void OnSaveToCloudPressed();
 
+    /// The power-saving minutes after a tap: 0, 5, 10 and round again; a value off the cycle rejoins it.
+    static int nextPowerSave(int minutes);
+
 private:
     OptionUIPanel();
 

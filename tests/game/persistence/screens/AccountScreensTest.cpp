@@ -3,6 +3,7 @@
 #include "game/persistence/appstore/screens/RatingPopupUIPanel.h"
 #include "game/persistence/coupons/admin/CouponSceneController.h"
 #include "game/persistence/login/screens/PlatformButtonElement.h"
+#include "game/persistence/options/screens/OptionUIPanel.h"
 #include "game/persistence/options/screens/RedeemCouponPopupUIPanel.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/ProfileData.h"
@@ -107,6 +108,12 @@ TEST(CouponAdminTest, ChecksEachLineForAKindOfRewardAndAWholeAmount) {
     };
     for (const auto& [text, wrong] : cases)
         EXPECT_EQ(CouponSceneController::firstWrongLine(CouponSceneController::splitRewards(text)), wrong) << text;
+}
+
+TEST(OptionScreenTest, PowerSavingGoesRoundItsCycleAndAnOddValueRejoinsIt) {
+    const std::pair<int, int> steps[] = {{0, 5}, {5, 10}, {10, 0}, {7, 0}, {3, 8}};
+    for (const auto& [from, to] : steps)
+        EXPECT_EQ(OptionUIPanel::nextPowerSave(from), to) << from;
 }
 
 TEST(PlatformButtonTest, OnlyTheFourSignInsWithPicturesHaveAnIcon) {
