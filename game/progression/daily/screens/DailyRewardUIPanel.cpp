@@ -8,7 +8,6 @@
 #include "game/persistence/appstore/screens/RatingPopupUIPanel.h"
 #include "game/progression/daily/DailyRewardController.h"
 #include "game/progression/daily/screens/DailyRewardState.h"
-#include "game/progression/missions/ClaimState.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/concurrent/scheduler/Schedulers.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
@@ -96,6 +95,12 @@ void DailyRewardUIPanel::inquire(DailyRewardType type) {
         onRecordChangeReg = DailyRewardController::instance().dailyRewardRecordMap()->monitor(
             type, whileAlive([this, type] { inquire(type); }));
     }
+}
+
+std::vector<ClaimState> DailyRewardUIPanel::dayStates() const {
+    std::vector<ClaimState> states;
+    dailyRewardList.forEach([&](const std::shared_ptr<ItemElement>& day) { states.push_back(day->currentState()); });
+    return states;
 }
 
 void DailyRewardUIPanel::onClickedCollectButton() {

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/config/ItemTypes.h"
+#include "game/progression/missions/ClaimState.h"
 #include "zuengine/concurrent/TaskCancelAction.h"
 #include "zuengine/events/Registration.h"
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
@@ -10,6 +11,8 @@
 #include "zustage/ui/elements/StateButtonElement.h"
 #include "zustage/ui/elements/StateControl.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <vector>
 
 namespace Kestin::Orvale {
 
@@ -28,6 +31,14 @@ public:
     void showPanel(DailyRewardType type, int prevState);
     void inquire(DailyRewardType type);
     void hidePanel() override;
+
+    // What the screen shows
+
+    UIState frame() const { return frameState.currentState(); }
+    /// Of each day, in order.
+    std::vector<ClaimState> dayStates() const;
+    bool collectable() const { return collectButton.interactable(); }
+    bool timerShown() const { return timer.enabled() && timer.active(); }
 
 private:
     DailyRewardUIPanel();

@@ -97,6 +97,10 @@ void ResearchUIPanel::updateOverlays() {
     }
 }
 
+bool ResearchUIPanel::overlayShown(const std::string& nodeID) const {
+    return nodeMap->at(nodeID)->overlay.enabled();
+}
+
 void ResearchUIPanel::SelectNode(const std::string& nodeID) {
     const ResearchController& research = ResearchController::instance();
     const ResearchInfo& row = ResearchInfoManager::instance().at(nodeID);

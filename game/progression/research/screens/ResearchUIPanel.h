@@ -27,6 +27,18 @@ class ResearchUIPanel final : public AnimatedUIPanelElement {
 public:
     static ResearchUIPanel& instance();
 
+    /// What a tap on the node's button does.
+    void SelectNode(const std::string& nodeID);
+
+    // What the screen shows
+
+    bool infoShown() const { return info.enabled(); }
+    ResearchNodeState infoState() const { return info.currentState(); }
+    std::string description() const { return info.getProperty("researchDescription", std::string()); }
+    bool canUpgrade() const { return upgradeButton.interactable(); }
+    /// Throws KeyNotFoundException for an unknown node.
+    bool overlayShown(const std::string& nodeID) const;
+
 private:
     ResearchUIPanel();
 
@@ -37,7 +49,6 @@ private:
     void showCurrency(CurrencyType type);
     void makeNode(const std::string& nodeID);
     void updateOverlays();
-    void SelectNode(const std::string& nodeID);
     void onUpgradeButtonClicked();
 
     ButtonElement& backButton = attach<ButtonElement>("backButton");
