@@ -4,22 +4,7 @@
 #include "game/flow/states/Registry.h"
 #include "zuengine/foundation/core/Utf8.h"
 
-#include <algorithm>
-
 namespace Kestin::Orvale {
-
-namespace {
-
-/// Also of the wide spaces that an Asian keyboard types.
-std::string withoutOuterSpaces(std::string_view text) {
-    std::u32string letters = Utf8::decode(text);
-    while (!letters.empty() && Utf8::isWhiteSpace(letters.back()))
-        letters.pop_back();
-    letters.erase(letters.begin(), std::ranges::find_if_not(letters, Utf8::isWhiteSpace));
-    return Utf8::encode(letters);
-}
-
-}  // namespace
 
 REGISTER_PANEL(InputTextPopupUIPanel, "UI/Popup/input_popup_panel");
 
@@ -54,7 +39,7 @@ void InputTextPopupUIPanel::hidePanel() {
 }
 
 void InputTextPopupUIPanel::OnConfirmButtonClicked() {
-    std::string text = withoutOuterSpaces(nameInputField.currentValue());
+    std::string text = Utf8::trim(nameInputField.currentValue());  // also the wide spaces of Asian keyboards
     if (const int length = Utf8::length(text); length < minLength || length > maxLength) {
         ConfirmationPopupUIPanel::instance().inquire("Message_ErrorInvlidInputLength", "OK", ConfirmationType::Error);
         return;

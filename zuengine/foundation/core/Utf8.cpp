@@ -127,4 +127,12 @@ bool isWhiteSpace(char32_t character) {
            others.find(character) != others.npos;
 }
 
+std::string trim(std::string_view text) {
+    std::u32string letters = decode(text);
+    while (!letters.empty() && isWhiteSpace(letters.back()))
+        letters.pop_back();
+    letters.erase(letters.begin(), std::ranges::find_if_not(letters, isWhiteSpace));
+    return encode(letters);
+}
+
 }  // namespace ZuEngine::Utf8

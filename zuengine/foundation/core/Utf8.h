@@ -34,5 +34,7 @@ std::string substring(std::string_view text, int start, int count = std::numeric
 
 /// By Unicode's list, so also the no-break and ideographic spaces.
 bool isWhiteSpace(char32_t character);
+/// Without the white space at either end, by that list.
+std::string trim(std::string_view text);
 
 }  // namespace ZuEngine::Utf8

@@ -9,20 +9,7 @@
 #include "zuengine/foundation/core/Utf8.h"
 #include "zustage/services/language/LocalizedException.h"
 
-#include <algorithm>
-
 namespace Kestin::Orvale {
-namespace {
-
-int trimmedLength(std::string_view text) {
-    std::u32string letters = Utf8::decode(text);
-    const auto first = std::ranges::find_if_not(letters, Utf8::isWhiteSpace);
-    const auto last = std::find_if_not(letters.rbegin(), std::make_reverse_iterator(first), Utf8::isWhiteSpace);
-    return Utf8::length(Utf8::encode(std::u32string(first, last.base())));
-}
-
-}  // namespace
-
 // Bound after the options screen's other popups.
 REGISTER_PANEL(RedeemCouponPopupUIPanel, "UI/Popup/redeem_coupon_popup_panel");
 
@@ -42,7 +29,7 @@ void RedeemCouponPopupUIPanel::hidePanel() {
 
 void RedeemCouponPopupUIPanel::ClaimCouponClicked() {
     const std::string code = couponInputField.currentValue();
-    if (trimmedLength(code) < minimumCodeLength) {
+    if (Utf8::length(Utf8::trim(code)) < minimumCodeLength) {
         ConfirmationPopupUIPanel::instance().showException(
             std::make_exception_ptr(LocalizedException("Exception_Redeem_CodeInvalid")));
         return;

@@ -103,6 +103,11 @@ TEST(Utf8, CountsUnitsAndNeverCutsACharacter) {
         EXPECT_EQ(Utf8::decode(malformed), std::u32string(std::strlen(malformed), Utf8::replacementCharacter));
 }
 
+TEST(Utf8, TrimsEveryKindOfSpaceAtTheEndsOnly) {
+    EXPECT_EQ(Utf8::trim("\u3000 a b\u00a0\t\n"), "a b");
+    EXPECT_EQ(Utf8::trim("      "), "");
+}
+
 TEST(Value, CastsAreStrict) {
     const Value number = 3;
     EXPECT_EQ(number.as<int>(), 3);
