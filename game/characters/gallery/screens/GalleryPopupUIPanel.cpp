@@ -93,6 +93,16 @@ void GalleryPopupUIPanel::updateMap(const std::string& agentId, bool owned) {
     agentInfoMap->upsert(info, createCharacterIconElement(*info, owned));
 }
 
+int GalleryPopupUIPanel::tabCount() const {
+    return tabs->Count();
+}
+
+bool GalleryPopupUIPanel::showsOwned(const std::string& agentId) const {
+    const AgentInfo* info = AgentInfoManager::instance().tryGetValue(agentId);
+    const auto icon = info ? agentInfoMap->TryGetValue(info) : std::nullopt;
+    return icon && *icon && (*icon)->currentState() == ActiveInactiveState::active;
+}
+
 void GalleryPopupUIPanel::onButtonClicked(const AgentInfo& info) {
     if (onClickedAction) {
         const auto action = onClickedAction;

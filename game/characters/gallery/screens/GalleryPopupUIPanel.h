@@ -45,6 +45,12 @@ public:
     void updateMap(const std::string& agentId, bool owned);
     void hidePanel() override;
 
+    // What it shows, also for tests
+
+    int tabCount() const;
+    /// Whether the agent's icon shows it as owned.
+    bool showsOwned(const std::string& agentId) const;
+
 private:
     GalleryPopupUIPanel();
 
