@@ -6,6 +6,7 @@
 #include "game/config/tables/CharacterInfo.h"
 #include "game/config/text/LocalizationInfo.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/flow/widgets/BlingTweenElement.h"
@@ -78,6 +79,8 @@ ConfirmReceiveInventoryPopupUIPanel::ConfirmReceiveInventoryPopupUIPanel()
     feeds.addRegistration(
         {RewardDispatcher::onEnqueued().register_([this](const RewardPtr& reward) { Enqueue(reward); }),
          ShopController::instance().onShowQueue().register_([this] { showQueue(); })});
+    // What waits was granted to the progress that a reset replaces: the reloaded one may not hold it.
+    GameStateMachine::instance().onResetUser(nullptr, [this] { queue.clear(); });
 }
 
 void ConfirmReceiveInventoryPopupUIPanel::Enqueue(RewardPtr reward) {
