@@ -6,7 +6,6 @@
 #include "game/flow/widgets/RewardElements.h"
 #include "game/persistence/notifiers/NotifierID.h"
 #include "game/persistence/notifiers/NotifyController.h"
-#include "game/progression/missions/ClaimState.h"
 #include "game/progression/missions/MainMissionController.h"
 #include "game/progression/missions/screens/MainMissionState.h"
 #include "zustage/concurrent/scheduler/Schedulers.h"
@@ -51,6 +50,9 @@ public:
         if (missions.currentMission().getValue())
             updateMissionState(missions.currentMission().getValue());
     }
+
+    bool lineShown() const { return nextMissionLine.enabled(); }
+    bool claimable() const { return enabled() && currentState() == ClaimState::Current && claimButton.interactable(); }
 
 private:
     void updateMissionState(const MainMissionPtr& current) {
@@ -106,6 +108,26 @@ MainMissionUIPanel::MainMissionUIPanel() : missionList(attach<UISequence<MainMis
         rows.push_back(std::make_shared<MainMissionItemElement>(*row));
     missionList.setSequence(rows);
     setEnabled(false);
+}
+
+std::vector<std::optional<ClaimState>> MainMissionUIPanel::rowStates() const {
+    std::vector<std::optional<ClaimState>> states;
+    missionList.forEach([&](const std::shared_ptr<MainMissionItemElement>& row) {
+        states.push_back(row->enabled() ? std::optional(row->currentState()) : std::nullopt);
+    });
+    return states;
+}
+
+std::vector<bool> MainMissionUIPanel::linesShown() const {
+    std::vector<bool> shown;
+    missionList.forEach([&](const std::shared_ptr<MainMissionItemElement>& row) { shown.push_back(row->lineShown()); });
+    return shown;
+}
+
+bool MainMissionUIPanel::canClaim() const {
+    bool claimable = false;
+    missionList.forEach([&](const std::shared_ptr<MainMissionItemElement>& row) { claimable |= row->claimable(); });
+    return claimable;
 }
 
 void MainMissionUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {

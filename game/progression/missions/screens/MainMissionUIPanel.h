@@ -1,11 +1,15 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/progression/missions/ClaimState.h"
 #include "zuengine/concurrent/TaskCancelAction.h"
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
 #include "zustage/ui/elements/ButtonElement.h"
 #include "zustage/ui/elements/ScrollRectElement.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <optional>
+#include <vector>
 
 namespace Kestin::Orvale {
 
@@ -16,6 +20,13 @@ public:
     class MainMissionItemElement;
 
     static MainMissionUIPanel& instance();
+
+    // What the screen shows, by row in the table's order
+
+    /// Empty for a row that is hidden.
+    std::vector<std::optional<ClaimState>> rowStates() const;
+    std::vector<bool> linesShown() const;
+    bool canClaim() const;
 
 private:
     MainMissionUIPanel();
