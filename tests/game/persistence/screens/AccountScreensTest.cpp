@@ -15,6 +15,7 @@
 #include "game/world/rewards/RewardDispatcher.h"
 #include "tests/game/support/GameFixture.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zustage/services/web/WebRequestClient.h"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +115,15 @@ TEST(OptionScreenTest, PowerSavingGoesRoundItsCycleAndAnOddValueRejoinsIt) {
     const std::pair<int, int> steps[] = {{0, 5}, {5, 10}, {10, 0}, {7, 0}, {3, 8}};
     for (const auto& [from, to] : steps)
         EXPECT_EQ(OptionUIPanel::nextPowerSave(from), to) << from;
+}
+
+TEST_F(CouponTest, WithoutAnOperatorTokenTheFormFailsAndDoesNotThrow) {
+    ZuServerRequestClient::instance().setAuthorizationToken("");
+    ServiceEndpoint::setDefaultAuthorizationToken("");
+    const auto made =
+        CouponSceneController::createPackage(ServiceEndpoint::ServiceMode::Development, "WELCOME1", false, {});
+    ASSERT_TRUE(made.isFailure());
+    EXPECT_EQ(keyOf(made.exception()), "NO_AUTHORIZATION_TOKEN");
 }
 
 TEST(PlatformButtonTest, OnlyTheFourSignInsWithPicturesHaveAnIcon) {
