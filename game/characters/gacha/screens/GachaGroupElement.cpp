@@ -14,6 +14,7 @@
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LanguageManager.h"
@@ -41,7 +42,8 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
     costs_.push_back(totalCost);
     for (const CostPtr& extra : gacha.getExtraCosts())
         costs_.push_back(extra);
-    setProperty("cost", totalCost->toString());
+    // A draw that costs nothing, such as the daily one, says so rather than showing a zero.
+    setProperty("cost", totalCost->isEmpty() ? LocalizationKey("GachaUI_FreeCost").localized() : totalCost->toString());
 
     const bool enough = CostHandler::hasEnough(costs_);
     if (action && enough) {
