@@ -168,10 +168,6 @@ void EvolutionUITransformationStaticListBinder::onTrigger() {
     finishCount = entryCount();
     if (myGridLayoutGroup)
         myGridLayoutGroup->setEnabled(false);
-    if (finishCount <= 0) {
-        tweening = false;
-        dispatch(BinderProperty::triggerCallback);
-    }
 }
 
 void EvolutionUITransformationStaticListBinder::onUpdate() {
