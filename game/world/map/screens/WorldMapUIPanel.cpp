@@ -2,6 +2,7 @@
 
 #include "game/characters/gallery/GalleryController.h"
 #include "game/characters/gallery/screens/GalleryPopupUIPanel.h"
+#include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/WorldInfo.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
@@ -11,11 +12,17 @@
 #include "game/flow/widgets/NotifierElement.h"
 #include "game/persistence/notifiers/NotifierID.h"
 #include "game/persistence/notifiers/NotifyController.h"
+#include "game/persistence/options/OptionsController.h"
+#include "game/persistence/statistics/StatisticController.h"
+#include "game/progression/research/ResearchController.h"
 #include "game/world/map/screens/WorldButtonElement.h"
 #include "game/world/map/screens/WorldSidePanels.h"
 #include "game/world/progress/UserProfileController.h"
+#include "zuengine/foundation/numbers/NumberText.h"
+#include "zuengine/observable/core/Map.h"
 #include "zustage/concurrent/scheduler/IdleScheduler.h"
 #include "zustage/concurrent/scheduler/Schedulers.h"
+#include "zustage/ui/elements/StateButtonElement.h"
 #include "zustage/ui/lists/UIElementMap.h"
 #include "zustage/ui/lists/UISequence.h"
 
@@ -45,7 +52,57 @@ constexpr FeatureButton featureButtons[] = {
     {"evolutionButton", NotifierID::EVOLUTION, GameState::UI_Evolution},
 };
 
+BigInteger heldSoft0() {
+    return InventoryController::instance().getCurrency(CurrencyType::Soft0);
+}
+
 }  // namespace
+
+/// A side feature that opens for good once the player has held a threshold of `Soft0`; the amount is held, not paid.
+class LockedFeatureButton {
+public:
+    LockedFeatureButton(StateButtonElement<ActiveInactiveState>& button, const StatisticKey<bool>& unlocked,
+                        BigInteger threshold, std::string notifier)
+        : button(button), unlocked(unlocked), threshold(std::move(threshold)), notifier(std::move(notifier)) {
+        showThreshold();
+        numberStyleReg = OptionsController::instance().prefercences()->monitor(OPTION_SCIENTIFIC_NUMBER,
+                                                                               [this] { showThreshold(); });
+    }
+
+    void check(const BigInteger& soft0) {
+        StatisticController& statistics = StatisticController::instance();
+        if (statistics.getStatistic(unlocked)) {
+            currencyWatch = {};
+            activate(true);
+        } else if (soft0 >= threshold) {
+            currencyWatch = {};
+            statistics.setStatistic(unlocked, true);
+            NotifyController::instance().setNotifier(notifier, true);
+            activate(true);
+        } else {
+            activate(false);
+            if (!currencyWatch)
+                currencyWatch = InventoryController::instance().currencyMap()->monitor(CurrencyType::Soft0, [this] {
+                    if (InventoryController::instance().currencyMap()->ContainsKey(CurrencyType::Soft0))
+                        check(heldSoft0());
+                });
+        }
+    }
+
+private:
+    void activate(bool on) {
+        button.setCurrentState(on ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+        button.setInteractable(on);
+    }
+    void showThreshold() { button.setProperty("softCost", BigIntegerExtension::toDisplayString(threshold)); }
+
+    StateButtonElement<ActiveInactiveState>& button;
+    const StatisticKey<bool>& unlocked;
+    BigInteger threshold;
+    std::string notifier;
+    Registration currencyWatch;
+    Registration numberStyleReg;
+};
 
 REGISTER_PANEL(WorldMapUIPanel, "UI/World/world_map_panel");
 
@@ -97,6 +154,15 @@ WorldMapUIPanel::WorldMapUIPanel()
         featureButtonElements.push_back(&button);
     }
 
+    auto& research = attach<StateButtonElement<ActiveInactiveState>>("researchButton", [this] {
+        panelSelector.clear();
+        GameStateMachine::instance().goToState(GameState::UI_Research);
+    });
+    research.attach<NotifierElement>("notifier", NotifierID::RESEARCH);
+    researchButton =
+        std::make_unique<LockedFeatureButton>(research, StatisticController::RESEARCH_UNLOCKED,
+                                              BigInteger(ResearchController::unlockCost), NotifierID::RESEARCH);
+
     const auto& mapID = UserProfileController::instance().mapIDVar();
     const auto& unlockedAwaken = GalleryController::instance().unlockedAwakenVar();
     watches = {mapID.explicitHandle([this](const std::string& worldId) { onCurrentWorldChanged(worldId); }),
@@ -106,6 +172,12 @@ WorldMapUIPanel::WorldMapUIPanel()
 
     setEnabled(false);
     cloud.setEnabled(false);
+}
+
+WorldMapUIPanel::~WorldMapUIPanel() = default;
+
+void WorldMapUIPanel::checkUnlockResearch(const BigInteger& soft0) {
+    researchButton->check(soft0);
 }
 
 void WorldMapUIPanel::updateUnlockLabel(int unlockedAwaken) {
@@ -158,6 +230,8 @@ void WorldMapUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
             if (idleSeconds > cloudDelay)
                 cloud.startTween("disappear");
         });
+
+    checkUnlockResearch(heldSoft0());
 }
 
 void WorldMapUIPanel::hidePanel() {

@@ -4,6 +4,7 @@
 #include "zuengine/concurrent/TaskCancelAction.h"
 #include "zuengine/events/Registration.h"
 #include "zuengine/events/RegistrationGroup.h"
+#include "zuengine/foundation/numbers/BigInteger.h"
 #include "zustage/ui/core/panels/PanelAnimation.h"
 #include "zustage/ui/core/panels/UIPanelElement.h"
 #include "zustage/ui/elements/ButtonElement.h"
@@ -18,6 +19,7 @@
 
 namespace Kestin::Orvale {
 
+class LockedFeatureButton;
 class SidePanelElement;
 class WorldButtonElement;
 class WorldCollectPanelElement;
@@ -31,9 +33,12 @@ public:
 
     void hidePanel() override;
     void updateUnlockLabel(int unlockedAwaken);
+    /// With the amount of `Soft0` that the player holds. A feature that has once been unlocked stays so.
+    void checkUnlockResearch(const BigInteger& soft0);
 
 private:
     WorldMapUIPanel();
+    ~WorldMapUIPanel() override;
 
     std::string atlasPath() const override { return "Atlas/worldmap"; }
     void onPanelShown(const StateParamPtr& param, int prevState) override;
@@ -50,6 +55,7 @@ private:
     WorldPrestigePanelElement& prestigePanel;
     std::vector<UIElement*> awakenLocks;
     std::vector<ButtonElement*> featureButtonElements;
+    std::unique_ptr<LockedFeatureButton> researchButton;
     SelectionToggler<SidePanelElement> panelSelector;
     SelectionToggler<WorldButtonElement> currentWorldSelector;
     TaskCancelAction showTask;
