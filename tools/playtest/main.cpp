@@ -18,6 +18,7 @@
 #include "zuengine/foundation/core/Numbers.h"
 
 #include <fmt/format.h>
+#include <fstream>
 
 #include <iostream>
 #include <sstream>
@@ -40,6 +41,7 @@ constexpr CommandLine::Option options[] = {
     {"--content", "DIR", "other packed content: a directory, or the name of a folder in tests/content"},
     {"--scene", "NAME", "starts with that scene, or shows the template at that path"},
     {"--coupon-admin", "", "starts with the operators' form that makes coupons"},
+    {"--tutorial", "", "a new player meets the tutorial; without it the game goes on as if that were finished"},
     {"--verbose", "", "prints the whole log, not only its warnings"},
     {"--help", "", "prints this"},
 };
@@ -103,6 +105,12 @@ void start(const std::string& name) {
         throw UsageException(fmt::format("The content has no scene and no built-in template called \"{}\".", name));
 }
 
+/// Most scripts are about what comes after the tutorial. A --settings file still has the last word.
+void skipTutorial(const std::filesystem::path& file) {
+    std::ofstream(file) << R"({"showTutorial": false})";
+    Settings::loadDefaults(file);
+}
+
 void play(const CommandLine& line, std::istream& script, std::string_view name) {
     Playthrough::Options chosen = playOptions(line);
     setScreenSize(line.value("--size").value_or("540x960"));
@@ -112,6 +120,8 @@ void play(const CommandLine& line, std::istream& script, std::string_view name) 
     openContent(line.value("--content"));
 
     TemporaryDirectory scratch;
+    if (!line.has("--tutorial"))
+        skipTutorial(scratch.path() / "no_tutorial.json");
     Application::openDataDirectory(line.value("--data-dir").value_or(scratch.path() / "data"));
     if (auto save = line.value("--save"))
         installSave(*save);

@@ -1,12 +1,22 @@
 #include "game/flow/boot/DevTutorialCheckState.h"
 
 #include "game/flow/entry/ClientMain.h"
+#include "game/flow/loading/LoadingUIPanel.h"
+#include "game/flow/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialUIPanel.h"
 #include "game/world/progress/UserProfileController.h"
 #include "zuengine/foundation/logging/Logging.h"
+#include "zustage/ui/core/panels/UIRoot.h"
 
 namespace Kestin::Orvale {
 
 REGISTER_GAME_STATE(DevTutorialCheckState);
+
+namespace {
+
+constexpr TutorialID lastStep = TutorialID::T7B_UpgradeTower;
+
+}  // namespace
 
 TutorialID DevTutorialCheckState::getNextTutorial() {
     const TutorialID done = UserProfileController::instance().tutorialProgressVar().getValue();
@@ -14,15 +24,55 @@ TutorialID DevTutorialCheckState::getNextTutorial() {
                                                 : static_cast<TutorialID>(static_cast<int>(done) + 1);
 }
 
+const TutorialStateID* DevTutorialCheckState::getTutorialStateID(TutorialID next) {
+    using ID = TutorialID;
+    switch (next) {
+    case ID::T3C_Click_Evolved:
+    case ID::T3D_Click_OK_On_New_Agent: return &TutorialStateID::T4_GoBackToMainScreen;
+    case ID::A4_StartingLineThree:
+    case ID::T5C_BackToTowerSelection:
+    case ID::T7A2_UpgradePanelOpened:
+    case ID::None:
+    case ID::TotalTutorialNum: Logging::logError(formatText("Unhandled tutorial ID: {0}", next)); return nullptr;
+    default: return TutorialStateID::find(static_cast<int>(next));
+    }
+}
+
 void DevTutorialCheckState::run() {
-    if (ClientMain::showTutorial())
-        Logging::log(formatText("DevTutorialCheckState, next tutorial: {0}", getNextTutorial()));
-    UserProfileController::instance().fireEndTutorial();
-    goToState(GameState::BattleInitialization);
+    if (!ClientMain::showTutorial()) {
+        UserProfileController::instance().fireEndTutorial();
+        goToState(GameState::BattleInitialization);
+        return;
+    }
+    const TutorialID next = getNextTutorial();
+    Logging::log(formatText("DevTutorialCheckState, next tutorial: {0}", next));
+    if (next > lastStep || TutorialController::instance()) {
+        UserProfileController::instance().fireEndTutorial();
+        goToState(GameState::BattleInitialization);
+        return;
+    }
+    LoadingUIPanel::instance().showPanel(true, "Loading_LoadTutorial");
+    const auto loaded = UIRoot::instance().loadPanel(TutorialUIPanel::templatePath, false, AssetLoadOption::None);
+    LoadingUIPanel::instance().monitorProgress(loaded);
+    then(loaded, [this] {
+        UserProfileController::instance().fireStartTutorial();
+        goToState(GameState::BattleInitialization);
+    });
 }
 
 void DevTutorialCheckState::startTutorialController() {
-    goToState(GameState::Battle);
+    const TutorialID next = getNextTutorial();
+    TutorialController* controller = TutorialController::instance();
+    if (next > lastStep || !ClientMain::showTutorial() || !controller) {
+        goToState(GameState::Battle);
+        return;
+    }
+    // A progress that no step saves resumes at the step after it, so that the player is never left without one.
+    const TutorialStateID* step = getTutorialStateID(next);
+    for (int later = static_cast<int>(next) + 1; !step && later <= static_cast<int>(lastStep); ++later)
+        step = TutorialStateID::find(later);
+    TutorialUIPanel::instance().showPanel();
+    controller->start(step ? *step : TutorialStateID::CleanUp);
 }
 
 }  // namespace Kestin::Orvale

@@ -2,6 +2,7 @@
 
 #include "game/flow/boot/BootState.h"
 #include "game/flow/tutorial/TutorialID.h"
+#include "game/flow/tutorial/TutorialStateID.h"
 
 namespace Kestin::Orvale {
 
@@ -10,8 +11,10 @@ class DevTutorialCheckState final : public BootState<DevTutorialCheckState, Game
 public:
     /// The one after the saved progress; `TotalTutorialNum` when there is none.
     static TutorialID getNextTutorial();
+    /// The step at which a tutorial resumes, for the next id; null for an id that no saved progress leads to.
+    static const TutorialStateID* getTutorialStateID(TutorialID next);
 
-    /// Leaves the set-up of the tower, once that is built.
+    /// Once the tower is built: starts the tutorial at the step that is due, or else goes to the tower.
     void startTutorialController();
 
 private:

@@ -1,5 +1,6 @@
 #include "game/flow/boot/BootState.h"
 #include "game/flow/loading/LoadingUIPanel.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "game/world/idle/IdleCashController.h"
@@ -17,6 +18,8 @@ class ResetUserState final : public BootState<ResetUserState, GameState::ResetUs
         LoadingUIPanel::instance().showPanel(false, "Loading_Reset");
         OrvaleController::instance().clear();
         IdleCashController::instance().terminate();
+        if (TutorialController::isActive())
+            TutorialController::instance()->goToStep(TutorialStateID::CleanUp);
         PopupPanelElement::clearPopupStacks();
         SaveLoadHandler::ClearSaveQueue();
         wait.dispatch();

@@ -118,7 +118,7 @@ ChestUIPanel& ChestUIPanel::instance() {
 ChestUIPanel::ChestUIPanel()
     : chestList(attach<UISequence<ChestElement>>()),
       accessoryList(result.attach<UISequence<OpenChestAccessoryElement>>("accessoryList")),
-      resultTweenList(accessoryList.attach<UIElement>()) {
+      resultTweenList(accessoryList.attach<PositionTweenedListElement>()) {
     setEnabled(false);
     cancelButton.setLeftClick([] { ChestState::instance().physicalBackButton(); });
     openButton.setLeftClick([this] { onClickOpenChest(); });
@@ -127,8 +127,7 @@ ChestUIPanel::ChestUIPanel()
     result.setTweenFinishCallback([this](const std::string& tweenId) { onResultTweenFinish(tweenId); });
     result.attach<AutoPlayTweenElement>("shine1", "shine1", true);
     result.attach<AutoPlayTweenElement>("shine2", "shine2", true);
-    resultTweenList.setCallback(BinderProperty::animationEndCallback,
-                                [this](const std::string&) { onResultAnimationEnd(); });
+    resultTweenList.setFinishCallback([this](const std::string&) { onResultAnimationEnd(); });
     blockButton.setEnabled(false);
 
     std::vector<std::shared_ptr<ChestElement>> tiers;
@@ -208,8 +207,7 @@ void ChestUIPanel::onClickOpenChest() {
 
 void ChestUIPanel::onOpenChestTweenEnd() {
     result.setEnabled(true);
-    blockButton.setLeftClick(
-        [this] { resultTweenList.setProperty(BinderProperty::animationSkip, std::string("skip")); });
+    blockButton.setLeftClick([this] { resultTweenList.skipAnimation("skip"); });
 }
 
 void ChestUIPanel::onResultAnimationEnd() {

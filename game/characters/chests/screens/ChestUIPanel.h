@@ -4,6 +4,7 @@
 #include "game/config/ItemTypes.h"
 #include "zuengine/events/Registration.h"
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
+#include "zustage/ui/elements/AnimationElements.h"
 #include "zustage/ui/elements/ButtonElement.h"
 #include "zustage/ui/elements/PageElements.h"
 #include "zustage/ui/elements/SelectionHandlers.h"
@@ -83,7 +84,7 @@ private:
     SelectionToggler<ChestElement> chestSelector;
     AutoPlayTweenElement& result = attach<AutoPlayTweenElement>("result", "show", false);
     UISequence<OpenChestAccessoryElement>& accessoryList;
-    UIElement& resultTweenList;
+    PositionTweenedListElement& resultTweenList;
     ButtonElement& blockButton = attach<ButtonElement>("blockButton");
     ChestTier currentTier = ChestTier::Normal;
 };
