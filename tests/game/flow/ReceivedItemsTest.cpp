@@ -1,0 +1,40 @@
+#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
+#include "game/world/rewards/RewardDispatcher.h"
+#include "tests/game/support/GameFixture.h"
+
+namespace Kestin::Orvale {
+namespace {
+
+/// The popup's run of cards, apart from its template.
+class ReceivedItems : public GameFixture {
+protected:
+    ReceivedItems() { popup().initialize("UI/Popup/confirmation_receive_inventory_popup_panel"); }
+
+    static ConfirmReceiveInventoryPopupUIPanel& popup() { return ConfirmReceiveInventoryPopupUIPanel::instance(); }
+    static void enqueue(std::string_view reward) { popup().Enqueue(RewardDispatcher::decodeReward(reward)); }
+};
+
+TEST_F(ReceivedItems, AHideFromOutsideEndsTheRunAndKeepsTheRestQueued) {
+    enqueue("Token(GachaTicket,1)");
+    enqueue("Token(HardCurrency,5)");
+    const Future<bool> first = popup().showQueue();
+    EXPECT_FALSE(first.isCompleted()) << "the first card is up";
+
+    popup().hidePanel();  // as the power-saving screen clears every popup
+    ASSERT_TRUE(first.isCompleted());
+    EXPECT_FALSE(first.value());
+
+    const Future<bool> second = popup().showQueue();
+    EXPECT_FALSE(second.isCompleted()) << "the second card waited for the next run";
+}
+
+TEST_F(ReceivedItems, AccessoriesAndGachaDrawsHaveNoCardAndArePassedOver) {
+    enqueue("Accessory(Bank_0,1)");
+    enqueue("Gacha(Agent_Standard,1)");
+    const Future<bool> run = popup().showQueue();
+    ASSERT_TRUE(run.isCompleted());
+    EXPECT_FALSE(run.value()) << "nothing was left to show";
+}
+
+}  // namespace
+}  // namespace Kestin::Orvale
