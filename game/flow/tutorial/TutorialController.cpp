@@ -54,25 +54,29 @@ void TutorialController::start(const TutorialStateID& startAt) {
     needCheckClick = startAt.id() < TutorialStateID::A4_StartingLineThree.id() + 1;
     started = false;
 
-    // The voice lines are a nicety: a bank that will not load is reported, and the tutorial goes on without them.
-    if (audioLoadFuture.isCompleted()) {
-        if (audioLoadFuture.isFailure())
-            ConfirmationPopupUIPanel::instance().showException(audioLoadFuture.exception());
-        voiceLines = audioLoadFuture.isSuccess() && audioLoadFuture.value();
-        startMachine();
-    } else {
-        audioLoadFuture.onComplete([self = Handle<TutorialController>(*this)](const Validation<bool>& loaded) {
-            if (!self)
-                return;
-            if (loaded.hasException())
-                ConfirmationPopupUIPanel::instance().showException(loaded.exception());
-            self->voiceLines = !loaded.hasException() && loaded.value();
-            self->startMachine();
-        });
-    }
+    afterBankLoad(audioLoadFuture, [self = Handle<TutorialController>(*this)](bool voiceLines) {
+        if (!self)
+            return;
+        self->voiceLines = voiceLines;
+        self->startMachine();
+    });
     if (firstFloorTargets.empty())
         collectFirstFloorTargets();
     setFirstFloorTargets(true);
+}
+
+void TutorialController::afterBankLoad(const Future<bool>& load, std::function<void(bool voiceLines)> start) {
+    // The voice lines are a nicety: a bank that will not load is reported, and the tutorial goes on without them.
+    load.onComplete([start = std::move(start)](const Validation<bool>& loaded) {
+        if (loaded.hasException())
+            ConfirmationPopupUIPanel::instance().showException(loaded.exception());
+        start(!loaded.hasException() && loaded.value());
+    });
+}
+
+void TutorialController::restoreMusicVolume() {
+    if (IAudioSystem* audio = AudioController::instance())
+        audio->setVolume(AudioChannels::BGM, OptionsController::instance().getPreferenceFloat(OPTION_MUSIC_VOLUME));
 }
 
 void TutorialController::startMachine() {
@@ -136,11 +140,9 @@ void TutorialController::TutorialCleanUp() {
     CameraController::instance().SetCameraToDestination(Direction::Upward);
     TutorialUIPanel::instance().hidePanel();
 
-    // The voice lines lowered the music; it goes back to what the player chose.
-    if (IAudioSystem* audio = AudioController::instance()) {
-        audio->setVolume(AudioChannels::BGM, OptionsController::instance().getPreferenceFloat(OPTION_MUSIC_VOLUME));
+    restoreMusicVolume();
+    if (IAudioSystem* audio = AudioController::instance())
         audio->unloadSound(AudioChannels::TUTORIAL);
-    }
     AssetManager::instance().flush();
     AssetManager::instance().flushBundles();
     static_cast<void>(ResourceUnloader::gcUnloadUnusedAssets());

@@ -7,6 +7,7 @@
 #include "zuengine/concurrent/Future.h"
 #include "zustage/services/statemachine/SceneStateMachine.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
     void goToStep(const TutorialStateID& step, Value param = {});
 
     static void flagWatchedTutorial(TutorialID id);
+    /// Runs `start` once the sound bank's load has settled, at once if it has. A failed load is shown to the player
+    /// first, and the tutorial runs without its voice lines: `start` hears whether they can play.
+    static void afterBankLoad(const Future<bool>& load, std::function<void(bool voiceLines)> start);
+    /// The voice lines turn the music down; this gives it back the volume that the player chose.
+    static void restoreMusicVolume();
     void playAudio(const std::string& audioId);
 
     const TutorialStateID& startTutorialState() const { return *startTutorialState_; }
