@@ -1,5 +1,6 @@
 #include "game/world/screens/OverviewUIPanel.h"
 
+#include "game/characters/gallery/screens/PortraitPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/AgentInfo.h"
 #include "game/config/tables/CharacterInfo.h"
@@ -70,9 +71,12 @@ void OverviewCharacterItemElement::activateSkill() {
 
 void OverviewCharacterItemElement::showAgent(ItemID itemID) {
     const AgentPtr agent = InventoryController::instance().agentMap()->at(itemID);
+    const AgentInfo& info = agent->agentInfo();
     characterIconButton.setCurrentState(ActiveInactiveState::active);
-    characterIconButton.setInfo(agent->agentInfo());
-    characterIconButton.setInteractable(false);  // the portrait has no screen yet
+    characterIconButton.setInfo(info);
+    characterIconButton.setInteractable(true);
+    characterIconButton.setLeftClick(
+        [own = &info] { PortraitPopupUIPanel::instance().inquire(*own).onFailure([] {}); });
     skillPanel.updateItem(agent);
     setSkillReady(agent->skillState == SkillState::ready);
     characterState.setProperty(nameLabel, agent->info().displayName.localized());

@@ -1,6 +1,7 @@
 #include "game/world/screens/UpgradeForms.h"
 
 #include "game/characters/gallery/GalleryController.h"
+#include "game/characters/gallery/screens/PortraitPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/characters/skills/CharacterSkill.h"
 #include "game/config/CurrencyHelper.h"
@@ -81,9 +82,11 @@ public:
             panel.setProperty(label, std::string("0"));
     }
     void showIcon(CharacterStateIconElement& icon) const override {
+        const AgentInfo& info = agent()->agentInfo();
         icon.setCurrentState(ActiveInactiveState::active);
-        icon.setInfo(agent()->agentInfo());
-        icon.setInteractable(false);  // the portrait has no screen yet
+        icon.setInfo(info);
+        icon.setInteractable(true);
+        icon.setLeftClick([own = &info] { PortraitPopupUIPanel::instance().inquire(*own).onFailure([] {}); });
     }
 
     std::vector<RewardPtr> payoutsWithin(int fromLevel, int toLevel) const override {
@@ -142,6 +145,7 @@ public:
         if (manager)
             icon.setInfo(manager->info());
         icon.setInteractable(false);
+        icon.setLeftClick(nullptr);
     }
 
     std::vector<RewardPtr> payoutsWithin(int fromLevel, int toLevel) const override {
