@@ -10,6 +10,7 @@
 #include "game/flow/states/screens/WorldMapState.h"
 #include "game/flow/widgets/CurrencyItemElement.h"
 #include "game/flow/widgets/NotifierElement.h"
+#include "game/modes/expeditions/ExpeditionController.h"
 #include "game/persistence/notifiers/NotifierID.h"
 #include "game/persistence/notifiers/NotifyController.h"
 #include "game/persistence/options/OptionsController.h"
@@ -22,6 +23,7 @@
 #include "zuengine/observable/core/Map.h"
 #include "zustage/concurrent/scheduler/IdleScheduler.h"
 #include "zustage/concurrent/scheduler/Schedulers.h"
+#include "zustage/concurrent/time/SynchronizedTime.h"
 #include "zustage/ui/elements/StateButtonElement.h"
 #include "zustage/ui/lists/UIElementMap.h"
 #include "zustage/ui/lists/UISequence.h"
@@ -61,9 +63,11 @@ BigInteger heldSoft0() {
 /// A side feature that opens for good once the player has held a threshold of `Soft0`; the amount is held, not paid.
 class LockedFeatureButton {
 public:
+    /// `onOpen` hears whether the feature has just been opened, or was open before.
     LockedFeatureButton(StateButtonElement<ActiveInactiveState>& button, const StatisticKey<bool>& unlocked,
-                        BigInteger threshold, std::string notifier)
-        : button(button), unlocked(unlocked), threshold(std::move(threshold)), notifier(std::move(notifier)) {
+                        BigInteger threshold, std::string notifier, std::function<void(bool firstTime)> onOpen = {})
+        : button(button), unlocked(unlocked), threshold(std::move(threshold)), notifier(std::move(notifier)),
+          onOpen(std::move(onOpen)) {
         showThreshold();
         numberStyleReg = OptionsController::instance().prefercences()->monitor(OPTION_SCIENTIFIC_NUMBER,
                                                                                [this] { showThreshold(); });
@@ -74,11 +78,15 @@ public:
         if (statistics.getStatistic(unlocked)) {
             currencyWatch = {};
             activate(true);
+            if (onOpen)
+                onOpen(false);
         } else if (soft0 >= threshold) {
             currencyWatch = {};
             statistics.setStatistic(unlocked, true);
             NotifyController::instance().setNotifier(notifier, true);
             activate(true);
+            if (onOpen)
+                onOpen(true);
         } else {
             activate(false);
             if (!currencyWatch)
@@ -100,6 +108,7 @@ private:
     const StatisticKey<bool>& unlocked;
     BigInteger threshold;
     std::string notifier;
+    std::function<void(bool firstTime)> onOpen;
     Registration currencyWatch;
     Registration numberStyleReg;
 };
@@ -154,6 +163,22 @@ WorldMapUIPanel::WorldMapUIPanel()
         featureButtonElements.push_back(&button);
     }
 
+    auto& expedition = attach<StateButtonElement<ActiveInactiveState>>("expeditionButton", [this] {
+        panelSelector.clear();
+        GameStateMachine::instance().goToState(GameState::UI_Expedition);
+    });
+    expedition.attach<NotifierElement>("notifier", NotifierID::EXPEDITION);
+    expeditionState = &expedition.attach<StateControl<ExpeditionUIState>>("expeditionState");
+    expeditionTimer = &expeditionState->attach<CountdownTimer>("InProgress");
+    expeditionButton = std::make_unique<LockedFeatureButton>(
+        expedition, StatisticController::EXPEDITION_UNLOCKED, ExpeditionController::unlockCost(),
+        NotifierID::EXPEDITION, [this](bool firstTime) {
+            if (firstTime)
+                expeditionState->setCurrentState(ExpeditionUIState::Selection);
+            else
+                updateExpeditionState(ExpeditionController::instance().firstActiveExpedition());
+        });
+
     auto& research = attach<StateButtonElement<ActiveInactiveState>>("researchButton", [this] {
         panelSelector.clear();
         GameStateMachine::instance().goToState(GameState::UI_Research);
@@ -175,6 +200,23 @@ WorldMapUIPanel::WorldMapUIPanel()
 }
 
 WorldMapUIPanel::~WorldMapUIPanel() = default;
+
+void WorldMapUIPanel::checkUnlockExpedition(const BigInteger& soft0) {
+    expeditionButton->check(soft0);
+}
+
+void WorldMapUIPanel::updateExpeditionState(const ExpeditionPtr& expedition) {
+    if (!expedition) {
+        expeditionState->setCurrentState(ExpeditionUIState::Selection);
+        expeditionTimer->reset();
+    } else if (expedition->expiryTime() > SynchronizedTime::now()) {
+        expeditionState->setCurrentState(ExpeditionUIState::InProgress);
+        expeditionTimer->start(SynchronizedTime::timeUntil(expedition->expiryTime()).totalSeconds());
+    } else {
+        expeditionState->setCurrentState(ExpeditionUIState::Finish);
+        expeditionTimer->reset();
+    }
+}
 
 void WorldMapUIPanel::checkUnlockResearch(const BigInteger& soft0) {
     researchButton->check(soft0);
@@ -231,7 +273,9 @@ void WorldMapUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
                 cloud.startTween("disappear");
         });
 
-    checkUnlockResearch(heldSoft0());
+    const BigInteger soft0 = heldSoft0();
+    checkUnlockExpedition(soft0);
+    checkUnlockResearch(soft0);
 }
 
 void WorldMapUIPanel::hidePanel() {

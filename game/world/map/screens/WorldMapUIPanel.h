@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/modes/expeditions/ExpeditionRecord.h"
+#include "game/modes/expeditions/screens/ExpeditionUIState.h"
 #include "zuengine/concurrent/TaskCancelAction.h"
 #include "zuengine/events/Registration.h"
 #include "zuengine/events/RegistrationGroup.h"
@@ -8,8 +10,10 @@
 #include "zustage/ui/core/panels/PanelAnimation.h"
 #include "zustage/ui/core/panels/UIPanelElement.h"
 #include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/CountdownTimer.h"
 #include "zustage/ui/elements/SelectableElement.h"
 #include "zustage/ui/elements/SelectionHandlers.h"
+#include "zustage/ui/elements/StateControl.h"
 #include "zustage/ui/elements/TweenElement.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
@@ -34,7 +38,10 @@ public:
     void hidePanel() override;
     void updateUnlockLabel(int unlockedAwaken);
     /// With the amount of `Soft0` that the player holds. A feature that has once been unlocked stays so.
+    void checkUnlockExpedition(const BigInteger& soft0);
     void checkUnlockResearch(const BigInteger& soft0);
+    /// Shows the state of that trip on the expedition button, or of none.
+    void updateExpeditionState(const ExpeditionPtr& expedition);
 
 private:
     WorldMapUIPanel();
@@ -55,7 +62,10 @@ private:
     WorldPrestigePanelElement& prestigePanel;
     std::vector<UIElement*> awakenLocks;
     std::vector<ButtonElement*> featureButtonElements;
+    std::unique_ptr<LockedFeatureButton> expeditionButton;
     std::unique_ptr<LockedFeatureButton> researchButton;
+    StateControl<ExpeditionUIState>* expeditionState = nullptr;
+    CountdownTimer* expeditionTimer = nullptr;
     SelectionToggler<SidePanelElement> panelSelector;
     SelectionToggler<WorldButtonElement> currentWorldSelector;
     TaskCancelAction showTask;
