@@ -5,7 +5,6 @@
 #include "game/flow/widgets/UISkeletonModelElement.h"
 #include "game/persistence/ads/AdService.h"
 #include "game/progression/garden/GardenController.h"
-#include "game/progression/garden/screens/GardenUIPanel.h"
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
@@ -30,7 +29,8 @@ std::string buffText(float buff) {
 
 }  // namespace
 
-GardenRoomElement::GardenRoomElement(GardenType type, GardenRecordPtr room)
+GardenRoomElement::GardenRoomElement(GardenType type, GardenRecordPtr room,
+                                     SeqPtr<std::shared_ptr<UISkeletonModelElement>> roomModels)
     : type_(type), record(std::move(room)), models(attach<UISequence<UISkeletonModelElement>>()) {
     if (!record)
         throw ArgumentNullException();
@@ -44,7 +44,7 @@ GardenRoomElement::GardenRoomElement(GardenType type, GardenRecordPtr room)
         setUpConstruction();
     else
         setUpUpgrade();
-    models.setSequence(GardenUIPanel::instance().roomModels(type_));
+    models.setSequence(std::move(roomModels));
 
     watchButton.setInactive();
     if (record->isActive())

@@ -4,6 +4,7 @@
 #include "game/flow/widgets/WatchAdButtonElement.h"
 #include "game/progression/garden/GardenRecord.h"
 #include "zuengine/events/Registration.h"
+#include "zuengine/observable/ObservableFwd.h"
 #include "zustage/ui/elements/CountdownTimer.h"
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/StateButtonElement.h"
@@ -25,7 +26,9 @@ public:
     static constexpr TimeSpan watchAdReduceTime = TimeSpan::fromMinutes(120);
     static constexpr TimeSpan payReduceTime = TimeSpan::fromMinutes(120);
 
-    GardenRoomElement(GardenType type, GardenRecordPtr record);
+    /// `roomModels` are the places of the room's agents.
+    GardenRoomElement(GardenType type, GardenRecordPtr record,
+                      SeqPtr<std::shared_ptr<UISkeletonModelElement>> roomModels);
     ~GardenRoomElement() override;
 
     GardenType type() const { return type_; }

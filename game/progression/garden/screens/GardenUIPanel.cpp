@@ -147,6 +147,10 @@ bool GardenUIPanel::placeModel(GardenType type) {
     return true;
 }
 
+int GardenUIPanel::rosterCount() const {
+    return rosterRoomModels->Count();
+}
+
 int GardenUIPanel::placedCount(GardenType type) const {
     return modelOriGroup->at(type)->Count();
 }
@@ -154,7 +158,8 @@ int GardenUIPanel::placedCount(GardenType type) const {
 void GardenUIPanel::showRoom(const GardenRecordPtr& record) {
     while (placedCount(record->type) < record->agentDisplayCount() && placeModel(record->type)) {
     }
-    roomMap->upsert(toText(record->type), std::make_shared<GardenRoomElement>(record->type, record));
+    roomMap->upsert(toText(record->type),
+                    std::make_shared<GardenRoomElement>(record->type, record, roomModels(record->type)));
 }
 
 }  // namespace Kestin::Orvale

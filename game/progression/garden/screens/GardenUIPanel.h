@@ -37,16 +37,20 @@ public:
     /// The agents of a room, padded with empty places and in a random order.
     SeqPtr<ModelPtr> roomModels(GardenType type) const { return modelGroup.at(type); }
 
+    /// Hands the player's agents out to the roster and to the rooms that are built, as showing the screen does.
+    void rollModels();
+    int rosterCount() const;
+    /// Agents placed in the room, not counting its empty places.
+    int placedCount(GardenType type) const;
+
 private:
     GardenUIPanel();
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
     bool destructibleInLowSpec() const override { return true; }
 
-    void rollModels();
     /// Gives the room one more agent from those still to hand out. False once none is left.
     bool placeModel(GardenType type);
-    int placedCount(GardenType type) const;
     void showRoom(const std::shared_ptr<const GardenRecord>& record);
 
     UISequence<CurrencyItemElement>& currencies;

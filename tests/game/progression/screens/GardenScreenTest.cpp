@@ -1,0 +1,61 @@
+#include "game/persistence/save/ProfileData.h"
+#include "game/progression/garden/GardenRecord.h"
+#include "game/progression/garden/screens/GardenUIPanel.h"
+#include "tests/game/support/GameFixture.h"
+#include "zuengine/observable/core/Seq.h"
+
+#include <gmock/gmock.h>
+
+namespace Kestin::Orvale {
+namespace {
+
+using enum GardenType;
+
+class GardenScreenTest : public GameFixture {
+protected:
+    static GardenUIPanel& screen() { return GardenUIPanel::instance(); }
+
+    /// Owns that many agents, and has these rooms built to level 5, where each shows four.
+    static void begin(int agents, const std::vector<GardenType>& built) {
+        static const char* const keys[] = {"pip",   "maud",  "cobb",   "nettle", "dob",   "marigold", "barnaby", "suds",
+                                           "flint", "tilly", "tallow", "quill",  "brine", "fizz",     "vesper"};
+        for (int agent = 0; agent < agents; ++agent)
+            grant(formatText("Character(Agent,{0}_0)", keys[agent]));
+        ProfileData saved = profile();
+        saved.Garden.clear();
+        for (const GardenType type : built) {
+            auto room = std::make_shared<GardenRecord>(type);
+            room->level = 5;  // and finished long ago
+            room->startUpgradeTime = now().addDays(-2);
+            room->constructionTime = TimeSpan::fromDays(1);
+            saved.Garden.push_back(room);
+        }
+        load(saved);
+        screen().rollModels();
+    }
+};
+
+TEST_F(GardenScreenTest, AFewAgentsAllStandInTheRoster) {
+    begin(3, {RewardMultiplier});
+    EXPECT_EQ(screen().rosterCount(), 3);
+    EXPECT_EQ(screen().placedCount(RewardMultiplier), 0);
+}
+
+TEST_F(GardenScreenTest, TheRoomsAreServedInTurnAndEachHoldsFourAtMost) {
+    begin(8, {RewardMultiplier, IncreaseDamage});
+    EXPECT_EQ(screen().rosterCount(), 5);
+    const int cellar = screen().placedCount(RewardMultiplier);
+    const int hall = screen().placedCount(IncreaseDamage);
+    EXPECT_EQ(cellar + hall, 3);
+    EXPECT_LE(std::abs(cellar - hall), 1);
+    EXPECT_EQ(screen().placedCount(IncreaseIdleCash), 0);  // not built
+}
+
+TEST_F(GardenScreenTest, ARoomNeverTakesMoreThanItShows) {
+    begin(15, {RewardMultiplier});
+    EXPECT_EQ(screen().placedCount(RewardMultiplier), GardenUIPanel::MAX_DRAGON_PER_ROOM);
+    EXPECT_EQ(screen().roomModels(RewardMultiplier)->Count(), GardenUIPanel::MAX_DRAGON_PER_ROOM);
+}
+
+}  // namespace
+}  // namespace Kestin::Orvale
