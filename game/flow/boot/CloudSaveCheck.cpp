@@ -5,6 +5,8 @@
 #include "game/persistence/backend/PlayFabController.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/ProfileData.h"
+#include "game/persistence/save/SaveLoadHandler.h"
+#include "game/persistence/save/screens/ConfirmOverwriteSavePopupUIPanel.h"
 #include "game/persistence/statistics/StatisticController.h"
 #include "game/persistence/statistics/StatisticsRecord.h"
 #include "zuengine/concurrent/Futures.h"
@@ -27,11 +29,49 @@ bool isPlayedLonger(const ProfileData& cloud) {
            cloud.Statistics->totalActivePlayTime > StatisticController::instance().totalActivePlayTime;
 }
 
+/// The cloud's copy becomes this device's save, and every controller is loaded from it again. Nothing is uploaded.
+Future<bool> takeCloudCopy(const CloudProfile& cloud) {
+    SaveLoadHandler::ClearSaveQueue();
+    AutoSaveController::instance().cloudsavePref = true;
+    LoadingPopupUIPanel::instance().inquire("LoadingLabel_Saving", true);
+    return SaveLoadHandler::requestSaveGame(*cloud, false).andThen([](const Validation<bool>& written) {
+        if (!written.hasException()) {
+            SaveLoadHandler::LoadFromLocalData();
+            AutoSaveController::instance().uploadsHeld = false;
+        }
+        LoadingPopupUIPanel::instance().hidePanel();
+    });
+}
+
+Future<bool> askWhichToKeep(const CloudProfile& cloud) {
+    return ConfirmOverwriteSavePopupUIPanel::instance()
+        .inquire(cloud->StatisticDisplay ? *cloud->StatisticDisplay : StatisticDisplay{},
+                 StatisticController::instance().generateStat())
+        .flatmap([cloud](ConfirmOverwriteResponse answer) -> Future<bool> {
+            switch (answer) {
+            case ConfirmOverwriteResponse::Cloud: return takeCloudCopy(cloud);
+            case ConfirmOverwriteResponse::Local:
+                PlayFabController::instance().DiscardTempAccount();
+                AutoSaveController::instance().uploadsHeld = false;  // a new account, whose cloud is empty
+                return PlayFabController::instance().resetPlayerData();
+            case ConfirmOverwriteResponse::Cancel: break;
+            }
+            // Neither copy was chosen: the longer one in the cloud is kept from being overwritten for this run.
+            PlayFabController::instance().DiscardTempAccount();
+            return Futures::sFalse();
+        });
+}
+
 Future<bool> compareWith(const CloudProfile& cloud) {
-    AutoSaveController::instance().uploadsHeld = cloud && isPlayedLonger(*cloud);
-    if (!cloud)
+    if (!cloud) {
+        AutoSaveController::instance().uploadsHeld = false;
         return Futures::failure(LocalizedException("Exception_PlayFab_FileNotFound"));
-    return Futures::sFalse();
+    }
+    if (!isPlayedLonger(*cloud)) {
+        AutoSaveController::instance().uploadsHeld = false;
+        return Futures::sFalse();
+    }
+    return askWhichToKeep(cloud);
 }
 
 Future<bool> checkCloudSave(bool loggedIn) {
