@@ -4,6 +4,8 @@
 #include "game/characters/gallery/screens/GalleryPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/WorldInfo.h"
+#include "game/flow/loading/LoadingPopupUIPanel.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/states/screens/ShopState.h"
@@ -11,6 +13,8 @@
 #include "game/flow/widgets/CurrencyItemElement.h"
 #include "game/flow/widgets/NotifierElement.h"
 #include "game/modes/expeditions/ExpeditionController.h"
+#include "game/modes/invasion/InvasionController.h"
+#include "game/persistence/backend/SynchronizationService.h"
 #include "game/persistence/notifiers/NotifierID.h"
 #include "game/persistence/notifiers/NotifyController.h"
 #include "game/persistence/options/OptionsController.h"
@@ -53,6 +57,22 @@ constexpr FeatureButton featureButtons[] = {
     {"chestButton", NotifierID::CHEST, GameState::UI_Chest},
     {"evolutionButton", NotifierID::EVOLUTION, GameState::UI_Evolution},
 };
+
+/// The invasion runs on the backend's clock and calendar, so both are fetched before its screen opens.
+void openInvasion() {
+    LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
+    SynchronizationService::instance()
+        .synchronizeServerTime()
+        .flatmap([](const DateTime&) { return InvasionController::instance().RefreshInvasionData(); })
+        .onComplete([](const Validation<bool>& refreshed) {
+            LoadingPopupUIPanel::instance().hidePanel();
+            if (refreshed.hasException())
+                (void)ConfirmationPopupUIPanel::instance().inquire("Message_ServerErrorInternalError", "OK",
+                                                                   ConfirmationType::Error);
+            else
+                GameStateMachine::instance().goToState(GameState::UI_Invasion);
+        });
+}
 
 BigInteger heldSoft0() {
     return InventoryController::instance().getCurrency(CurrencyType::Soft0);
@@ -187,6 +207,11 @@ WorldMapUIPanel::WorldMapUIPanel()
     researchButton =
         std::make_unique<LockedFeatureButton>(research, StatisticController::RESEARCH_UNLOCKED,
                                               BigInteger(ResearchController::unlockCost), NotifierID::RESEARCH);
+
+    attach<ButtonElement>("invasionButton", [this] {
+        panelSelector.clear();
+        openInvasion();
+    }).attach<NotifierElement>("notifier", NotifierID::INVASION);
 
     const auto& mapID = UserProfileController::instance().mapIDVar();
     const auto& unlockedAwaken = GalleryController::instance().unlockedAwakenVar();

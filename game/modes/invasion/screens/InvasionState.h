@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/flow/states/UIPanelGameState.h"
+
+namespace Kestin::Orvale {
+
+/// The weekly invasion, reached from the world map once the event has been fetched.
+class InvasionState final : public UIPanelGameState<InvasionState> {
+public:
+    InvasionState() : UIPanelGameState(ScreenSetup::fullScreen(GameState::UI_Invasion, GameState::UI_WorldMap)) {}
+
+private:
+    UIPanelElement* myPanel() const override;
+};
+
+}  // namespace Kestin::Orvale

@@ -1,0 +1,383 @@
+#include "game/modes/invasion/screens/InvasionUIPanel.h"
+
+#include "game/characters/inventory/InventoryController.h"
+#include "game/characters/items/CharacterItem.h"
+#include "game/characters/items/CurrencyItem.h"
+#include "game/config/tables/CharacterInfo.h"
+#include "game/config/tables/InvasionInfo.h"
+#include "game/flow/loading/LoadingPopupUIPanel.h"
+#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/popups/InputTextPopupUIPanel.h"
+#include "game/flow/states/Registry.h"
+#include "game/flow/widgets/UISkeletonModelElement.h"
+#include "game/modes/invasion/InvasionController.h"
+#include "game/modes/invasion/screens/InvasionRegionUI.h"
+#include "game/modes/invasion/screens/InvasionState.h"
+#include "game/persistence/backend/PlayFabController.h"
+#include "game/persistence/backend/ZuPlayFabException.h"
+#include "game/persistence/notifiers/NotifierID.h"
+#include "game/persistence/notifiers/NotifyController.h"
+#include "game/persistence/save/AutoSaveController.h"
+#include "game/persistence/statistics/StatisticController.h"
+#include "zuengine/foundation/core/Exceptions.h"
+#include "zuengine/foundation/numbers/NumberText.h"
+#include "zuengine/observable/core/Map.h"
+#include "zuengine/observable/core/Seq.h"
+#include "zustage/ui/lists/UISequence.h"
+
+namespace Kestin::Orvale {
+
+namespace {
+
+constexpr int shortestName = 5;
+constexpr int longestName = 25;
+/// The backend's answer to a name it will not show.
+constexpr auto profaneName = static_cast<BackendErrorCode>(1234);
+
+bool hasDisplayName() {
+    const Value name = StatisticController::instance().statistics()->getOrDefault(StatisticController::USERNAME.name);
+    if (name.empty() || !name.is<std::string>())
+        return false;
+    const std::string text = name.as<std::string>();
+    return !text.empty() && text != "NoName";
+}
+
+std::string displayNameRefusal(const std::exception_ptr& failure) {
+    const std::string message = messageOf(failure);
+    if (message.find("Request timeout") != std::string::npos || message == "No network connection")
+        return "Message_ServerErrorInternalError";
+    if (ZuPlayFabException::hasCode(failure, profaneName))
+        return "Message_ErrorInvalidUsername";
+    if (ZuPlayFabException::hasCode(failure, BackendErrorCode::NameNotAvailable))
+        return "Message_ErrorDuplicatedUsername";
+    return "Message_ServerErrorInternalError";
+}
+
+}  // namespace
+
+// A region
+
+RegionItemUI::RegionItemUI(const RegionRecord& region) : agent(attach<UISkeletonModelElement>("agent")) {
+    const InvasionController& invasion = InvasionController::instance();
+    RegionUIState state = RegionUIState::Active;
+    if (region.state == RegionState::NoInvasion)
+        state = RegionUIState::Inactive;
+    else if (invasion.isPreparation())
+        state = RegionUIState::Preparation;
+    else if (region.cleared)
+        state = RegionUIState::Cleared;
+    setCurrentState(state);
+    setProperty("regionName", InvasionRegionInfoManager::instance().at(region.regionIndex).regionName.localized());
+    bossIndicator.setEnabled(region.state == RegionState::HeavyInvasion && !region.cleared);
+
+    AgentPtr first;
+    for (const std::uint64_t itemID : region.towerList) {
+        if ((first = InventoryController::instance().agentMap()->getOrDefault(itemID)))
+            break;
+    }
+    preparationIndicator.setEnabled(state == RegionUIState::Preparation && !first);
+    if (first && state != RegionUIState::Inactive) {
+        agent.setModel(first->info().uiModelPath);
+        agent.playAnimation(invasion.activeInvasion() && !region.cleared ? "attack" : "idle", true);
+        agent.setEnabled(true);
+    } else {
+        agent.setEnabled(false);
+    }
+}
+
+void RegionItemUI::PlayTokenAnimation() {
+    setProperty("animationPlay", !getProperty("animationPlay", false));
+}
+
+// The leaderboard
+
+class InvasionLeaderboardUI::LeaderboardItemUI final : public UIElement {
+public:
+    LeaderboardItemUI() : icon(attach<StateControl<int>>("icon", -1)) {}
+
+    void setName(const std::string& name) { setProperty("name", name); }
+    void setRank(int rank, int score) {
+        setProperty("score", score);
+        icon.setCurrentState(rank);
+        icon.setProperty("rank", rank < 1 ? std::string("???") : std::to_string(rank));
+    }
+
+private:
+    StateControl<int>& icon;
+};
+
+InvasionLeaderboardUI::InvasionLeaderboardUI(Action onCancel)
+    : rankItem(attach<LeaderboardItemUI>("rankItem")), playerList(attach<UISequence<LeaderboardItemUI>>("playerList")),
+      empty(attach("empty")) {
+    cancelButton.setLeftClick([onCancel = std::move(onCancel)] {
+        LogUtil::logWarning("cancel calling");
+        onCancel();
+    });
+    const InvasionController& invasion = InvasionController::instance();
+    showList();
+    showRank();
+    listReg = invasion.leaderboardSeq()->onAnyChange([this] { showList(); });
+    rankReg = invasion.userRank()->onAnyChange([this] { showRank(); });
+}
+
+void InvasionLeaderboardUI::showList() {
+    std::vector<std::shared_ptr<LeaderboardItemUI>> rows;
+    const auto board = InvasionController::instance().leaderboardSeq();
+    for (int position = 0; position < board->Count(); ++position) {
+        const InvasionController::LeaderboardRow entry = board->at(position);
+        auto row = std::make_shared<LeaderboardItemUI>();
+        row->setName(entry.a().empty() ? LocalizationKey("Unknown").localized() : entry.a());
+        row->setRank(position + 1, entry.b());
+        rows.push_back(std::move(row));
+    }
+    empty.setEnabled(rows.empty());
+    playerList.setSequence(rows);
+}
+
+void InvasionLeaderboardUI::showRank() {
+    const auto rank = InvasionController::instance().userRank()->tryGetContent();
+    rankItem.setRank(rank ? rank->a() : -1, rank ? rank->b() : 0);
+}
+
+void InvasionLeaderboardUI::show() {
+    InvasionController::instance().RefreshLeaderboard(false);
+    const Value name = StatisticController::instance().statistics()->getOrDefault(StatisticController::USERNAME.name);
+    rankItem.setName(!name.empty() && name.is<std::string>() ? name.as<std::string>() : "[Unknown]");
+}
+
+// The help pages
+
+InvasionTutorialPageElement::InvasionTutorialPageElement() {
+    const char* names[] = {"preparationButton", "battleButton", "rewardButton"};
+    for (int page = 0; page < 3; ++page) {
+        tabButtons[page] = std::make_shared<SelectToggleButtonElement>();
+        attachSubMap(tabButtons[page], names[page]);
+        tabButtons[page]->setLeftClick([this, page] {
+            if (tabs.select(tabButtons[page]))
+                paged.setToPage(page);
+        });
+    }
+    paged.setPageChangeCallback([this](int page) {
+        if (page >= 0 && page < 3)
+            tabs.select(tabButtons[page]);
+    });
+}
+
+void InvasionTutorialPageElement::start() {
+    SubPageElement::start();
+    showPage(0);
+}
+
+void InvasionTutorialPageElement::showPage(int page) {
+    tabs.select(tabButtons[page]);
+    paged.setToPage(page);
+}
+
+// The screen
+
+REGISTER_PANEL(InvasionUIPanel, "UI/Invasion/invasion_panel");
+
+InvasionUIPanel& InvasionUIPanel::instance() {
+    static auto& panel = *new InvasionUIPanel;
+    return panel;
+}
+
+InvasionUIPanel::InvasionUIPanel()
+    : overviewList(overviewMapButton.attach<UISequence<RegionItemUI>>("overviewList")),
+      expandedList(expanded.attach<UISequence<RegionItemUI>>("expandedList")),
+      region(attach<InvasionRegionUI>("region", [] { instance().onClickCancel(); })),
+      leaderboard(attach<InvasionLeaderboardUI>("leaderboard", [] { instance().onClickCancel(); })) {
+    view.setCurrentState(InvasionUIState::overview);
+    cancelButton.setLeftClick([this] { onClickCancel(); });
+    leaderboardButton.setLeftClick([this] { goToState(InvasionUIState::leaderboard); });
+    tutorialBtn.setLeftClick([this] { goToState(InvasionUIState::tutorial); });
+    overviewMapButton.setLeftClick([this] { goToState(InvasionUIState::expanded); });
+    tutorial.attach<ButtonElement>("cancelButton").setLeftClick([this] { onClickCancel(); });
+    tutorial.reset();
+
+    InvasionController& invasion = InvasionController::instance();
+    setProperty("invasionToken", 0);
+    setProperty("cleared", invasion.clearedRegionCountSeq()->tryGetContent().value_or(0));
+    updateRegionDisplay();
+
+    registrations.push_back(InventoryController::instance().currencyMap()->registerNewValue(
+        [this](const CurrencyType& type, const CurrencyPtr& currency, const CurrencyPtr&) {
+            if (type == CurrencyType::InvasionToken && currency)
+                setProperty("invasionToken", BigIntegerExtension::toDisplayString(currency->amount));
+        }));
+    registrations.push_back(invasion.regionRecordMap()->register_(
+        [this](const int& index, const RegionPtr& record) { storeRegion(index, record); },
+        [this](const int& index, const RegionPtr&) { storeRegion(index, nullptr); },
+        [this](const int&, const RegionPtr& record, const RegionPtr& old) {
+            storeRegion(record->regionIndex, record);
+            if (old && !old->cleared && record->cleared)
+                requestClearEffect(record->regionIndex);
+        }));
+    registrations.push_back(invasion.clearedRegionCountSeq()->onAnyChange([this] {
+        setProperty("cleared", InvasionController::instance().clearedRegionCountSeq()->tryGetContent().value_or(0));
+    }));
+    registrations.push_back(invasion.invasionRecordSeq()->onAnyChange([this] {
+        setUpTimer();
+        if (const auto record = InvasionController::instance().invasionRecordSeq()->tryGetContent(); record && *record)
+            setProperty("score", (*record)->score);
+    }));
+    registrations.push_back(invasion.onFetchInfo().register_([this] { updateRegionDisplay(); }));
+    setEnabled(false);
+}
+
+void InvasionUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
+    AnimatedUIPanelElement::onPanelShown(param, prevState);
+    const InvasionController& invasion = InvasionController::instance();
+    setProperty("multiplier", invasion.GetRewardMultiplier());
+    setProperty("score", invasion.invasionRecord()->score);
+    setUpTimer();
+    goToState(InvasionUIState::overview);
+    if (!hasDisplayName())
+        askDisplayName();
+    NotifyController::instance().setNotifier(NotifierID::INVASION, false);
+}
+
+void InvasionUIPanel::goToState(InvasionUIState state) {
+    if (state == InvasionUIState::overview || state == InvasionUIState::expanded) {
+        UISequence<RegionItemUI>& list = state == InvasionUIState::overview ? overviewList : expandedList;
+        bool played = false;
+        while (!animationQueue.empty()) {
+            const int regionIndex = animationQueue.front();
+            animationQueue.pop_front();
+            playClearEffect(list, regionIndex);
+            played = true;
+        }
+        if (played)
+            (void)ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+    } else if (state == InvasionUIState::leaderboard) {
+        leaderboard.show();
+    }
+    if (state == InvasionUIState::tutorial)
+        tutorial.start();
+    else if (view.currentState() == InvasionUIState::tutorial)
+        tutorial.reset();
+    view.setCurrentState(state);
+}
+
+void InvasionUIPanel::onClickCancel() {
+    switch (view.currentState()) {
+    case InvasionUIState::expanded:
+    case InvasionUIState::shop:
+    case InvasionUIState::tutorial:
+    case InvasionUIState::leaderboard: goToState(InvasionUIState::overview); break;
+    case InvasionUIState::region: goToState(InvasionUIState::expanded); break;
+    case InvasionUIState::overview: InvasionState::shared()->physicalBackButton(); break;
+    }
+}
+
+void InvasionUIPanel::SetUpRegionDetails(int regionIndex) {
+    goToState(InvasionUIState::region);
+    region.SetupPanel(regionIndex);
+}
+
+void InvasionUIPanel::updateRegionDisplay() {
+    regionSeq.clear();
+    const auto records = InvasionController::instance().regionRecordMap();
+    for (const InvasionRegionInfo* row : InvasionRegionInfoManager::instance().allValues())
+        regionSeq[row->regionIndex] = records->getOrDefault(row->regionIndex);
+    refreshLists();
+}
+
+void InvasionUIPanel::storeRegion(int regionIndex, const RegionPtr& record) {
+    regionSeq[regionIndex] = record;
+    refreshLists();
+}
+
+void InvasionUIPanel::refreshLists() {
+    std::vector<std::shared_ptr<RegionItemUI>> overviewRows, expandedRows;
+    for (const auto& [regionIndex, record] : regionSeq) {
+        const RegionRecord bare(regionIndex);
+        const RegionRecord& shown = record ? *record : bare;
+        for (auto* rows : {&overviewRows, &expandedRows}) {
+            auto row = std::make_shared<RegionItemUI>(shown);
+            row->setLeftClick([regionIndex] { instance().SetUpRegionDetails(regionIndex); });
+            rows->push_back(std::move(row));
+        }
+    }
+    overviewList.setSequence(overviewRows);
+    expandedList.setSequence(expandedRows);
+}
+
+void InvasionUIPanel::requestClearEffect(int regionIndex) {
+    const InvasionUIState state = view.currentState();
+    if (enabled() && (state == InvasionUIState::overview || state == InvasionUIState::expanded)) {
+        playClearEffect(state == InvasionUIState::overview ? overviewList : expandedList, regionIndex);
+        (void)ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+    } else if (std::find(animationQueue.begin(), animationQueue.end(), regionIndex) == animationQueue.end()) {
+        animationQueue.push_back(regionIndex);
+    }
+}
+
+void InvasionUIPanel::playClearEffect(UISequence<RegionItemUI>& list, int regionIndex) {
+    const auto rows = list.sequence();
+    if (rows && regionIndex >= 0 && regionIndex < rows->Count())
+        rows->at(regionIndex)->PlayTokenAnimation();
+}
+
+void InvasionUIPanel::setUpTimer() {
+    const InvasionController& invasion = InvasionController::instance();
+    const InvasionPtr record = invasion.invasionRecord();
+    if (!record || !record->isValid())
+        return;
+    const double seconds = invasion.GetCountDownDate().totalSeconds();
+    LogUtil::logWarning(formatText("Setup Timer calling: ts: {0}", seconds));
+    timer.setCurrentState(invasion.activeInvasion() ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+    invasionTimer.setTimeUpCallback([this] { onTimerUp(); });
+    invasionTimer.start(seconds);
+}
+
+void InvasionUIPanel::onTimerUp() {
+    LogUtil::logWarning("OnTimerUp calling:");
+    InvasionController::instance().RefreshInvasionData().onComplete([](const Validation<bool>& fresh) {
+        if (fresh.hasException() || !fresh.value())
+            instance().setUpTimer();
+    });
+}
+
+// The display name
+
+void InvasionUIPanel::askDisplayName() {
+    InputTextPopupUIPanel::instance()
+        .inquire(shortestName, longestName, LocalizationKey("InvasionUI_UserName_Title").localized(),
+                 LocalizationKey("InvasionUI_UserName_Description").localized(), false)
+        .onComplete([](const Validation<std::string>& name) {
+            if (name.hasException()) {
+                InvasionState::shared()->physicalBackButton();
+                return;
+            }
+            LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
+            PlayFabController::instance()
+                .updatePlayerDisplayName(name.value())
+                .onComplete([](const Validation<std::string>& accepted) {
+                    if (accepted.hasException()) {
+                        LoadingPopupUIPanel::instance().hidePanel();
+                        instance().onDisplayNameRefused(accepted.exception());
+                        return;
+                    }
+                    StatisticController::instance().setStatistic(StatisticController::USERNAME, accepted.value());
+                    AutoSaveController::instance().Save().onComplete([](const Validation<bool>& saved) {
+                        LoadingPopupUIPanel::instance().hidePanel();
+                        instance().goToState(InvasionUIState::tutorial);
+                        // The name is taken on the backend either way; a failed save is only told.
+                        if (saved.hasException())
+                            ConfirmationPopupUIPanel::instance().showException(saved.exception());
+                        else
+                            LogUtil::logWarning("saving worked");
+                    });
+                });
+        });
+}
+
+void InvasionUIPanel::onDisplayNameRefused(const std::exception_ptr& failure) {
+    ConfirmationPopupUIPanel::instance()
+        .inquire(displayNameRefusal(failure), "OK", ConfirmationType::Error)
+        .onComplete([] { instance().askDisplayName(); });
+}
+
+}  // namespace Kestin::Orvale

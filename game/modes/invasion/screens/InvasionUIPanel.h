@@ -1,0 +1,131 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/modes/invasion/InvasionRecord.h"
+#include "zuengine/concurrent/TaskCancelAction.h"
+#include "zuengine/events/Registration.h"
+#include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
+#include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/CountdownTimer.h"
+#include "zustage/ui/elements/PageElements.h"
+#include "zustage/ui/elements/SelectionHandlers.h"
+#include "zustage/ui/elements/StateButtonElement.h"
+#include "zustage/ui/elements/StateControl.h"
+#include "zustage/ui/lists/ElementSequencesFwd.h"
+
+#include <boost/describe/enum.hpp>
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace Kestin::Orvale {
+
+BOOST_DEFINE_ENUM_CLASS(InvasionUIState, overview, region, expanded, shop, tutorial, leaderboard)
+BOOST_DEFINE_ENUM_CLASS(RegionUIState, Inactive, Active, Cleared, Preparation)
+
+class InvasionRegionUI;
+class UISkeletonModelElement;
+
+/// One region on the map or in the list: its state, the boss of a heavy horde, and the first defender at work.
+class RegionItemUI final : public StateButtonElement<RegionUIState> {
+public:
+    explicit RegionItemUI(const RegionRecord& region);
+
+    void PlayTokenAnimation();
+
+private:
+    UIElement& bossIndicator = attach("bossIndicator");
+    UIElement& preparationIndicator = attach("preparationIndicator");
+    UISkeletonModelElement& agent;
+};
+
+/// The board of the week's best waves, with the player's own place above it.
+class InvasionLeaderboardUI final : public UIElement {
+public:
+    explicit InvasionLeaderboardUI(Action onCancel);
+
+    void show();
+
+private:
+    class LeaderboardItemUI;
+
+    void showList();
+    void showRank();
+
+    ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
+    LeaderboardItemUI& rankItem;
+    UISequence<LeaderboardItemUI>& playerList;
+    UIElement& empty;
+    Registration listReg;
+    Registration rankReg;
+};
+
+/// Three pages on preparing, fighting and the rewards, with a tab for each.
+class InvasionTutorialPageElement final : public SubPageElement {
+public:
+    InvasionTutorialPageElement();
+
+    void start() override;
+
+private:
+    void showPage(int page);
+
+    PagedElement& paged = attach<PagedElement>();
+    SelectionToggler<SelectToggleButtonElement> tabs;
+    std::shared_ptr<SelectToggleButtonElement> tabButtons[3];
+};
+
+/// The screen of the weekly invasion: the map of the regions with the event's countdown, the player's tokens, wave and
+/// cleared count, and the views of the list, one region, the leaderboard and the help pages.
+class InvasionUIPanel final : public AnimatedUIPanelElement {
+public:
+    static InvasionUIPanel& instance();
+
+    void goToState(InvasionUIState state);
+    InvasionUIState currentView() const { return view.currentState(); }
+    void onClickCancel();
+    /// Opens the detail of one region.
+    void SetUpRegionDetails(int regionIndex);
+    /// Rebuilds the regions from the controller, in table order.
+    void updateRegionDisplay();
+
+    /// The regions whose clear effect waits for a list to be seen, oldest first.
+    const std::deque<int>& queuedEffects() const { return animationQueue; }
+
+private:
+    InvasionUIPanel();
+
+    std::string atlasPath() const override { return "Atlas/invasion"; }
+    bool destructibleInLowSpec() const override { return true; }
+    void onPanelShown(const StateParamPtr& param, int prevState) override;
+
+    void storeRegion(int regionIndex, const RegionPtr& region);
+    void refreshLists();
+    void requestClearEffect(int regionIndex);
+    void playClearEffect(UISequence<RegionItemUI>& list, int regionIndex);
+    void setUpTimer();
+    void onTimerUp();
+    void askDisplayName();
+    void onDisplayNameRefused(const std::exception_ptr& failure);
+
+    StateControl<InvasionUIState>& view = attach<StateControl<InvasionUIState>>();
+    ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
+    ButtonElement& leaderboardButton = attach<ButtonElement>("leaderboardButton");
+    ButtonElement& tutorialBtn = attach<ButtonElement>("tutorialBtn");
+    StateControl<ActiveInactiveState>& timer = attach<StateControl<ActiveInactiveState>>("timer");
+    CountdownTimer& invasionTimer = timer.attach<CountdownTimer>("invasionTimer");
+    UIElement& overview = attach("overview");
+    ButtonElement& overviewMapButton = overview.attach<ButtonElement>("overviewMapButton");
+    UISequence<RegionItemUI>& overviewList;
+    UIElement& expanded = attach("expanded");
+    UISequence<RegionItemUI>& expandedList;
+    InvasionRegionUI& region;
+    InvasionLeaderboardUI& leaderboard;
+    InvasionTutorialPageElement& tutorial = attach<InvasionTutorialPageElement>("tutorial");
+
+    std::map<int, RegionPtr> regionSeq;
+    std::deque<int> animationQueue;
+    std::vector<Registration> registrations;
+};
+
+}  // namespace Kestin::Orvale
