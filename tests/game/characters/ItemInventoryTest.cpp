@@ -1,0 +1,41 @@
+#include "game/characters/inventory/screens/BoostItemElement.h"
+#include "game/characters/inventory/screens/ItemInventoryUIPanel.h"
+#include "game/characters/items/StackableItem.h"
+#include "tests/game/support/InventoryFixture.h"
+
+namespace Kestin::Orvale {
+namespace {
+
+using Satchel = InventoryFixture;
+using Panel = ItemInventoryUIPanel;
+
+BoostRecordPtr boost(BoostType type, int multiplier, int duration) {
+    auto record = std::make_shared<BoostMultiplierRecord>(Guid(), multiplier, duration, type);
+    record->active = true;
+    return record;
+}
+
+TEST_F(Satchel, TheOverviewSaysWhatEachKindOfBoostGivesAndForHowLong) {
+    const Panel::BoostOverviewItem permanent(boost(BoostType::Permanent, 2, 0));
+    EXPECT_EQ(permanent.getProperty("value"), Value(std::string("Income x2, bought for good")));
+    EXPECT_EQ(permanent.getProperty("timer"), Value(std::string("Forever")));
+    EXPECT_FALSE(permanent.active()) << "a boost for good has no countdown";
+
+    const Panel::BoostOverviewItem timed(boost(BoostType::Normal, 5, 1800));
+    EXPECT_EQ(timed.getProperty("value"), Value(std::string("Income x5")));
+    EXPECT_TRUE(timed.active());
+    EXPECT_NEAR(timed.duration(), 1800, 1);
+}
+
+TEST_F(Satchel, ACardShowsTheDurationOfABoostAndThePayOfAPurse) {
+    const BoostItemElement card(BoostItem(2, 3600, 1));
+    EXPECT_EQ(card.getProperty("title"), Value(std::string("<sprite name=clock3>1h")));
+    EXPECT_EQ(card.getProperty("spriteName"), Value(std::string("bg_boost_x2")));
+
+    // A new player earns nothing yet, so an hour of income is nothing, in the currency that the top bar shows.
+    const BoostItemElement purse(InstantCashItem(3600, 1));
+    EXPECT_EQ(purse.getProperty("title"), Value(std::string("<sprite name=currency_Soft0>+0")));
+}
+
+}  // namespace
+}  // namespace Kestin::Orvale
