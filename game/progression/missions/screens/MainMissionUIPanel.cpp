@@ -107,6 +107,12 @@ MainMissionUIPanel::MainMissionUIPanel() : missionList(attach<UISequence<MainMis
     for (const MainMissionInfo* row : MainMissionInfoManager::instance().allValues())
         rows.push_back(std::make_shared<MainMissionItemElement>(*row));
     missionList.setSequence(rows);
+    // A claim adds the next mission below the one just paid: bring it into view.
+    missionReg = MainMissionController::instance().currentMission().explicitHandle([this](const MainMissionPtr&) {
+        if (enabled())
+            scrollTask =
+                FrameTimeScheduler::Shared().addTask(firstScrollDelay, [this] { scrollRect.scrollToBottom(); });
+    });
     setEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/progression/missions/ClaimState.h"
 #include "zuengine/concurrent/TaskCancelAction.h"
+#include "zuengine/events/Registration.h"
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
 #include "zustage/ui/elements/ButtonElement.h"
 #include "zustage/ui/elements/ScrollRectElement.h"
@@ -38,6 +39,7 @@ private:
     UISequence<MainMissionItemElement>& missionList;
     bool scrolledBefore = false;  // the first time, the list has not been laid out yet
     TaskCancelAction scrollTask;
+    Registration missionReg;
 };
 
 }  // namespace Kestin::Orvale
