@@ -22,8 +22,6 @@ namespace {
 /// A countdown longer than this is not worth showing: the defenders are too weak for the horde.
 constexpr double longestCountdownSeconds = 100.0 * 24 * 60 * 60;
 
-BOOST_DEFINE_ENUM_CLASS(ProgressDisplay, counting, message, none)
-
 std::string numberText(const BigInteger& value) {
     return BigIntegerExtension::toDisplayString(value);
 }
@@ -81,9 +79,7 @@ void InvasionRegionUI::SetupPanel(int regionIndex) {
         monsterModel.clearModel();
         progressTimer.pause();
         monsterDetail.setCurrentState(ActiveInactiveState::active);
-        monsterDetail.setProperty("progress", toText(ProgressDisplay::message));
-        monsterDetail.setProperty("progressCountdown",
-                                  LocalizationKey("InvasionUI_RegionDetail_NoInvasion").localized());
+        showMessage("InvasionUI_RegionDetail_NoInvasion");
     }
 
     regionReg = invasion.regionRecordMap()->registerUpdateOnly(
@@ -119,12 +115,12 @@ void InvasionRegionUI::SetUp(const RegionRecord& region) {
         setProperty("monsterHealth", std::string("?"));
         monsterDetail.setProperty("monsterKilled", std::string());
         monsterDetail.setProperty("monsterCount", std::string());
-        monsterDetail.setProperty("progress", toText(ProgressDisplay::none));
+        progress.setCurrentState(RegionProgressDisplay::none);
     } else {
         setProperty("monsterKillPerHour", region.MonsterKilledPerHour().toString());
         setProperty("monsterHealth", numberText(region.monsterHp));
         monsterDetail.setProperty("monsterCount", numberText(region.monsterCount));
-        monsterDetail.setProperty("progress", toText(ProgressDisplay::none));
+        progress.setCurrentState(RegionProgressDisplay::none);
         if (region.totalDps > BigIntFloat::Zero() && !region.cleared) {
             const TimeSpan untilWin = region.timeUntilWin();
             if (untilWin.totalSeconds() <= longestCountdownSeconds) {
@@ -132,13 +128,11 @@ void InvasionRegionUI::SetUp(const RegionRecord& region) {
                 if (totalTimerSeconds <= 0) {
                     OnProgressTimerUp();
                 } else {
-                    monsterDetail.setProperty("progress", toText(ProgressDisplay::counting));
+                    progress.setCurrentState(RegionProgressDisplay::counting);
                     progressTimer.start(totalTimerSeconds);
                 }
             } else {
-                monsterDetail.setProperty("progress", toText(ProgressDisplay::message));
-                monsterDetail.setProperty("progressCountdown",
-                                          LocalizationKey("InvasionUI_RegionDetail_InsufficientForce").localized());
+                showMessage("InvasionUI_RegionDetail_InsufficientForce");
             }
         }
     }
@@ -146,6 +140,11 @@ void InvasionRegionUI::SetUp(const RegionRecord& region) {
     // A wounded monster still stands.
     currentMonsterCount = region.monsterHp.isZero() ? BigInteger(0) : region.currentTotalMonsterHp / region.monsterHp;
     initialMonsterCount = BigIntFloat(currentMonsterCount);
+}
+
+void InvasionRegionUI::showMessage(const char* key) {
+    progress.setProperty("progressCountdown", LocalizationKey(key).localized());
+    progress.setCurrentState(RegionProgressDisplay::message);
 }
 
 void InvasionRegionUI::showKilled(const BigInteger& killed, const BigInteger& horde) {
@@ -175,7 +174,7 @@ void InvasionRegionUI::OnProgressTimerChange(float remaining) {
 }
 
 void InvasionRegionUI::OnProgressTimerUp() {
-    monsterDetail.setProperty("progress", toText(ProgressDisplay::none));
+    progress.setCurrentState(RegionProgressDisplay::none);
     monsterModel.playAnimation("Dead", false);
     const RegionPtr region = InvasionController::instance().regionRecordMap()->getOrDefault(currentRegionIndex);
     if (region)

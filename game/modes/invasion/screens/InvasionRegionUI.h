@@ -10,7 +10,12 @@
 #include "zustage/ui/elements/StateControl.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace Kestin::Orvale {
+
+/// What stands under the horde: the countdown to its fall, a message in its place, or nothing.
+BOOST_DEFINE_ENUM_CLASS(RegionProgressDisplay, counting, message, none)
 
 class UISkeletonModelElement;
 
@@ -30,6 +35,7 @@ public:
     const BigInteger& currentMonsterCountShown() const { return currentMonsterCount; }
 
 private:
+    void showMessage(const char* key);
     void SetUp(const RegionRecord& region);
     void showKilled(const BigInteger& killed, const BigInteger& horde);
     void clearModels();
@@ -41,7 +47,9 @@ private:
     StateControl<ActiveInactiveState>& monsterDetail = attach<StateControl<ActiveInactiveState>>("monsterDetail");
     SpriteElement& currentFill = monsterDetail.attach<SpriteElement>("currentFill");
     UIElement& reward = monsterDetail.attach("reward");
-    CountdownTimer& progressTimer = monsterDetail.attach<CountdownTimer>("progressTimer");
+    StateControl<RegionProgressDisplay>& progress =
+        monsterDetail.attach<StateControl<RegionProgressDisplay>>("progress");
+    CountdownTimer& progressTimer = progress.attach<CountdownTimer>("progressTimer");
     UISkeletonModelElement& monsterModel;
 
     int currentRegionIndex = -1;

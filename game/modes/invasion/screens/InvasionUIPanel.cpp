@@ -255,8 +255,11 @@ void InvasionUIPanel::goToState(InvasionUIState state) {
     }
     if (state == InvasionUIState::tutorial)
         tutorial.start();
-    else if (view.currentState() == InvasionUIState::tutorial)
+    else if (view.currentState() == InvasionUIState::tutorial) {
+        // A page left before it has faded in must not go on fading in.
+        tutorial.resetTween(SubPageElement::TWEEN_SHOW);
         tutorial.reset();
+    }
     view.setCurrentState(state);
 }
 
