@@ -14,6 +14,10 @@ public:
     };
 
     ShopState() : UIPanelGameState(ScreenSetup::fullScreen(GameState::UI_Shop, GameState::Battle)) {}
+
+private:
+    UIPanelElement* myPanel() const override;
+    void onExit(GameState nextState) override;
 };
 
 }  // namespace Kestin::Orvale

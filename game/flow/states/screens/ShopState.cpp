@@ -1,0 +1,24 @@
+#include "game/flow/states/screens/ShopState.h"
+
+#include "game/persistence/notifiers/NotifierID.h"
+#include "game/persistence/notifiers/NotifyController.h"
+#include "game/shop/products/screens/ShopUIPanel.h"
+#include "zustage/ui/core/panels/PopupPanelElement.h"
+
+namespace Kestin::Orvale {
+
+REGISTER_GAME_STATE(ShopState);
+
+UIPanelElement* ShopState::myPanel() const {
+    return &ShopUIPanel::instance();
+}
+
+void ShopState::onExit(GameState nextState) {
+    PopupPanelElement::clearPopupStacks();
+    NotifyController::instance().deactivateNotifier(NotifierID::SHOP_SOUL);
+    // The calendar opens over the shop, which stays shown beneath it.
+    if (nextState != GameState::UI_DailyReward)
+        PanelState::onExit(nextState);
+}
+
+}  // namespace Kestin::Orvale

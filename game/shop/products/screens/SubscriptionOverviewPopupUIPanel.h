@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/shop/products/SubscriptionRecord.h"
+#include "zuengine/events/Registration.h"
+#include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
+#include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/ScrollRectElement.h"
+#include "zustage/ui/lists/ElementSequencesFwd.h"
+
+namespace Kestin::Orvale {
+
+class BannerElement;
+
+/// One subscription the player owns, with the day it ends.
+class SubscriptionOverviewItem final : public UIElement {
+public:
+    explicit SubscriptionOverviewItem(const SubscriptionRecord& record);
+
+private:
+    SubUIElement<BannerElement>& bannerItem;
+};
+
+/// The player's subscriptions and their expiry dates. It opens over the shop, or as a screen of its own from the top
+/// bar.
+class SubscriptionOverviewPopupUIPanel final : public AnimatedUIPanelElement {
+public:
+    static SubscriptionOverviewPopupUIPanel& instance();
+
+    void BackButtonHandle();
+
+private:
+    SubscriptionOverviewPopupUIPanel();
+
+    void onPanelShown(const StateParamPtr& param, int prevState) override;
+    void rebuild();
+
+    ButtonElement& backBtn = attach<ButtonElement>("backBtn", [this] { BackButtonHandle(); });
+    ScrollRectElement& scrollRect = attach<ScrollRectElement>();
+    UISequence<SubscriptionOverviewItem>& subscriptionList;
+    UIElement& noSubscription = attach<UIElement>("NoSubscription");
+    Registration subscriptionsReg;
+};
+
+}  // namespace Kestin::Orvale
