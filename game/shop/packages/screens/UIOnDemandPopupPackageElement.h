@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "zustage/ui/core/UIElement.h"
 #include "zuengine/concurrent/FutureControl.h"
+#include "zustage/ui/core/UIElement.h"
 #include "zustage/ui/core/WidgetBinder.h"
 
 #include <map>

@@ -18,7 +18,8 @@ BannerElement::BannerElement(const ProductInfo& product) {
 
 BannerElement::BannerElement(const DailyRewardInfo& calendar) {
     const DailyRewardType type = calendar.type;
-    show(SpriteResolver::getBannerSpriteName(type), [type] { return LocalizationResolver::localizedDailyReward(type); });
+    show(SpriteResolver::getBannerSpriteName(type),
+         [type] { return LocalizationResolver::localizedDailyReward(type); });
 }
 
 BannerElement::BannerElement(const std::string& bannerName, const std::string& textKey) {

@@ -13,6 +13,7 @@
 #include "game/flow/widgets/RewardElements.h"
 #include "game/persistence/notifiers/NotifierID.h"
 #include "game/progression/daily/DailyRewardController.h"
+#include "game/progression/daily/screens/DailyRewardState.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/shop/products/ShopController.h"
 #include "game/shop/products/screens/BannerElement.h"
@@ -65,7 +66,7 @@ ShopDailyRewardProductElement::ShopDailyRewardProductElement(const DailyRewardIn
     attach<StateControl<std::string>>("item_image", toText(type_));
     auto& notifier = attach<AutoPlayTweenElement>("notifier", "notifier", true);
     notifier.attach<NotifierElement>("", type_ == DailyRewardType::Standard ? NotifierID::STANDARD_DAILY_REWARD
-                                                                             : NotifierID::PREMIUM_DAILY_REWARD);
+                                                                            : NotifierID::PREMIUM_DAILY_REWARD);
     attach<ButtonElement>("", [this] { openCalendar(); });
     purchaseButton.setCurrentState(toText(type_));
     purchaseButton.setEnabled(info() != nullptr);  // the free calendar is not sold
@@ -100,7 +101,8 @@ void ShopDailyRewardProductElement::onClickedButton() {
 }
 
 void ShopDailyRewardProductElement::openCalendar() const {
-    // The calendar has a screen of its own; the shop shows what state it is in.
+    GameStateMachine::instance().goToStateSafe(GameState::UI_DailyReward,
+                                               std::make_shared<DailyRewardState::DailyRewardStateParam>(type_));
 }
 
 // Research oil
@@ -117,23 +119,24 @@ ShopResearchPackProductElement::ShopResearchPackProductElement(const ProductInfo
     currencyState.setCurrentState(packageInfo.currencyType);
     const auto writeTitle = [this] { setProperty("title", LocalizationResolver::localizeTitle(*this->info())); };
     writeTitle();
-    onLocalizeReg = LanguageManager::instance().registerOnLanguageChange([writeTitle](const ZuLanguage&) {
-        writeTitle();
-    });
+    onLocalizeReg =
+        LanguageManager::instance().registerOnLanguageChange([writeTitle](const ZuLanguage&) { writeTitle(); });
     hardBuyButton.setProperty("cost", info.getCost()->toString());
 
     const CurrencyType held = packageInfo.currencyType;
     const auto showPoints = [this, held] {
-        setProperty("currentPoint", BigIntegerExtension::toDisplayString(InventoryController::instance().getCurrency(held)));
+        setProperty("currentPoint",
+                    BigIntegerExtension::toDisplayString(InventoryController::instance().getCurrency(held)));
     };
     showPoints();
     onCurrencyUpdatedReg = InventoryController::instance().currencyMap()->monitor(held, showPoints);
 
     auto& research = ResearchController::instance();
     UpdateSoftCurrencyCost(research.GetPackageBoughtCount(held, packageInfo.count));
-    onPackageBoughtCountUpdatedReg = research.packageBoughtMap()->monitor(
-        ResearchController::PackageKey(held, packageInfo.count),
-        [this, held] { UpdateSoftCurrencyCost(ResearchController::instance().GetPackageBoughtCount(held, packageInfo.count)); });
+    onPackageBoughtCountUpdatedReg =
+        research.packageBoughtMap()->monitor(ResearchController::PackageKey(held, packageInfo.count), [this, held] {
+            UpdateSoftCurrencyCost(ResearchController::instance().GetPackageBoughtCount(held, packageInfo.count));
+        });
 }
 
 void ShopResearchPackProductElement::UpdateSoftCurrencyCost(int bought) {
@@ -191,14 +194,17 @@ ShopSubscriptionProductElement::ShopSubscriptionProductElement(const Subscriptio
     if (!info())
         throw ArgumentException(formatText("The subscription {0} has no product.", subscription.type));
     attachSubMap(std::make_shared<BannerElement>(*info()));
-    attach<ButtonElement>("infoButton", [] { SubscriptionOverviewPopupUIPanel::instance().showPanel(nullptr, static_cast<int>(GameState::UI_Shop)); });
+    attach<ButtonElement>("infoButton", [] {
+        SubscriptionOverviewPopupUIPanel::instance().showPanel(nullptr, static_cast<int>(GameState::UI_Shop));
+    });
     rewards.setSequence(rewardCards(info()->getRewards()));
     purchaseButton.setCurrentState(toText(info()->category));
     timer.setTimeUpCallback([this] { updateContent(); });  // a collected day is claimable again after midnight
     setEnabled(false);
     clockReg = SynchronizedTime::registerOnSynchronizeOnce([this] {
         updateContent();
-        reg1 = ShopController::instance().subscriptionMap()->monitor(this->subscription.type, [this] { updateContent(); });
+        reg1 =
+            ShopController::instance().subscriptionMap()->monitor(this->subscription.type, [this] { updateContent(); });
     });
 }
 

@@ -41,8 +41,8 @@ ShopProductElement::ShopProductElement(const ProductInfo* info) : info_(info) {
         return;
     purchaseButton.setProperty("cost", info_->getCost()->toString());
     if (showFirstPurchaseReward())
-        firstPurchaseReg = ShopController::instance().productBoughtMap()->monitor(info_->productId,
-                                                                                 [this] { showFirstPurchaseReward(); });
+        firstPurchaseReg = ShopController::instance().productBoughtMap()->monitor(
+            info_->productId, [this] { showFirstPurchaseReward(); });
 }
 
 const std::string& ShopProductElement::productId() const {
@@ -96,7 +96,8 @@ ShopBoostProductElement::ShopBoostProductElement(const ProductInfo& info) : Shop
         setProperty("content", LocalizationResolver::localizeDuration(seconds));
     };
     writeDuration();
-    reg1 = LanguageManager::instance().registerOnLanguageChange([writeDuration](const ZuLanguage&) { writeDuration(); });
+    reg1 =
+        LanguageManager::instance().registerOnLanguageChange([writeDuration](const ZuLanguage&) { writeDuration(); });
     setProperty("cost", info.getCost()->toString());
 }
 
@@ -123,9 +124,8 @@ ShopInstantCashProductElement::ShopInstantCashProductElement(const ProductInfo& 
     : ShopProductElement(&info), seconds(firstReward<InstantCashReward>(info).duration) {
     const auto writeDuration = [this] { setProperty("duration", LocalizationResolver::localizeDuration(seconds)); };
     writeDuration();
-    languageReg = LanguageManager::instance().registerOnLanguageChange([writeDuration](const ZuLanguage&) {
-        writeDuration();
-    });
+    languageReg =
+        LanguageManager::instance().registerOnLanguageChange([writeDuration](const ZuLanguage&) { writeDuration(); });
 
     const auto& displayed = InventoryController::instance().currencyDisplayVar();
     const auto showCurrency = [this](CurrencyType currency) {

@@ -163,7 +163,8 @@ ShopUIPanel::ShopUIPanel()
     banner->clickable.setLeftClick([this] { onClickedOfferwall(); });
     offerwall.setContent(std::move(banner));
 
-    package.setLeftClick([] { PackagePopupUIPanel::instance().showPanel(nullptr, static_cast<int>(GameState::UI_Shop)); });
+    package.setLeftClick(
+        [] { PackagePopupUIPanel::instance().showPanel(nullptr, static_cast<int>(GameState::UI_Shop)); });
     packageTimer.setTimeUpCallback([this] { package.setEnabled(false); });
     package.setEnabled(false);
 
