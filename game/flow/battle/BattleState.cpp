@@ -15,6 +15,7 @@
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/persistence/save/screens/ConfirmExitPopupUIPanel.h"
 #include "game/progression/daily/DailyLimitController.h"
+#include "game/shop/packages/screens/PackagePopupUIPanel.h"
 #include "game/world/progress/UserProfileController.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/core/Seq.h"
@@ -93,7 +94,8 @@ void BattleState::showPanel() {
         if (prevState == GameState::BattleInitialization)
             goToState(GameState::UI_IdleSummary, std::make_shared<IdleSummaryState::Param>(mapID));
         else
-            ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+            ConfirmReceiveInventoryPopupUIPanel::instance().showQueue().onComplete(
+                [](const Validation<bool>&) { PackagePopupUIPanel::instance().inquire(); });
     }
     ResourceUnloader::gcUnloadUnusedAssets();
 }

@@ -26,6 +26,9 @@ void LoadingPopupUIPanel::monitor(const Future<>& future, const std::string& tex
 }
 
 void LoadingPopupUIPanel::hidePanel() {
+    // Loads and purchases share this popup, and each hides it when it is done: the first to finish wins.
+    if (!enabled())
+        return;
     GameStateMachine::instance().allowBackButton = true;
     // The loads of assets share it with the features, and the first of them to finish takes it down.
     if (std::ranges::find(popupUIStack(), this) != popupUIStack().end())

@@ -45,7 +45,7 @@ void WidgetOnDemandPopupPackageBinder::loadPanel(const std::string& path) {
     if (path.empty())
         return clearPanel();
     if (const auto cached = cache.find(path); cached != cache.end() && cached->second) {
-        loading.setFuture(nullptr);
+        loading.clear();
         return setPanel(*cached->second);
     }
     clearPanel();
