@@ -19,8 +19,12 @@
 #include "game/progression/daily/DailyRewardController.h"
 #include "game/progression/missions/MainMissionController.h"
 #include "game/progression/tv/TVDropController.h"
+#include "game/progression/tv/screens/TVBurstPopUIPanel.h"
+#include "game/progression/tv/screens/TVPopupUIPanel.h"
 #include "game/shop/packages/PackageController.h"
+#include "game/shop/packages/screens/PackagePopupUIPanel.h"
 #include "game/shop/products/ShopController.h"
+#include "game/shop/products/screens/FirstPurchaseGiftPopupPanel.h"
 #include "game/shop/store/IAPController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "zuengine/observable/core/Map.h"
@@ -71,6 +75,12 @@ void LeftBarUIElement::attachActions() {
     dailyRewardButton.setLeftClick(
         [] { open(GameState::UI_Shop, std::make_shared<ShopState::Param>(dailyRewardShopPosition)); });
     fBRewardButton.setLeftClick([] { FBRewardPopupUIPanel::instance().inquire(true); });
+    tvButton.setLeftClick([] { TVPopupUIPanel::instance().showPanel(); });
+    tvBurstButton.setLeftClick([] { TVBurstPopUIPanel::instance().showPanel(); });
+    packageButton.setLeftClick([] { PackagePopupUIPanel::instance().showPanel(); });
+    firstPurchaseGiftButton.setLeftClick([] {
+        FirstPurchaseGiftPopupPanel::instance().inquire(ProductDisplayinfoManager::instance().at(firstPurchaseGift));
+    });
     upArrow.setLeftClick([] { CameraController::instance().GoToTop(); });
     downArrow.setLeftClick([] { CameraController::instance().GoToBottom(); });
 
