@@ -363,18 +363,22 @@ void InvasionUIPanel::askDisplayName() {
                         instance().onDisplayNameRefused(accepted.exception());
                         return;
                     }
-                    StatisticController::instance().setStatistic(StatisticController::USERNAME, accepted.value());
-                    AutoSaveController::instance().Save().onComplete([](const Validation<bool>& saved) {
-                        LoadingPopupUIPanel::instance().hidePanel();
-                        instance().goToState(InvasionUIState::tutorial);
-                        // The name is taken on the backend either way; a failed save is only told.
-                        if (saved.hasException())
-                            ConfirmationPopupUIPanel::instance().showException(saved.exception());
-                        else
-                            LogUtil::logWarning("saving worked");
-                    });
+                    instance().onDisplayNameAccepted(accepted.value());
                 });
         });
+}
+
+void InvasionUIPanel::onDisplayNameAccepted(const std::string& name) {
+    StatisticController::instance().setStatistic(StatisticController::USERNAME, name);
+    AutoSaveController::instance().Save().onComplete([](const Validation<bool>& saved) {
+        LoadingPopupUIPanel::instance().hidePanel();
+        instance().goToState(InvasionUIState::tutorial);
+        // The backend has taken the name either way, and the next save will hold it: the failure is only told.
+        if (saved.hasException())
+            ConfirmationPopupUIPanel::instance().showException(saved.exception());
+        else
+            LogUtil::logWarning("saving worked");
+    });
 }
 
 void InvasionUIPanel::onDisplayNameRefused(const std::exception_ptr& failure) {

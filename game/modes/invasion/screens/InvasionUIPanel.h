@@ -89,6 +89,9 @@ public:
     /// Rebuilds the regions from the controller, in table order.
     void updateRegionDisplay();
 
+    /// Keeps the name that the backend has accepted, saves, and opens the help pages once the save has completed.
+    void onDisplayNameAccepted(const std::string& name);
+
     /// The regions whose clear effect waits for a list to be seen, oldest first.
     const std::deque<int>& queuedEffects() const { return animationQueue; }
 
