@@ -2,6 +2,7 @@
 
 #include "game/flow/states/Registry.h"
 #include "game/progression/daily/screens/DailyRewardUIPanel.h"
+#include "game/shop/products/screens/ShopUIPanel.h"
 
 namespace Kestin::Orvale {
 
@@ -16,6 +17,13 @@ void DailyRewardState::showPanel() {
         DailyRewardUIPanel::instance().showPanel(param->type, static_cast<int>(prevState));
     else
         goToStateIfCurrentState(prevState);
+}
+
+void DailyRewardState::onExit(GameState nextState) {
+    PanelState::onExit(nextState);
+    ShopUIPanel& shop = ShopUIPanel::instance();
+    if (nextState != GameState::UI_Shop && nextState != GameState::UI_DailyReward && shop.enabled())
+        shop.hidePanel();
 }
 
 }  // namespace Kestin::Orvale

@@ -19,6 +19,8 @@ public:
 private:
     UIPanelElement* myPanel() const override;
     void showPanel() override;
+    /// The shop that opened the calendar goes too, unless the player goes back to it.
+    void onExit(GameState nextState) override;
 };
 
 }  // namespace Kestin::Orvale
