@@ -12,6 +12,7 @@
 #include "game/flow/states/screens/WorldMapState.h"
 #include "game/flow/widgets/CurrencyItemElement.h"
 #include "game/flow/widgets/NotifierElement.h"
+#include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/expeditions/ExpeditionController.h"
 #include "game/modes/invasion/InvasionController.h"
 #include "game/persistence/backend/SynchronizationService.h"
@@ -199,6 +200,15 @@ WorldMapUIPanel::WorldMapUIPanel()
                 updateExpeditionState(ExpeditionController::instance().firstActiveExpedition());
         });
 
+    auto& bounty = attach<StateButtonElement<ActiveInactiveState>>("bountyButton", [this] {
+        panelSelector.clear();
+        GameStateMachine::instance().goToState(GameState::UI_BountyMission);
+    });
+    bounty.attach<NotifierElement>("notifier", NotifierID::BOUNTY_MISSION);
+    bountyButton =
+        std::make_unique<LockedFeatureButton>(bounty, StatisticController::BOUNTY_MISSION_UNLOCKED,
+                                              BountyMissionController::unlockCost(), NotifierID::BOUNTY_MISSION);
+
     auto& research = attach<StateButtonElement<ActiveInactiveState>>("researchButton", [this] {
         panelSelector.clear();
         GameStateMachine::instance().goToState(GameState::UI_Research);
@@ -241,6 +251,10 @@ void WorldMapUIPanel::updateExpeditionState(const ExpeditionPtr& expedition) {
         expeditionState->setCurrentState(ExpeditionUIState::Finish);
         expeditionTimer->reset();
     }
+}
+
+void WorldMapUIPanel::checkUnlockBountyMission(const BigInteger& soft0) {
+    bountyButton->check(soft0);
 }
 
 void WorldMapUIPanel::checkUnlockResearch(const BigInteger& soft0) {
@@ -300,6 +314,7 @@ void WorldMapUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
 
     const BigInteger soft0 = heldSoft0();
     checkUnlockExpedition(soft0);
+    checkUnlockBountyMission(soft0);
     checkUnlockResearch(soft0);
 }
 

@@ -39,6 +39,7 @@ public:
     void updateUnlockLabel(int unlockedAwaken);
     /// With the amount of `Soft0` that the player holds. A feature that has once been unlocked stays so.
     void checkUnlockExpedition(const BigInteger& soft0);
+    void checkUnlockBountyMission(const BigInteger& soft0);
     void checkUnlockResearch(const BigInteger& soft0);
     /// Shows the state of that trip on the expedition button, or of none.
     void updateExpeditionState(const ExpeditionPtr& expedition);
@@ -63,6 +64,7 @@ private:
     std::vector<UIElement*> awakenLocks;
     std::vector<ButtonElement*> featureButtonElements;
     std::unique_ptr<LockedFeatureButton> expeditionButton;
+    std::unique_ptr<LockedFeatureButton> bountyButton;
     std::unique_ptr<LockedFeatureButton> researchButton;
     StateControl<ExpeditionUIState>* expeditionState = nullptr;
     CountdownTimer* expeditionTimer = nullptr;
