@@ -123,16 +123,23 @@ BountyMissionUIPanel::BountyMissionUIPanel()
         BountyMissionController::instance().missionRecordMap()->values() |
         ZuEngine::map([](const BountyMissionPtr& record) { return std::make_shared<BountyMissionItemUI>(record); }));
 
-    limitReg = DailyLimitController::instance().dailyLimitMap()->registerNewValue(
-        [this](const DailyLimitType& type, const int& value, const int&) {
-            if (type == DailyLimitType::BountyMission_resetList) {
-                refreshButton.setProperty("refreshCount", value);
-            } else if (type == tickets) {
-                setProperty("remaining", value);
-                setProperty("max", DailyLimitInfoManager::instance().getBuffedDailyLimit(tickets));
-            }
-        });
+    // A panel made again after a low-memory release finds the limits loaded already, so it reads them first.
+    const MapPtr<DailyLimitType, int> limits = DailyLimitController::instance().dailyLimitMap();
+    for (const DailyLimitType type : {DailyLimitType::BountyMission_resetList, tickets})
+        if (limits->ContainsKey(type))
+            showLimit(type, limits->at(type));
+    limitReg = limits->registerNewValue(
+        [this](const DailyLimitType& type, const int& value, const int&) { showLimit(type, value); });
     setEnabled(false);
+}
+
+void BountyMissionUIPanel::showLimit(DailyLimitType type, int value) {
+    if (type == DailyLimitType::BountyMission_resetList) {
+        refreshButton.setProperty("refreshCount", value);
+    } else if (type == tickets) {
+        setProperty("remaining", value);
+        setProperty("max", DailyLimitInfoManager::instance().getBuffedDailyLimit(tickets));
+    }
 }
 
 int BountyMissionUIPanel::rowCount() const {

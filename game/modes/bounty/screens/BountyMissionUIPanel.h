@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/config/ItemTypes.h"
 #include "game/modes/bounty/BountyMissionRecord.h"
 #include "zuengine/events/Registration.h"
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
@@ -57,6 +58,7 @@ private:
 
     bool destructibleInLowSpec() const override { return true; }
     void onPanelShown(const StateParamPtr& param, int prevState) override;
+    void showLimit(DailyLimitType type, int value);
 
     ButtonElement& refreshButton = attach<ButtonElement>("refreshButton");
     ButtonElement& backButton = attach<ButtonElement>("backButton");
