@@ -59,6 +59,12 @@ void type(Playthrough& play, Arguments& line) {
     play.runFrame();
 }
 
+void dismiss(Playthrough& play, Arguments& line) {
+    const std::string path = line.word();
+    if (!Sight::shownAt(path).empty())
+        Gestures::tap(play, Gestures::aimAt(path));
+}
+
 void expectShown(Playthrough&, Arguments& line) {
     Sight::requireShownAt(line.word());
 }
@@ -115,6 +121,7 @@ const Command commands[] = {
     {"network on", "", "makes it reachable again", switchingNetwork(true)},
 
     {"tap", "PATH", "fails if it is off the screen or something else would take the hit", tap},
+    {"dismiss", "PATH", "taps it if it is shown, and else does nothing", dismiss},
     {"drag", "PATH DX DY", "by that many canvas units, y up, and lets go at rest", drag},
     {"type", "TEXT", "into the input field that has the keyboard", type},
     {"submit", "", "presses Return", pressing(Key::Return)},
