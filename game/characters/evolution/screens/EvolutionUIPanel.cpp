@@ -41,32 +41,6 @@ void SelectionPageElement::showUnlocked(int unlockedAwaken) {
 
 // The explanations
 
-TutorialPageElement::TutorialPageElement() {
-    const char* names[] = {"awakenButton", "talentButton", "transformationButton"};
-    for (int page = 0; page < 3; ++page) {
-        tabButtons[page] = std::make_shared<SelectToggleButtonElement>();
-        attachSubMap(tabButtons[page], names[page]);
-        tabButtons[page]->setLeftClick([this, page] {
-            if (tabs.select(tabButtons[page]))
-                paged.setToPage(page);
-        });
-    }
-    paged.setPageChangeCallback([this](int page) {
-        if (page >= 0 && page < 3)
-            tabs.select(tabButtons[page]);
-    });
-}
-
-void TutorialPageElement::start() {
-    SubPageElement::start();
-    showPage(0);
-}
-
-void TutorialPageElement::showPage(int page) {
-    tabs.select(tabButtons[page]);
-    paged.setToPage(page);
-}
-
 // The frame
 
 EvolutionUIPanel& EvolutionUIPanel::instance() {
@@ -79,7 +53,8 @@ EvolutionUIPanel::EvolutionUIPanel()
       awakenPage(attach<AwakenPageElement>("Awaken", [] { instance().onCancelClicked(); })),
       transformationPage(attach<TransformationPageElement>("Transformation")),
       talentPage(attach<TalentPageElement>("Talent", [] { instance().onCancelClicked(); })),
-      tutorialPage(attach<TutorialPageElement>("Tutorial")) {
+      tutorialPage(
+          attach<TutorialPageElement>("Tutorial", std::array{"awakenButton", "talentButton", "transformationButton"})) {
     // The tutorial page has a way back of its own, which is the frame's.
     tutorialPage.attach<ButtonElement>("cancelButton").setLeftClick([this] { onCancelClicked(); });
     cancelButton.setLeftClick([this] { onCancelClicked(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/flow/widgets/TutorialPageElement.h"
 #include "zustage/services/statemachine/StateParam.h"
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
 #include "zustage/ui/elements/ButtonElement.h"
@@ -37,20 +38,6 @@ private:
 };
 
 /// Three pages of pictures that explain the three ways to evolve, with a tab for each.
-class TutorialPageElement final : public SubPageElement {
-public:
-    TutorialPageElement();
-
-    void start() override;
-
-private:
-    void showPage(int page);
-
-    PagedElement& paged = attach<PagedElement>();
-    SelectionToggler<SelectToggleButtonElement> tabs;
-    std::shared_ptr<SelectToggleButtonElement> tabButtons[3];
-};
-
 /// The screen where agents grow beyond their levels. It shows one page at a time.
 class EvolutionUIPanel final : public AnimatedUIPanelElement {
 public:

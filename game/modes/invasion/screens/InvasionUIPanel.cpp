@@ -148,32 +148,6 @@ void InvasionLeaderboardUI::show() {
 
 // The help pages
 
-InvasionTutorialPageElement::InvasionTutorialPageElement() {
-    const char* names[] = {"preparationButton", "battleButton", "rewardButton"};
-    for (int page = 0; page < 3; ++page) {
-        tabButtons[page] = std::make_shared<SelectToggleButtonElement>();
-        attachSubMap(tabButtons[page], names[page]);
-        tabButtons[page]->setLeftClick([this, page] {
-            if (tabs.select(tabButtons[page]))
-                paged.setToPage(page);
-        });
-    }
-    paged.setPageChangeCallback([this](int page) {
-        if (page >= 0 && page < 3)
-            tabs.select(tabButtons[page]);
-    });
-}
-
-void InvasionTutorialPageElement::start() {
-    SubPageElement::start();
-    showPage(0);
-}
-
-void InvasionTutorialPageElement::showPage(int page) {
-    tabs.select(tabButtons[page]);
-    paged.setToPage(page);
-}
-
 // The screen
 
 REGISTER_PANEL(InvasionUIPanel, "UI/Invasion/invasion_panel");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/flow/widgets/TutorialPageElement.h"
 #include "game/modes/invasion/InvasionRecord.h"
 #include "zuengine/concurrent/TaskCancelAction.h"
 #include "zuengine/events/Registration.h"
@@ -61,20 +62,6 @@ private:
 };
 
 /// Three pages on preparing, fighting and the rewards, with a tab for each.
-class InvasionTutorialPageElement final : public SubPageElement {
-public:
-    InvasionTutorialPageElement();
-
-    void start() override;
-
-private:
-    void showPage(int page);
-
-    PagedElement& paged = attach<PagedElement>();
-    SelectionToggler<SelectToggleButtonElement> tabs;
-    std::shared_ptr<SelectToggleButtonElement> tabButtons[3];
-};
-
 /// The screen of the weekly invasion: the map of the regions with the event's countdown, the player's tokens, wave and
 /// cleared count, and the views of the list, one region, the leaderboard and the help pages.
 class InvasionUIPanel final : public AnimatedUIPanelElement {
@@ -124,7 +111,8 @@ private:
     UISequence<RegionItemUI>& expandedList;
     InvasionRegionUI& region;
     InvasionLeaderboardUI& leaderboard;
-    InvasionTutorialPageElement& tutorial = attach<InvasionTutorialPageElement>("tutorial");
+    TutorialPageElement& tutorial =
+        attach<TutorialPageElement>("tutorial", std::array{"preparationButton", "battleButton", "rewardButton"});
 
     std::map<int, RegionPtr> regionSeq;
     std::deque<int> animationQueue;
