@@ -15,6 +15,9 @@ public:
 
     ShopState() : UIPanelGameState(ScreenSetup::fullScreen(GameState::UI_Shop, GameState::Battle)) {}
 
+    /// Closes the subscription overview if it is up over the shop, and otherwise returns to the tower.
+    void physicalBackButton() override;
+
 private:
     UIPanelElement* myPanel() const override;
     void onExit(GameState nextState) override;
