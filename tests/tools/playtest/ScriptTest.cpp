@@ -64,6 +64,7 @@ TEST_F(ScriptTest, ALineThatCannotBeDoneSaysWhy) {
                                                    {"tap row20/light", "off the screen"},
                                                    {"type hello", "no input field"},
                                                    {"expect hidden open", "is shown"},
+                                                   {"expect covered open", "can be tapped"},
                                                    {"expect text row1/title Cellar", "it reads \"Cellar 1\""},
                                                    {"expect error anything", "no such error"},
                                                    {"expect draw calls 1", "the frame takes"}};
@@ -72,7 +73,7 @@ TEST_F(ScriptTest, ALineThatCannotBeDoneSaysWhy) {
 }
 
 TEST_F(ScriptTest, ATapOnWhatIsCoveredFailsWithItsLineNumber) {
-    EXPECT_THAT(failureOf("tap open\n\n# The popup is in the way.\ntap row0/light"),
+    EXPECT_THAT(failureOf("tap open\nexpect covered row0/light\n# The popup is in the way.\ntap row0/light"),
                 AllOf(StartsWith("test:4: tap row0/light:"), HasSubstr("popup would take the hit")));
 }
 

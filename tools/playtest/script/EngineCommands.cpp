@@ -1,6 +1,7 @@
 // The lines that need no knowledge of the game.
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/input/HitTest.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/device/Application.h"
 #include "platform/render/DrawList.h"
@@ -74,6 +75,13 @@ void expectHidden(Playthrough&, Arguments& line) {
         throw ScriptFailure(shown.front()->path() + " is shown");
 }
 
+/// A tap anywhere on it would go to something else, as it does beneath a hint that lets one tap through.
+void expectCovered(Playthrough&, Arguments& line) {
+    for (SceneObject* object : Sight::requireShownAt(line.word()))
+        if (HitTest::tapPointOf(*object))
+            throw ScriptFailure(object->path() + " can be tapped");
+}
+
 void expectText(Playthrough&, Arguments& line) {
     std::vector<std::string> found;
     for (const SceneObject* object : Sight::requireShownAt(line.word()))
@@ -133,6 +141,7 @@ const Command commands[] = {
 
     {"expect shown", "PATH", "it is active, visible and on the screen", expectShown},
     {"expect hidden", "PATH", "nothing at that path is", expectHidden},
+    {"expect covered", "PATH", "it is shown, but a tap on it would go to something else", expectCovered},
     {"expect text", "PATH TEXT", "a text on or beneath it reads exactly so, less its tags", expectText},
     {"expect error", "TEXT", "the last line that acted logged an error which contains it", expectError},
     {"expect draw calls", "COUNT", "the frame takes at most that many", expectDrawCalls},
