@@ -28,10 +28,6 @@ namespace {
 
 constexpr DailyLimitType tickets = DailyLimitType::BountyMission_tickets;
 
-bool fightAvailable() {
-    return GameStateMachine::instance().tryGetState(GameState::BountyCombatInitialization) != nullptr;
-}
-
 }  // namespace
 
 // A row
@@ -39,8 +35,6 @@ bool fightAvailable() {
 BountyMissionItemUI::BountyMissionItemUI(BountyMissionPtr record)
     : record_(std::move(record)), rewardList(attach<UISequence<RewardItemElement>>("rewardList")) {
     startButton.setLeftClick([this] { onStartButtonClicked(); });
-    // Grey until the fight itself is part of the game.
-    startButton.setInteractable(fightAvailable());
     if (!record_ || !record_->isValid()) {
         record_ = nullptr;
         startButton.setEnabled(false);
