@@ -110,6 +110,10 @@ void chooseLanguage() {
     } catch (const Exception&) {
         Logging::logError(describe(std::current_exception()));
     }
+    // Until the player picks one, the option holds the device's language, whose name is not always a language key
+    // ("ChineseSimplified" is spoken as "SimplifiedChinese").
+    if (!ZuLanguageSettings::isSupported(language))
+        language = ZuLanguageSettings::convertToSupportedLanguage(language).key;
     LanguageManager::instance().setStartUpLanguage(language);
 }
 

@@ -6,8 +6,12 @@
 #include "game/config/text/ItemIdParsers.h"
 #include "game/config/text/LocalizationInfo.h"
 #include "game/config/text/LocalizationResolver.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/Markup.h"
 #include "tests/game/support/Tables.h"
 #include "tests/support/LogCapture.h"
+#include "zustage/services/language/LanguageManager.h"
 
 #include <gmock/gmock.h>
 
@@ -77,14 +81,20 @@ TEST(CellTextTest, SpritesChangeAtTheirThresholds) {
 class LocalizationTest : public testing::Test {
 protected:
     LocalizationTest() {
-        Testing::fillTable<LocalizationInfoManager>({{"Lines", "One\\nTwo\\n"},
-                                                     {"Item_Boost", "x{0} for {1}"},
-                                                     {"TimerFormat_Dd", "{0}d"},
-                                                     {"TimerFormat_Hh", "{0}h"},
-                                                     {"TimerFormat_Mm", "{0}m"},
-                                                     {"TimerFormat_Ss", "{0}s"},
-                                                     {"TimerFormat_DdHh", "{0}d {1}h"},
-                                                     {"TimerFormat_HhMm", "{0}h {1}m"}});
+        const auto row = [](std::string key, std::string english, std::string german) {
+            return LocalizationInfo{.key = std::move(key), .English = std::move(english), .German = std::move(german)};
+        };
+        Testing::fillTable<LocalizationInfoManager>(
+            {row("Lines", "One\\nTwo\\n", "Eins\\nZwei\\n"), row("Item_Boost", "x{0} for {1}", "x{0} für {1}"),
+             row("TimerFormat_Dd", "{0}d", "{0} T."), row("TimerFormat_Hh", "{0}h", "{0} Std."),
+             row("TimerFormat_Mm", "{0}m", "{0} Min."), row("TimerFormat_Ss", "{0}s", "{0} Sek."),
+             row("TimerFormat_DdHh", "{0}d {1}h", "{0} T. {1} Std."),
+             row("TimerFormat_HhMm", "{0}h {1}m", "{0} Std. {1} Min.")});
+        const auto settings = Platform::ComponentRegistry::readDataAsset(Platform::Markup::parse(
+            R"(<ZuLanguageSettings><settings><item key="English" localizedName="English"/>
+                   <item key="German" localizedName="Deutsch"/></settings></ZuLanguageSettings>)",
+            "ZuLanguageSettings"));
+        Platform::Assets::provide("ZuLanguageSettings", settings);
     }
 
     const LocalizationInfoManager& texts = LocalizationInfoManager::instance();
@@ -106,6 +116,17 @@ TEST_F(LocalizationTest, DurationsShowTheirLargestUnits) {
     EXPECT_EQ(LocalizationResolver::localizeDuration(3599), "59m");
     EXPECT_EQ(LocalizationResolver::localizeDuration(0), "0s");
     EXPECT_EQ(LocalizationResolver::localizeBoost(5, 7200), "x5 for 2h");
+}
+
+// The timer formats fill numbered holes and read no letter as a code, so a translation may spell its units as it
+// likes: "Std." and "Min." stay as they are written.
+TEST_F(LocalizationTest, TimerFormatsShowTheLettersOfTheLanguageAsWritten) {
+    ZuStage::LanguageManager::instance().setLanguage("German");
+    EXPECT_EQ(texts.localizedTimerFormatter(TimeSpan(1, 5, 3, 0)), "1 T. 5 Std.");
+    EXPECT_EQ(texts.localizedTimerFormatter(TimeSpan(0, 2, 3, 4)), "2 Std. 3 Min.");
+    EXPECT_EQ(LocalizationResolver::localizeDuration(59), "59 Sek.");
+    EXPECT_EQ(LocalizationResolver::localizeBoost(5, 7200), "x5 für 2 Std.");
+    EXPECT_EQ(texts.getString("Lines"), "Eins\nZwei\n");
 }
 
 TEST_F(LocalizationTest, ItemIdsSpellOutTheirValues) {

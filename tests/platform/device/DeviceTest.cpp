@@ -156,7 +156,8 @@ TEST(SystemLanguageTest, NamesTheLanguageOfALocale) {
     std::pair<const char*, const char*> cases[] = {
         {"th_TH.UTF-8", "Thai"},        {"zh_TW.UTF-8", "ChineseTraditional"},
         {"zh_CN", "ChineseSimplified"}, {"de:en", "German"},
-        {"C.UTF-8", "English"},         {"kok_IN", "Unknown"}};
+        {"C.UTF-8", "English"},         {"ms_MY", "Malay"},
+        {"kok_IN", "Unknown"}};
     for (auto [locale, language] : cases)
         EXPECT_EQ(languageOfLocale(locale), language) << locale;
 }

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace Kestin::Orvale;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
@@ -44,6 +45,18 @@ protected:
         const auto path = folder.path() / "content" / file;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
+    }
+
+    /// Lists the languages in the two settings assets that the packer reads with the strings.
+    void offer(const std::vector<std::string>& languages, const std::vector<std::string>& fonts) {
+        std::string listed = "<ZuLanguageSettings>\n  <settings>\n";
+        for (const std::string& key : languages)
+            listed += fmt::format("    <language key=\"{}\" localizedName=\"{}\"/>\n", key, key);
+        write("assets/ZuLanguageSettings.xml", listed + "  </settings>\n</ZuLanguageSettings>");
+        std::string withFonts = "<ZuRichTextFontSettings>\n  <settings>\n";
+        for (const std::string& key : fonts)
+            withFonts += fmt::format("    <setting language=\"{}\"/>\n", key);
+        write("assets/ZuRichTextFontSetting.xml", withFonts + "  </settings>\n</ZuRichTextFontSettings>");
     }
 
     void writeRows(const std::string& rows) { write("tables/game.xml", "<tables>\n" + rows + "</tables>"); }
@@ -132,25 +145,52 @@ content/tables/game.xml:2: GachaGroupInfo "g", column style: left out)");
 }
 
 TEST_F(TableCookerTest, ATranslationMustMatchTheEnglishKeysPlaceholdersAndTags) {
+    offer({"English", "TraditionalChinese"}, {"English", "TraditionalChinese"});
     write("strings/English/shop.txt", "# Prices\nBuy = Buy {0} for <color=#FFC94D>{1}</color>\n\nComma = \", \"\n");
     const std::string comma = "\nComma = 、";
     const std::pair<std::string, const char*> cases[]{
         {"Buy = <color=#FFC94D>{1}</color> {0}", R"(English/shop.txt:4: "Comma" is missing in TraditionalChinese)"},
-        {"Buy = <color=#FFC94D>{1}</color>" + comma, R"(all.txt:1: "Buy" must have the placeholders and tags)"},
-        {"Buy = {0} {1}</color>" + comma, R"(all.txt:1: "Buy" must have the placeholders and tags)"},
-        {"Buy = {0", "all.txt:1: a brace belongs to no placeholder"},
-        {"Sell = x" + comma, R"(all.txt:1: "Sell" is not in English)"},
-        {comma + comma, R"(all.txt:3: "Comma" is already in)"},
+        {"Buy = <color=#FFC94D>{1}</color>" + comma, R"(shop.txt:1: "Buy" must have the placeholders and tags)"},
+        {"Buy = {0} {1}</color>" + comma, R"(shop.txt:1: "Buy" must have the placeholders and tags)"},
+        {"Buy = {0", "shop.txt:1: a brace belongs to no placeholder"},
+        {"Sell = x" + comma, R"(shop.txt:1: "Sell" is not in English)"},
+        {comma + comma, R"(shop.txt:3: "Comma" is already in)"},
     };
     for (const auto& [text, fault] : cases) {
-        write("strings/TraditionalChinese/all.txt", text);
+        write("strings/TraditionalChinese/shop.txt", text);
         EXPECT_THAT(faults(), HasSubstr(fault));
     }
 
-    write("strings/TraditionalChinese/all.txt", "Buy = <color=#FFC94D>{1}</color> {0}" + comma);
+    // A whole file left out is every one of its strings missing; a string in another file is in the wrong place.
+    std::filesystem::remove(folder.path() / "content/strings/TraditionalChinese/shop.txt");
+    write("strings/TraditionalChinese/all.txt", "Buy = <color=#FFC94D>{1}</color> {0}");
+    EXPECT_THAT(faults(), AllOf(HasSubstr(R"(all.txt:1: "Buy" belongs in shop.txt, as in English)"),
+                                HasSubstr(R"("Comma" is missing in TraditionalChinese)")));
+    std::filesystem::remove(folder.path() / "content/strings/TraditionalChinese/all.txt");
+
+    write("strings/TraditionalChinese/shop.txt", "Buy = <color=#FFC94D>{1}</color> {0}" + comma);
     const LocalizationInfo row = packed<LocalizationInfo>().at(1);
     EXPECT_EQ(row.English, ", ");
     EXPECT_EQ(row.ChineseTraditional, "、");
+}
+
+TEST_F(TableCookerTest, EveryLanguageWithStringsIsOfferedWithFontsAndEveryOfferedOneHasStrings) {
+    write("strings/English/all.txt", "Hello = Hello");
+    write("strings/German/all.txt", "Hello = Hallo");
+    const std::tuple<std::vector<std::string>, std::vector<std::string>, const char*> cases[]{
+        {{"English"}, {"English"}, "strings/German: German has strings but is not offered: list it in"},
+        {{"English", "German", "French"},
+         {"English", "German", "French"},
+         "ZuLanguageSettings.xml:5: French is offered but has no strings in strings/French"},
+        {{"English", "German"}, {"English"}, "ZuLanguageSettings.xml:4: German has no fonts in"},
+        {{"English", "German", "Klingon"}, {"English", "German", "Klingon"}, R"("Klingon" is not a language key)"},
+    };
+    for (const auto& [languages, fonts, fault] : cases) {
+        offer(languages, fonts);
+        EXPECT_THAT(faults(), HasSubstr(fault));
+    }
+    offer({"English", "German"}, {"English", "German"});
+    EXPECT_EQ(packed<LocalizationInfo>().at(0).German, "Hallo");
 }
 
 }  // namespace

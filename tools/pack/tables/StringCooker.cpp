@@ -74,11 +74,20 @@ void readStrings(CookJob& job, const std::string& file, Language& language) {
     }
 }
 
+std::string_view fileNameOf(const Entry& entry) {
+    const std::string_view path = *entry.location.file;
+    return path.substr(path.rfind('/') + 1);
+}
+
 void compare(const Language& english, const Language& other, std::string_view name, std::vector<std::string>& faults) {
     for (const auto& [key, original] : english) {
         const auto translation = other.find(key);
         if (translation == other.end())
             faults.push_back(original.location.describe(fmt::format("\"{}\" is missing in {}", key, name)));
+        else if (fileNameOf(translation->second) != fileNameOf(original))
+            // Each language keeps the files of English, so that a change to one English file is one file to follow.
+            faults.push_back(translation->second.location.describe(
+                fmt::format("\"{}\" belongs in {}, as in English", key, fileNameOf(original))));
         else if (const auto marks = marksOf(original); marks != marksOf(translation->second))
             faults.push_back(translation->second.location.describe(fmt::format(
                 "\"{}\" must have the placeholders and tags of the English text: [{}]", key, fmt::join(marks, " "))));
@@ -86,6 +95,49 @@ void compare(const Language& english, const Language& other, std::string_view na
     for (const auto& [key, entry] : other) {
         if (!english.contains(key))
             faults.push_back(entry.location.describe(fmt::format("\"{}\" is not in English", key)));
+    }
+}
+
+/// The keys of the languages that a settings asset lists, each with where it is listed; English alone without the
+/// asset, as the game then offers.
+std::map<std::string, SourceLocation> listedLanguages(CookJob& job, const std::string& file, std::string_view list,
+                                                      std::string_view attribute) {
+    std::map<std::string, SourceLocation> listed;
+    if (!job.exists(file)) {
+        listed.emplace("English", job.locate(file));
+        return listed;
+    }
+    for (const Markup root = job.readMarkup(file); const Markup& field : root.children) {
+        if (field.name == list) {
+            for (const Markup& language : field.children)
+                listed.emplace(language.requiredAttribute(attribute), language.location);
+        }
+    }
+    return listed;
+}
+
+/// Every language that has strings is offered and has fonts, and every language offered has strings.
+void checkOffered(CookJob& job, const std::map<const LanguageColumn*, Language>& languages,
+                  std::vector<std::string>& faults) {
+    const std::string settingsFile = "assets/ZuLanguageSettings.xml";
+    const std::string fontsFile = "assets/ZuRichTextFontSetting.xml";
+    const auto offered = listedLanguages(job, settingsFile, "settings", "key");
+    const auto withFonts = listedLanguages(job, fontsFile, "settings", "language");
+    for (const auto& [key, location] : offered) {
+        const LanguageColumn* column = LanguageColumn::of(key);
+        if (!column)
+            faults.push_back(location.describe(fmt::format("\"{}\" is not a language key", key)));
+        else if (!languages.contains(column))
+            faults.push_back(
+                location.describe(fmt::format("{} is offered but has no strings in strings/{}", key, key)));
+        if (!withFonts.contains(key))
+            faults.push_back(location.describe(fmt::format("{} has no fonts in {}", key, fontsFile)));
+    }
+    for (const auto& [column, language] : languages) {
+        if (!offered.contains(std::string(column->languageKey)))
+            faults.push_back(job.locate(fmt::format("strings/{}", column->languageKey))
+                                 .describe(fmt::format("{} has strings but is not offered: list it in {}",
+                                                       column->languageKey, settingsFile)));
     }
 }
 
@@ -105,6 +157,7 @@ void cookStrings(CookJob& job) {
         if (&language != &english)
             compare(english, language, column->languageKey, faults);
     }
+    checkOffered(job, languages, faults);
     if (!faults.empty())
         throw ContentException(fmt::format("{}", fmt::join(faults, "\n")));
 

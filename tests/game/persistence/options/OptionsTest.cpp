@@ -1,4 +1,8 @@
+#include "game/flow/entry/ProcessSetup.h"
 #include "game/persistence/options/OptionsController.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/Markup.h"
 #include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/TemporaryDirectory.h"
@@ -58,6 +62,25 @@ TEST_F(OptionsTest, AChangeIsStoredAndAppliedButAnEmptyOneIsNot) {
     EXPECT_EQ(options().getPreferenceStr(OPTION_MUSIC_VOLUME), "");
     EXPECT_EQ(Preferences::getString(OPTION_MUSIC_VOLUME), "0.25");
     EXPECT_EQ(Preferences::getString(OPTION_SCIENTIFIC_NUMBER), "True");
+}
+
+TEST_F(OptionsTest, TheGameStartsInTheChosenLanguageOrElseInTheDevicesOwn) {
+    Platform::Assets::provide("ZuLanguageSettings", Platform::ComponentRegistry::readDataAsset(Platform::Markup::parse(
+                                                        R"(<ZuLanguageSettings><settings>
+                <item key="English" equivalent="English"/>
+                <item key="SimplifiedChinese" equivalent="ChineseSimplified"/>
+                <item key="German" equivalent="German"/>
+            </settings></ZuLanguageSettings>)",
+                                                        "ZuLanguageSettings")));
+    const auto startUpLanguage = [] {
+        ProcessSetup::chooseLanguage();
+        return LanguageManager::instance().currentLanguage()->key;
+    };
+    Application::setSystemLanguage("ChineseSimplified");
+    EXPECT_EQ(startUpLanguage(), "SimplifiedChinese");
+    options().setPreference(OPTION_LANGUAGE, "German");
+    EXPECT_EQ(Preferences::getString(OPTION_LANGUAGE), "German");
+    EXPECT_EQ(startUpLanguage(), "German");
 }
 
 }  // namespace
