@@ -15,9 +15,11 @@
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/persistence/save/screens/ConfirmExitPopupUIPanel.h"
 #include "game/progression/daily/DailyLimitController.h"
+#include "game/shop/packages/screens/PackagePopupUIPanel.h"
 #include "game/world/progress/UserProfileController.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/core/Seq.h"
+#include "zustage/concurrent/scheduler/Schedulers.h"
 #include "zustage/services/assets/ResourceUnloader.h"
 
 #include <ranges>
@@ -93,7 +95,14 @@ void BattleState::showPanel() {
         if (prevState == GameState::BattleInitialization)
             goToState(GameState::UI_IdleSummary, std::make_shared<IdleSummaryState::Param>(mapID));
         else
-            ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+            ConfirmReceiveInventoryPopupUIPanel::instance().showQueue().onComplete([](const Validation<bool>&) {
+                // A frame later, once the popup has settled and whatever its end set off has run; by then the
+                // player may have left the tower, and an offer belongs over it only.
+                FrameTimeScheduler::Shared().addTask(0, [] {
+                    if (GameStateMachine::instance().currentState() == GameState::Battle)
+                        PackagePopupUIPanel::instance().inquire();
+                });
+            });
     }
     ResourceUnloader::gcUnloadUnusedAssets();
 }
