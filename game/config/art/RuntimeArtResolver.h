@@ -6,7 +6,7 @@
 namespace Kestin::Orvale::RuntimeArtResolver {
 
 inline std::string getShopArt(const std::string& spriteName) {
-    return "UIArt/shop/" + spriteName;
+    return "Atlas/iap/" + spriteName;
 }
 
 inline std::string getBountyMissionArt(const std::string& spriteName) {

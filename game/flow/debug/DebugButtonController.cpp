@@ -5,11 +5,13 @@
 #include "game/config/CurrencyHelper.h"
 #include "game/config/tables/AccessoryInfo.h"
 #include "game/config/tables/AgentInfo.h"
+#include "game/config/tables/ProductInfo.h"
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/backend/PlayFabController.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/progression/tv/TVDropController.h"
+#include "game/shop/products/screens/FirstPurchaseGiftPopupPanel.h"
 #include "game/shop/products/screens/NotEnoughCostPopupUIPanel.h"
 #include "game/world/costs/Cost.h"
 #include "game/world/rewards/RewardDispatcher.h"
@@ -202,6 +204,9 @@ void DebugButtonController::addOtherCommands() {
         PlayFabController::instance()
             .executeCloudFunction("generateDevelopmentInvasion", "")
             .onFailure([](const std::exception_ptr& failure) { Logging::logWarning(describe(failure)); });
+    });
+    add("Show First Purchase Gift", [] {
+        FirstPurchaseGiftPopupPanel::instance().inquire(ProductDisplayinfoManager::instance().at("Gift_FirstPurchase"));
     });
     add("Show Not Enough Token", [] {
         NotEnoughCostPopupUIPanel::instance().inquire(std::make_shared<TokenCost>(TokenType::HardCurrency, 100));

@@ -1,6 +1,7 @@
 #include "game/flow/debug/DebugButtonController.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/characters/items/StackableItem.h"
+#include "game/shop/products/screens/FirstPurchaseGiftPopupPanel.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/game/support/GameFixture.h"
 
@@ -46,8 +47,8 @@ protected:
     Handle<Overlay> overlay;
 };
 
-TEST_F(DebugCommandsTest, HasItsTwentySevenCommandsLessThePopupThatIsNotThereAndClearsWhatItGrants) {
-    EXPECT_EQ(overlay->buttons().size(), 26u);
+TEST_F(DebugCommandsTest, HasItsTwentySevenCommandsAndClearsWhatItGrants) {
+    EXPECT_EQ(overlay->buttons().size(), 27u);
     run("Reset Hard");  // with none held
     EXPECT_EQ(gems(), 0);
     run("+Hard");
@@ -55,6 +56,11 @@ TEST_F(DebugCommandsTest, HasItsTwentySevenCommandsLessThePopupThatIsNotThereAnd
     run("Reset Hard");
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(overlay->currencyValue().toString(), "1" + std::string(125, '0'));
+}
+
+TEST_F(DebugCommandsTest, OpensTheFirstPurchaseGiftForInspection) {
+    run("Show First Purchase Gift");
+    EXPECT_TRUE(FirstPurchaseGiftPopupPanel::instance().enabled());
 }
 
 }  // namespace

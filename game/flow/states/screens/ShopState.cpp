@@ -4,6 +4,7 @@
 #include "game/persistence/notifiers/NotifyController.h"
 #include "game/shop/products/screens/ShopUIPanel.h"
 #include "game/shop/products/screens/SubscriptionOverviewPopupUIPanel.h"
+#include "zustage/services/assets/SpriteAtlasManager.h"
 #include "zustage/ui/core/panels/PopupPanelElement.h"
 
 namespace Kestin::Orvale {
@@ -21,6 +22,10 @@ void ShopState::physicalBackButton() {
         return;
     }
     PanelState::physicalBackButton();
+}
+
+Future<bool> ShopState::preloadAction() {
+    return SpriteAtlasManager::instance().loadAtlas("Atlas/iap");
 }
 
 void ShopState::onExit(GameState nextState) {

@@ -21,6 +21,8 @@ public:
 private:
     UIPanelElement* myPanel() const override;
     void onExit(GameState nextState) override;
+    /// The shop's own art, so that its banners and offers are there when it opens.
+    Future<bool> preloadAction() override;
 };
 
 }  // namespace Kestin::Orvale
