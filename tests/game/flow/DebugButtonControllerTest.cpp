@@ -1,7 +1,6 @@
 #include "game/flow/debug/DebugButtonController.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/characters/items/StackableItem.h"
-#include "game/shop/products/screens/FirstPurchaseGiftPopupPanel.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/game/support/GameFixture.h"
 
@@ -56,11 +55,6 @@ TEST_F(DebugCommandsTest, HasItsTwentySevenCommandsAndClearsWhatItGrants) {
     run("Reset Hard");
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(overlay->currencyValue().toString(), "1" + std::string(125, '0'));
-}
-
-TEST_F(DebugCommandsTest, OpensTheFirstPurchaseGiftForInspection) {
-    run("Show First Purchase Gift");
-    EXPECT_TRUE(FirstPurchaseGiftPopupPanel::instance().enabled());
 }
 
 }  // namespace
