@@ -179,6 +179,13 @@ bool ShopUIPanel::isOneTimeOffer(const std::string& productId) {
     return info && info->oneTimePurchase && info->category != ProductCategory::Hidden;
 }
 
+std::vector<std::string> ShopUIPanel::oneTimeProductIds() const {
+    std::vector<std::string> ids;
+    for (const ProductInfo* info : oneTimeProductSet->Values())
+        ids.push_back(info->productId);
+    return ids;
+}
+
 // One-time products
 
 void ShopUIPanel::addOneTimeProductToSet(const std::string& productId) {

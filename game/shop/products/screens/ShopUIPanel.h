@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ZuEngine {
 template <class K, class V>
@@ -66,6 +67,8 @@ public:
 
     /// Whether a product belongs among the one-time products that are still on offer, bought or not.
     static bool isOneTimeOffer(const std::string& productId);
+    /// The one-time products listed now, in the set's order.
+    std::vector<std::string> oneTimeProductIds() const;
 
 private:
     using ProductSet = KeyedSet<std::string, const ProductInfo*>;

@@ -1,5 +1,10 @@
+#include "game/persistence/save/ProfileData.h"
 #include "game/shop/products/screens/ShopUIPanel.h"
+#include "platform/local/store/LocalStore.h"
+#include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace Kestin::Orvale {
 namespace {
@@ -23,6 +28,34 @@ TEST_F(ShopScreenTest, OnlyListedOneTimeProductsComeBackAfterAReset) {
              {"Withdrawn_Product", false},      // no longer in the table
          })
         EXPECT_EQ(ShopUIPanel::isOneTimeOffer(productId), listed) << productId;
+}
+
+// The shop follows the bought counts: a bought bundle leaves its list, and comes back when a reset empties the counts,
+// while a repeatable product or an id that has left the table never joins the one-time lists.
+TEST_F(ShopScreenTest, AResetGivesBackOnlyTheOneTimeProductsThatWereBought) {
+    using testing::Contains;
+    using testing::Not;
+    // The shop's rows ask the store for their prices; this one answers none.
+    Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
+        [](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
+        [](const std::string&) { return 0.0; }));
+    const ShopUIPanel& shop = ShopUIPanel::instance();
+    EXPECT_THAT(shop.oneTimeProductIds(), Contains("Bundle_Apprentice"));
+
+    ProfileData bought = profile();
+    bought.ProductBought = {{"Bundle_Apprentice", 1}, {"Bundle_Sparks_Small", 3}, {"Withdrawn_Product", 1}};
+    load(bought);
+    EXPECT_THAT(shop.oneTimeProductIds(), Not(Contains("Bundle_Apprentice")));
+
+    goTo(GameState::ResetUser);
+    const std::vector<std::string> afterReset = shop.oneTimeProductIds();
+    EXPECT_THAT(afterReset, Contains("Bundle_Apprentice"));
+    EXPECT_THAT(afterReset, Not(Contains("Bundle_Sparks_Small")));
+    EXPECT_THAT(afterReset, Not(Contains("Withdrawn_Product")));
+
+    goTo(GameState::Battle);
+    EXPECT_THAT(shop.oneTimeProductIds(), Not(Contains("Bundle_Apprentice")));
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 }  // namespace
