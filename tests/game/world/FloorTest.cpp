@@ -1,5 +1,8 @@
 #include "game/characters/skills/CharacterSkill.h"
+#include "game/world/combat/EnemyController.h"
 #include "game/world/floors/FloorController.h"
+#include "game/world/progress/UserProfileController.h"
+#include "game/world/progress/WorldRecords.h"
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "platform/assets/SceneTemplate.h"
 #include "tests/game/support/GameFixture.h"
@@ -9,10 +12,10 @@
 namespace Kestin::Orvale {
 namespace {
 
-/// A floor of the first world, alone in its pool.
+/// A floor of the first world, alone in its pool, and glooms without pictures.
 class FloorTest : public GameFixture {
 protected:
-    static std::shared_ptr<TemplatePool<FloorController>> makePool() {
+    static std::shared_ptr<TemplatePool<FloorController>> makeFloors() {
         return TemplatePoolCollection<int>().initialize<FloorController>(0, SceneTemplate::fromXml(R"(
             <node>
               <FloorController agentSpawnPoint="agentSpawnPoint" enemySpawnPoint="enemySpawnPoint"
@@ -24,9 +27,22 @@ protected:
             </node>)"),
                                                                          0, false);
     }
+    static std::shared_ptr<TemplatePool<EnemyController>> makeEnemies() {
+        return TemplatePoolCollection<int>().initialize<EnemyController>(1, SceneTemplate::fromXml(R"(
+            <node>
+              <EnemyController dieDuration="1"/><EnemyStateMachine/><EnemySpawnState/><EnemyMoveState/>
+              <EnemyDamageState/><EnemyDieState/><ZuScope/>
+            </node>)"),
+                                                                         0, false);
+    }
 
-    std::shared_ptr<TemplatePool<FloorController>> pool = makePool();
-    Handle<FloorController> floor = pool->getTemplateInstance();
+    static std::string pile(int row) {
+        return UserProfileController::instance().getFloorRecord("1", row)->currentMoney.toString();
+    }
+
+    std::shared_ptr<TemplatePool<FloorController>> floors = makeFloors();
+    std::shared_ptr<TemplatePool<EnemyController>> enemies = makeEnemies();
+    Handle<FloorController> floor = floors->getTemplateInstance();
 };
 
 // The agent's skills are the floor's modifiers, and they go with it: so must the enemies that they added to a wave.
@@ -41,6 +57,28 @@ TEST_F(FloorTest, TheExtraEnemiesOfAnAgentsSkillLeaveWithTheAgent) {
     floor->setupAgent(0);
     EXPECT_EQ(floor->maxEnemy(), usual);
     EXPECT_TRUE(floor->modifier()->empty());
+}
+
+// A gloom that is dying has left the queue, but not yet paid for its kill: the floor's reset must take it along, or it
+// pays whatever floor the pooled object has become by then.
+TEST_F(FloorTest, AResetFloorTakesItsDyingGloomsAlongWithoutPayingForThem) {
+    floor->initialize("1", 1);
+    floor->sceneObject().setActive(true);
+    const Handle<EnemyController> gloom = enemies->getTemplateInstance();
+    gloom->sceneObject().setActive(true);
+    gloom->initialize(*floor, *AdjustedFloorInfo::get("1", 1));
+    floor->onEnemySpawned(*gloom);
+    ASSERT_TRUE(gloom->stateMachine().tryGoToState(EnemyStateID::Move));
+    gloom->instantKill();
+    play(0.7);
+    ASSERT_TRUE(floor->queue().empty());  // it is dying
+
+    floor->clear();
+    floor->initialize("1", 2);
+    play(2);
+    EXPECT_EQ(pile(1), "0");
+    EXPECT_EQ(pile(2), "0");
+    EXPECT_TRUE(gloom->inPool());
 }
 
 }  // namespace
