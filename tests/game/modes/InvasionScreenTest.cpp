@@ -1,9 +1,18 @@
+#include "game/characters/inventory/InventoryController.h"
+#include "game/config/tables/ProductInfo.h"
 #include "game/flow/loading/LoadingPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/modes/invasion/screens/InvasionShopUI.h"
 #include "game/modes/invasion/screens/InvasionUIPanel.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/statistics/StatisticController.h"
+#include "game/shop/products/ShopController.h"
+#include "game/shop/products/screens/ConfirmPurchasePopupUIPanel.h"
+#include "platform/local/store/LocalStore.h"
+#include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
+#include "zuengine/observable/core/Map.h"
+#include "zustage/services/language/LocalizedException.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +25,10 @@ namespace {
 class InvasionScreenTest : public GameFixture {
 protected:
     InvasionScreenTest() {
+        // The shop's rows for money ask the store for their prices once it is ready; this one never is.
+        Service<IStore>::install(std::make_shared<LocalStore>(
+            [](const StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
+            [](const std::string&) { return 0.99; }));
         ConfirmationPopupUIPanel::instance().initialize("UI/Popup/confirmation_popup_panel");
         LoadingPopupUIPanel::instance().initialize(LoadingPopupUIPanel::templatePath);
         screen().initialize("UI/Invasion/invasion_panel");
@@ -55,6 +68,114 @@ TEST_F(InvasionScreenTest, AFailedSaveAfterAnAcceptedNameStillOpensTheHelpPagesA
     EXPECT_EQ(screen().currentView(), InvasionUIState::tutorial);
     EXPECT_TRUE(ConfirmationPopupUIPanel::instance().enabled());
     EXPECT_THAT(log.warnings(), testing::Not(testing::Contains("saving worked")));
+}
+
+// The badge shop
+
+std::vector<const ProductInfo*> products(std::initializer_list<const char*> ids) {
+    std::vector<const ProductInfo*> rows;
+    for (const char* id : ids)
+        rows.push_back(&ProductInfoManager::instance().at(id));
+    return rows;
+}
+
+TEST_F(InvasionScreenTest, TheShopListsEachProductByItsFirstRewardAndHidesEmptyLists) {
+    struct Case {
+        const char* name;
+        std::vector<const ProductInfo*> products;
+        std::map<RewardType, int> rows;  // the kinds that are missing are hidden
+    };
+    const std::vector<Case> cases{
+        {"the shipped shop",
+         ProductInfoManager::instance().lookup(ProductCategory::Invasion),
+         {{RewardType::Boost, 3},
+          {RewardType::Chest, 2},
+          {RewardType::Character, 3},
+          {RewardType::NonConsumable, 1},
+          {RewardType::Subscription, 1}}},
+        {"agents and a brew, out of table order",
+         products({"Invasion_Sol", "Invasion_Boost_x5", "Invasion_Brine"}),
+         {{RewardType::Boost, 1}, {RewardType::Character, 2}}},
+        // Gems are no invasion product, but a list for them does not exist: they must not land in another.
+        {"a kind that has no list",
+         products({"Gems_250", "Subscription_DoubleInvasionToken"}),
+         {{RewardType::Subscription, 1}}},
+        {"nothing", {}, {}},
+    };
+    for (const auto& [name, shown, rows] : cases) {
+        const InvasionShopUI shop([] {}, shown);
+        for (const RewardType kind : {RewardType::Boost, RewardType::Chest, RewardType::Character,
+                                      RewardType::NonConsumable, RewardType::Subscription}) {
+            const auto expected = rows.find(kind);
+            EXPECT_EQ(shop.rowCount(kind), expected == rows.end() ? 0 : expected->second)
+                << name << ", " << toText(kind);
+            EXPECT_EQ(shop.listShown(kind), expected != rows.end()) << name << ", " << toText(kind);
+        }
+    }
+    const auto groups = InvasionShopUI::group(products({"Invasion_Sol", "Invasion_Boost_x5", "Invasion_Brine"}));
+    EXPECT_EQ(groups.at(RewardType::Character), products({"Invasion_Sol", "Invasion_Brine"}));
+}
+
+class InvasionShopPurchaseTest : public InvasionScreenTest {
+protected:
+    InvasionShopPurchaseTest() {
+        ConfirmPurchasePopupUIPanel::instance().initialize("UI/Shop/confirmation_purchase_panel");
+        LoadingPopupUIPanel::instance().hidePanel();
+        frame();
+    }
+
+    /// Taps the agent's banner and confirms.
+    static void buy(InvasionShopBannerElement& banner) {
+        banner.onClicked();
+        frame();
+        ASSERT_TRUE(ConfirmPurchasePopupUIPanel::instance().enabled());
+        ConfirmPurchasePopupUIPanel::instance().onConfirmClick();
+        for (int frames = 0; frames < 3; ++frames)
+            frame();
+    }
+
+    static int agents() { return InventoryController::instance().agentMap()->Count(); }
+    static BigInteger badges() { return InventoryController::instance().getCurrency(CurrencyType::InvasionToken); }
+};
+
+TEST_F(InvasionShopPurchaseTest, TooFewBadgesHideTheBusyPopupAndTellWhy) {
+    grant("Currency(InvasionToken,100)");
+    const int before = agents();
+    InvasionShopBannerElement brine(ProductInfoManager::instance().at("Invasion_Brine"));  // 250 badges
+    buy(brine);
+    EXPECT_FALSE(LoadingPopupUIPanel::instance().enabled());
+    ASSERT_TRUE(ConfirmationPopupUIPanel::instance().enabled());
+    EXPECT_THAT(ConfirmationPopupUIPanel::instance().getProperty("message", std::string()),
+                testing::HasSubstr("Watch Badges"));
+    EXPECT_EQ(badges(), BigInteger(100));
+    EXPECT_EQ(agents(), before);
+    EXPECT_EQ(ShopController::instance().getProductPurchasedCount("Invasion_Brine"), 0);
+}
+
+TEST_F(InvasionShopPurchaseTest, EnoughBadgesHireTheAgent) {
+    grant("Currency(InvasionToken,300)");
+    const int before = agents();
+    InvasionShopBannerElement brine(ProductInfoManager::instance().at("Invasion_Brine"));
+    buy(brine);
+    EXPECT_FALSE(LoadingPopupUIPanel::instance().enabled());
+    EXPECT_FALSE(ConfirmationPopupUIPanel::instance().enabled())
+        << ConfirmationPopupUIPanel::instance().getProperty("message", std::string());
+    EXPECT_EQ(badges(), BigInteger(50));
+    EXPECT_EQ(agents(), before + 1);
+}
+
+// Declining buys nothing and shows nothing: only a failure is told.
+TEST_F(InvasionShopPurchaseTest, ADeclinedPurchaseTellsNothing) {
+    grant("Currency(InvasionToken,300)");
+    InvasionShopBannerElement brine(ProductInfoManager::instance().at("Invasion_Brine"));
+    brine.onClicked();
+    frame();
+    ConfirmPurchasePopupUIPanel::instance().onBackClick();
+    for (int frames = 0; frames < 3; ++frames)
+        frame();
+    EXPECT_FALSE(LoadingPopupUIPanel::instance().enabled());
+    EXPECT_FALSE(ConfirmationPopupUIPanel::instance().enabled());
+    EXPECT_EQ(badges(), BigInteger(300));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/flow/widgets/UISkeletonModelElement.h"
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/screens/InvasionRegionUI.h"
+#include "game/modes/invasion/screens/InvasionShopUI.h"
 #include "game/modes/invasion/screens/InvasionState.h"
 #include "game/persistence/backend/PlayFabController.h"
 #include "game/persistence/backend/ZuPlayFabException.h"
@@ -161,9 +162,11 @@ InvasionUIPanel::InvasionUIPanel()
     : overviewList(overviewMapButton.attach<UISequence<RegionItemUI>>("overviewList")),
       expandedList(expanded.attach<UISequence<RegionItemUI>>("expandedList")),
       region(attach<InvasionRegionUI>("region", [] { instance().onClickCancel(); })),
+      shop(attach<InvasionShopUI>("shop", [] { instance().onClickCancel(); })),
       leaderboard(attach<InvasionLeaderboardUI>("leaderboard", [] { instance().onClickCancel(); })) {
     view.setCurrentState(InvasionUIState::overview);
     cancelButton.setLeftClick([this] { onClickCancel(); });
+    shopButton.setLeftClick([this] { goToState(InvasionUIState::shop); });
     leaderboardButton.setLeftClick([this] { goToState(InvasionUIState::leaderboard); });
     tutorialBtn.setLeftClick([this] { goToState(InvasionUIState::tutorial); });
     overviewMapButton.setLeftClick([this] { goToState(InvasionUIState::expanded); });
@@ -224,6 +227,8 @@ void InvasionUIPanel::goToState(InvasionUIState state) {
         }
         if (played)
             (void)ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+    } else if (state == InvasionUIState::shop) {
+        shop.show();
     } else if (state == InvasionUIState::leaderboard) {
         leaderboard.show();
     }

@@ -25,6 +25,7 @@ BOOST_DEFINE_ENUM_CLASS(InvasionUIState, overview, region, expanded, shop, tutor
 BOOST_DEFINE_ENUM_CLASS(RegionUIState, Inactive, Active, Cleared, Preparation)
 
 class InvasionRegionUI;
+class InvasionShopUI;
 class UISkeletonModelElement;
 
 /// One region on the map or in the list: its state, the boss of a heavy horde, and the first defender at work.
@@ -61,9 +62,8 @@ private:
     Registration rankReg;
 };
 
-/// Three pages on preparing, fighting and the rewards, with a tab for each.
 /// The screen of the weekly invasion: the map of the regions with the event's countdown, the player's tokens, wave and
-/// cleared count, and the views of the list, one region, the leaderboard and the help pages.
+/// cleared count, and the views of the list, one region, the badge shop, the leaderboard and the help pages.
 class InvasionUIPanel final : public AnimatedUIPanelElement {
 public:
     static InvasionUIPanel& instance();
@@ -78,6 +78,8 @@ public:
 
     /// Keeps the name that the backend has accepted, saves, and opens the help pages once the save has completed.
     void onDisplayNameAccepted(const std::string& name);
+
+    const InvasionShopUI& shopView() const { return shop; }
 
     /// The regions whose clear effect waits for a list to be seen, oldest first.
     const std::deque<int>& queuedEffects() const { return animationQueue; }
@@ -100,6 +102,7 @@ private:
 
     StateControl<InvasionUIState>& view = attach<StateControl<InvasionUIState>>();
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
+    ButtonElement& shopButton = attach<ButtonElement>("shopButton");
     ButtonElement& leaderboardButton = attach<ButtonElement>("leaderboardButton");
     ButtonElement& tutorialBtn = attach<ButtonElement>("tutorialBtn");
     StateControl<ActiveInactiveState>& timer = attach<StateControl<ActiveInactiveState>>("timer");
@@ -110,6 +113,7 @@ private:
     UIElement& expanded = attach("expanded");
     UISequence<RegionItemUI>& expandedList;
     InvasionRegionUI& region;
+    InvasionShopUI& shop;
     InvasionLeaderboardUI& leaderboard;
     TutorialPageElement& tutorial =
         attach<TutorialPageElement>("tutorial", std::array{"preparationButton", "battleButton", "rewardButton"});

@@ -28,11 +28,13 @@ public:
     /// Answers an open request with false, and hides without the tween.
     void hidePanel() override;
 
+    // The buttons
+    void onConfirmClick() { answer(true); }
+    void onBackClick() { answer(false); }
+
 private:
     ConfirmPurchasePopupUIPanel();
 
-    void onConfirmClick() { answer(true); }
-    void onBackClick() { answer(false); }
     void answer(bool confirmed);
     bool pending() const { return promise && !promise->isCompleted(); }
 

@@ -11,9 +11,10 @@
 
 namespace Kestin::Orvale::PurchaseRoad {
 
-Future<bool> confirmAndBuy(const ProductInfo& product) {
+Future<bool> confirmAndBuy(const ProductInfo& product, const std::string& failureButtonKey) {
     return buyWhen(
-        Futures::exceptionToFailure([&] { return ConfirmPurchasePopupUIPanel::instance().inquire(product); }), product);
+        Futures::exceptionToFailure([&] { return ConfirmPurchasePopupUIPanel::instance().inquire(product); }), product,
+        failureButtonKey);
 }
 
 Future<bool> bundleAndBuy(const ProductInfo& product) {
@@ -25,13 +26,13 @@ Future<bool> buy(const ProductInfo& product) {
     return product.isBundle() ? bundleAndBuy(product) : confirmAndBuy(product);
 }
 
-Future<bool> buyWhen(const Future<bool>& asked, const ProductInfo& product) {
+Future<bool> buyWhen(const Future<bool>& asked, const ProductInfo& product, const std::string& failureButtonKey) {
     // Rows of the table live as long as the process, so the continuation may hold the row itself.
     const ProductInfo* info = &product;
     Promise<bool> bought;
-    asked.onComplete([bought, info](const Validation<bool>& answer) {
+    asked.onComplete([bought, info, failureButtonKey](const Validation<bool>& answer) {
         if (answer.hasException()) {
-            ConfirmationPopupUIPanel::instance().showException(answer.exception());
+            (void)ConfirmationPopupUIPanel::instance().inquireException(answer.exception(), failureButtonKey);
             bought.resolve(false);
             return;
         }
@@ -42,10 +43,10 @@ Future<bool> buyWhen(const Future<bool>& asked, const ProductInfo& product) {
         LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
         Futures::exceptionToFailure([info] {
             return ShopController::instance().initiatePurhcase(*info);
-        }).onComplete([bought](const Validation<bool>& purchase) {
+        }).onComplete([bought, failureButtonKey](const Validation<bool>& purchase) {
             LoadingPopupUIPanel::instance().hidePanel();
             if (purchase.hasException())
-                ConfirmationPopupUIPanel::instance().showException(purchase.exception());
+                (void)ConfirmationPopupUIPanel::instance().inquireException(purchase.exception(), failureButtonKey);
             bought.resolve(!purchase.hasException() && purchase.value());
         });
     });

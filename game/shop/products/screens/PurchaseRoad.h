@@ -4,6 +4,7 @@
 #include "zuengine/concurrent/Future.h"
 
 #include <functional>
+#include <string>
 
 namespace Kestin::Orvale {
 
@@ -13,15 +14,15 @@ struct ProductInfo;
 namespace PurchaseRoad {
 
 /// Asks with the purchase confirmation. The future is true once the product is bought; false when the player declined
-/// or it failed, which the confirmation popup has shown by then.
-Future<bool> confirmAndBuy(const ProductInfo& product);
+/// or it failed, which the confirmation popup has shown by then, under a button of that label.
+Future<bool> confirmAndBuy(const ProductInfo& product, const std::string& failureButtonKey = "OK");
 /// The same through the bundle's contents; a product that is not a bundle is bought at once.
 Future<bool> bundleAndBuy(const ProductInfo& product);
 /// The bundle road for a bundle, the confirmation for anything else.
 Future<bool> buy(const ProductInfo& product);
 
 /// Buys once `asked` answers true.
-Future<bool> buyWhen(const Future<bool>& asked, const ProductInfo& product);
+Future<bool> buyWhen(const Future<bool>& asked, const ProductInfo& product, const std::string& failureButtonKey = "OK");
 
 }  // namespace PurchaseRoad
 
