@@ -46,8 +46,6 @@ REGISTER_COMPONENT(TutorialStateMachine);
 REGISTER_COMPONENT(TutorialStartUpState);
 REGISTER_COMPONENT(T5BInteractAgent);
 REGISTER_COMPONENT(UpgradeIntervalState);
-REGISTER_COMPONENT(T7AGoToUpgradePanelState);
-REGISTER_COMPONENT(TutorialCleanUpState);
 
 // What every step does
 
@@ -261,29 +259,6 @@ void UpgradeIntervalState::_onExit(const TutorialStateID& nextState) {
     currencyReg = floorReg = elevatorReg = nullptr;
     TutorialUIPanel::instance().setEnabled(true);
     TutorialState::_onExit(nextState);
-}
-
-// Opening the upgrade screen
-
-void T7AGoToUpgradePanelState::_onEnter(const TutorialStateID* prevState, const Value& param) {
-    setCameraScroll(false);
-    TutorialState::_onEnter(prevState, param);
-}
-
-void T7AGoToUpgradePanelState::onMainStateMachineChangedStateFromTo(GameState /*from*/, GameState to) {
-    if (to == GameState::UI_Upgrade)
-        onReachGoal();
-}
-
-void T7AGoToUpgradePanelState::onReachGoal() {
-    goToTutorialState(TutorialStateID::T7B_UpgradeTower);
-}
-
-// The end
-
-void TutorialCleanUpState::_onEnter(const TutorialStateID* prevState, const Value& param) {
-    TutorialState::_onEnter(prevState, param);
-    flagWatchedTutorial(TutorialID::TotalTutorialNum);
 }
 
 }  // namespace Kestin::Orvale

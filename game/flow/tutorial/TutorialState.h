@@ -67,8 +67,8 @@ private:
     std::optional<ListenerToken> stateChangeReg;
 };
 
-/// The steps that wait for one or two events of the bus, as the table in TutorialSteps.cpp says. The template gives
-/// each its `step`.
+/// The steps that wait for one or two events of the bus, or for a screen to open, as the table in TutorialSteps.cpp
+/// says. The template gives each its `step`.
 class TutorialEventState final : public TutorialState {
 public:
     /// What a step does; one line of the table.
@@ -86,6 +86,7 @@ private:
 
     void _onEnter(const TutorialStateID* prevState, const Value& param) override;
     void onEvent(std::string_view eventId) override;
+    void onMainStateMachineChangedStateFromTo(GameState from, GameState to) override;
     void onReachGoal() override;
 
     TutorialID step = TutorialID::None;
@@ -147,36 +148,6 @@ private:
     Registration currencyReg;
     Registration floorReg;
     Registration elevatorReg;
-};
-
-/// The player opens the upgrade screen.
-class T7AGoToUpgradePanelState final : public TutorialState {
-public:
-    const TutorialStateID& state() const override { return TutorialStateID::T7A_GoToUpgradePanel; }
-    GameState mainGameState() const override { return GameState::Battle; }
-    const TutorialStateID* nextTutorialState() const override { return &TutorialStateID::T7B_UpgradeTower; }
-    TutorialID tutorialID() const override { return TutorialID::T7A_GoToUpgradePanel; }
-    TutorialUIState tutorialUIState() const override { return TutorialUIState::T7A_GoToUpgradePanel; }
-    std::string audioId() const override { return "Tutorial7A_GoToUpgradePanel"; }
-
-private:
-    void _onEnter(const TutorialStateID* prevState, const Value& param) override;
-    void onMainStateMachineChangedStateFromTo(GameState from, GameState to) override;
-    void onReachGoal() override;
-};
-
-/// The end: the tutorial is over once its end button is pressed.
-class TutorialCleanUpState final : public TutorialState {
-public:
-    const TutorialStateID& state() const override { return TutorialStateID::CleanUp; }
-    GameState mainGameState() const override { return GameState::Battle; }
-    const TutorialStateID* nextTutorialState() const override { return nullptr; }
-    TutorialID tutorialID() const override { return TutorialID::TotalTutorialNum; }
-    TutorialUIState tutorialUIState() const override { return TutorialUIState::End; }
-    std::string audioId() const override { return "TutorialEnd"; }
-
-private:
-    void _onEnter(const TutorialStateID* prevState, const Value& param) override;
 };
 
 }  // namespace Kestin::Orvale

@@ -3,11 +3,12 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/characters/items/StackableItem.h"
 #include "game/flow/events/TutorialEvents.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/flow/tutorial/TutorialState.h"
 #include "platform/assets/ComponentRegistry.h"
 
-#include <array>
-#include <functional>
+#include <optional>
+#include <vector>
 
 namespace Kestin::Orvale {
 
@@ -16,10 +17,11 @@ namespace {
 namespace Events = TutorialEvents;
 
 enum class Setup {
-    Intro,      // no world camera, no scrolling, no menu bars
-    Tower,      // the world camera, no scrolling, the top and left bars
-    NoScroll,   // no scrolling
-    Unchanged,  // as the step's screen leaves it
+    Intro,          // no world camera, no scrolling, no menu bars
+    Tower,          // the world camera, no scrolling, the top and left bars
+    NoScroll,       // no scrolling
+    NoScrollFirst,  // no scrolling, before the step's screen is shown
+    Unchanged,      // as the step's screen leaves it
 };
 
 void giveTicketIfNone() {
@@ -36,241 +38,96 @@ struct TutorialEventState::Row {
     TutorialUIState hint;
     std::string_view voice;
     Setup setup;
-    std::function<void()> onEnter;  // after the common entry, before listening
-    std::string_view first;         // an event that acts, or nothing
-    std::function<void()> onFirst;
-    std::string_view goal;  // the event that ends the step
+    void (*onEnter)();                    // after the common entry, before listening
+    std::string_view click;               // an intro line's tap, which plays the intro on to its next pause
+    std::string_view goal;                // the event that ends the step
+    std::optional<GameState> goalScreen;  // or the screen whose opening ends it
     const TutorialStateID* next;
     bool nextSkipsTween;
-    bool saves;  // its own number, on reaching the goal
-    std::optional<TutorialID> savesInstead;
+    std::optional<TutorialID> saves;  // on reaching the goal
 };
 
 namespace {
 
 using ID = TutorialStateID;
 using UI = TutorialUIState;
+using Saved = TutorialID;
+constexpr GameState Battle = GameState::Battle;
+constexpr GameState Gacha = GameState::UI_Gacha;
+constexpr GameState Roster = GameState::UI_Character;
+constexpr GameState Upgrade = GameState::UI_Upgrade;
+constexpr std::nullopt_t none = std::nullopt;
 
 TutorialUIPanel& overlay() {
     return TutorialUIPanel::instance();
 }
 
-const std::array<TutorialEventState::Row, 17>& rows() {
-    static const auto& table = *new std::array<TutorialEventState::Row, 17>{{
-        {ID::A1_IntroMovie,
-         GameState::Battle,
-         UI::A1_IntroMovie,
-         "",
-         Setup::Intro,
-         [] { overlay().SetTutorialTimelinePlay(); },
-         "",
-         nullptr,
-         Events::onMovieCheckPointArrived,
-         &ID::A2_StartingLineOne,
-         false,
-         false,
-         {}},
-        {ID::A2_StartingLineOne,
-         GameState::Battle,
-         UI::A1_IntroMovie,
-         "TutorialA1_introMovie_1",
-         Setup::Intro,
-         [] { overlay().ShowFirstDialog(); },
-         Events::onDialogOneClicked,
-         [] { overlay().ContinueTimeline(); },
-         Events::onMovieCheckPointArrived,
-         &ID::A3_StartingLineTwo,
-         false,
-         false,
-         {}},
-        {ID::A3_StartingLineTwo,
-         GameState::Battle,
-         UI::A1_IntroMovie,
-         "TutorialA1_introMovie_2",
-         Setup::Intro,
-         [] { overlay().ShowSecondDialog(); },
-         Events::onDialogTwoClicked,
-         [] { overlay().ContinueTimeline(); },
-         Events::onMovieCheckPointArrived,
-         &ID::A4_StartingLineThree,
-         false,
-         false,
-         {}},
-        {ID::A4_StartingLineThree,
-         GameState::Battle,
-         UI::A1_IntroMovie,
-         "TutorialA1_introMovie_3",
-         Setup::Intro,
-         [] { overlay().ShowThirdDialog(); },
-         Events::onDialogThreeClicked,
-         [] { overlay().ContinueTimeline(); },
-         Events::onMovieEnd,
-         &ID::T1_UnlockFirstFloor,
-         false,
-         true,
-         {}},
-        {ID::T1_UnlockFirstFloor,
-         GameState::Battle,
-         UI::T1_UnlockFirstFloor,
-         "Tutorial1_UnlockFirstFloor",
-         Setup::Tower,
-         nullptr,
-         "",
-         nullptr,
-         Events::onFloorUnlocked,
-         &ID::T2_GachaIcon,
-         true,
-         true,
-         {}},
-        {ID::T2_GachaIcon,
-         GameState::Battle,
-         UI::T2_GachaIcon,
-         "Tutorial2_GachaIcon",
-         Setup::NoScroll,
-         nullptr,
-         "",
-         nullptr,
-         Events::onGachaSelected,
-         &ID::T3_RollFreeGacha,
-         false,
-         true,
-         {}},
+void playIntro() {
+    overlay().SetTutorialTimelinePlay();
+}
+
+void showFirstLine() {
+    overlay().ShowFirstDialog();
+}
+
+void showSecondLine() {
+    overlay().ShowSecondDialog();
+}
+
+void showThirdLine() {
+    overlay().ShowThirdDialog();
+}
+
+void recordTheEnd() {
+    TutorialController::flagWatchedTutorial(TutorialID::TotalTutorialNum);
+}
+
+const std::vector<TutorialEventState::Row>& rows() {
+    static const auto& table = *new std::vector<TutorialEventState::Row>{
+        {ID::A1_IntroMovie, Battle, UI::A1_IntroMovie, "", Setup::Intro, playIntro, "",
+         Events::onMovieCheckPointArrived, none, &ID::A2_StartingLineOne, false, none},
+        {ID::A2_StartingLineOne, Battle, UI::A1_IntroMovie, "TutorialA1_introMovie_1", Setup::Intro, showFirstLine,
+         Events::onDialogOneClicked, Events::onMovieCheckPointArrived, none, &ID::A3_StartingLineTwo, false, none},
+        {ID::A3_StartingLineTwo, Battle, UI::A1_IntroMovie, "TutorialA1_introMovie_2", Setup::Intro, showSecondLine,
+         Events::onDialogTwoClicked, Events::onMovieCheckPointArrived, none, &ID::A4_StartingLineThree, false, none},
+        {ID::A4_StartingLineThree, Battle, UI::A1_IntroMovie, "TutorialA1_introMovie_3", Setup::Intro, showThirdLine,
+         Events::onDialogThreeClicked, Events::onMovieEnd, none, &ID::T1_UnlockFirstFloor, false,
+         Saved::A4_StartingLineThree},
+        {ID::T1_UnlockFirstFloor, Battle, UI::T1_UnlockFirstFloor, "Tutorial1_UnlockFirstFloor", Setup::Tower, nullptr,
+         "", Events::onFloorUnlocked, none, &ID::T2_GachaIcon, true, Saved::T1_UnlockFirstFloor},
+        {ID::T2_GachaIcon, Battle, UI::T2_GachaIcon, "Tutorial2_GachaIcon", Setup::NoScroll, nullptr, "",
+         Events::onGachaSelected, none, &ID::T3_RollFreeGacha, false, Saved::T2_GachaIcon},
         // Saving the return to the tower here means that a restart after the roll resumes at the tower.
-        {ID::T3_RollFreeGacha, GameState::UI_Gacha, UI::T3_RollFreeGacha, "Tutorial3_RollFreeGacha", Setup::Unchanged,
-         giveTicketIfNone, "", nullptr, Events::onRollGachaTicketSelected, &ID::T3B_PostRollGachaState, false, false,
-         TutorialID::T4_GoBackToMainScreen},
-        {ID::T3B_PostRollGachaState,
-         GameState::UI_Gacha,
-         UI::None,
-         "",
-         Setup::Unchanged,
-         nullptr,
-         "",
-         nullptr,
-         Events::onGachaFinish,
-         &ID::T3C_Click_Evolved,
-         false,
-         false,
-         {}},
-        {ID::T3C_Click_Evolved,
-         GameState::UI_Gacha,
-         UI::T3C_Click_Evolved,
-         "",
-         Setup::Unchanged,
-         nullptr,
-         "",
-         nullptr,
-         Events::onGachaClickEvolved,
-         &ID::T3D_Click_OK_On_New_Agent,
-         false,
-         false,
-         {}},
-        {ID::T3D_Click_OK_On_New_Agent,
-         GameState::UI_Gacha,
-         UI::T3D_Click_OK_On_New_Agent,
-         "",
-         Setup::Unchanged,
-         nullptr,
-         "",
-         nullptr,
-         Events::onGachaResultOK,
-         &ID::T4_GoBackToMainScreen,
-         false,
-         false,
-         {}},
-        {ID::T4_GoBackToMainScreen,
-         GameState::UI_Gacha,
-         UI::T4_GoBackToMainScreen,
-         "Tutorial4_GoBackToMainScreen",
-         Setup::Unchanged,
-         nullptr,
-         "",
-         nullptr,
-         Events::onGachaToBattleMapResumed,
-         &ID::T5_ClickTower,
-         false,
-         true,
-         {}},
-        {ID::T5_ClickTower,
-         GameState::Battle,
-         UI::T5_ClickTower,
-         "Tutorial5_ClickTower",
-         Setup::Tower,
-         nullptr,
-         "",
-         nullptr,
-         Events::onTowerSelected,
-         &ID::T5A_ClickPortrait,
-         false,
-         false,
-         {}},
-        {ID::T5A_ClickPortrait,
-         GameState::Battle,
-         UI::T5A_ClickPortrait,
-         "Tutorial5A_ClickPortrait",
-         Setup::NoScroll,
-         nullptr,
-         "",
-         nullptr,
-         Events::onPortraitSelected,
-         &ID::T5B_InteractAgent,
-         false,
-         false,
-         {}},
-        {ID::T5C_BackToTowerSelection,
-         GameState::UI_Character,
-         UI::T5C_BackToTowerSelection,
-         "Tutorial5B_ExitPortrait",
-         Setup::NoScroll,
-         nullptr,
-         "",
-         nullptr,
-         Events::onPortraitSelected,
-         &ID::T6_AttachTower,
-         true,
-         true,
-         {}},
-        {ID::T6_AttachTower,
-         GameState::UI_Character,
-         UI::T6_AttachTower,
-         "Tutorial6_AttachTower",
-         Setup::Unchanged,
-         nullptr,
-         "",
-         nullptr,
-         Events::onTowerSelectedToEquip,
-         &ID::UpgradeInterval,
-         false,
-         true,
-         {}},
-        {ID::T7B_UpgradeTower,
-         GameState::UI_Upgrade,
-         UI::T7B_UpgradeTower,
-         "Tutorial7B_UpgradeTower",
-         Setup::Tower,
-         nullptr,
-         "",
-         nullptr,
-         Events::onAgentUpgradeClicked,
-         &ID::CleanUp,
-         false,
-         true,
-         {}},
+        {ID::T3_RollFreeGacha, Gacha, UI::T3_RollFreeGacha, "Tutorial3_RollFreeGacha", Setup::Unchanged,
+         giveTicketIfNone, "", Events::onRollGachaTicketSelected, none, &ID::T3B_PostRollGachaState, false,
+         Saved::T4_GoBackToMainScreen},
+        {ID::T3B_PostRollGachaState, Gacha, UI::None, "", Setup::Unchanged, nullptr, "", Events::onGachaFinish, none,
+         &ID::T3C_Click_Evolved, false, none},
+        {ID::T3C_Click_Evolved, Gacha, UI::T3C_Click_Evolved, "", Setup::Unchanged, nullptr, "",
+         Events::onGachaClickEvolved, none, &ID::T3D_Click_OK_On_New_Agent, false, none},
+        {ID::T3D_Click_OK_On_New_Agent, Gacha, UI::T3D_Click_OK_On_New_Agent, "", Setup::Unchanged, nullptr, "",
+         Events::onGachaResultOK, none, &ID::T4_GoBackToMainScreen, false, none},
+        {ID::T4_GoBackToMainScreen, Gacha, UI::T4_GoBackToMainScreen, "Tutorial4_GoBackToMainScreen", Setup::Unchanged,
+         nullptr, "", Events::onGachaToBattleMapResumed, none, &ID::T5_ClickTower, false, Saved::T4_GoBackToMainScreen},
+        {ID::T5_ClickTower, Battle, UI::T5_ClickTower, "Tutorial5_ClickTower", Setup::Tower, nullptr, "",
+         Events::onTowerSelected, none, &ID::T5A_ClickPortrait, false, none},
+        {ID::T5A_ClickPortrait, Battle, UI::T5A_ClickPortrait, "Tutorial5A_ClickPortrait", Setup::NoScroll, nullptr, "",
+         Events::onPortraitSelected, none, &ID::T5B_InteractAgent, false, none},
+        {ID::T5C_BackToTowerSelection, Roster, UI::T5C_BackToTowerSelection, "Tutorial5B_ExitPortrait", Setup::NoScroll,
+         nullptr, "", Events::onPortraitSelected, none, &ID::T6_AttachTower, true, Saved::T5C_BackToTowerSelection},
+        {ID::T6_AttachTower, Roster, UI::T6_AttachTower, "Tutorial6_AttachTower", Setup::Unchanged, nullptr, "",
+         Events::onTowerSelectedToEquip, none, &ID::UpgradeInterval, false, Saved::T6_AttachTower},
+        {ID::T7A_GoToUpgradePanel, Battle, UI::T7A_GoToUpgradePanel, "Tutorial7A_GoToUpgradePanel",
+         Setup::NoScrollFirst, nullptr, "", "", Upgrade, &ID::T7B_UpgradeTower, false, none},
+        {ID::T7B_UpgradeTower, Upgrade, UI::T7B_UpgradeTower, "Tutorial7B_UpgradeTower", Setup::Tower, nullptr, "",
+         Events::onAgentUpgradeClicked, none, &ID::CleanUp, false, Saved::T7B_UpgradeTower},
         // Nothing enters it; it is here so that every number has its row.
-        {ID::T7A2_UpgradePanelOpened,
-         GameState::UI_Upgrade,
-         UI::None,
-         "",
-         Setup::Unchanged,
-         nullptr,
-         "",
-         nullptr,
-         "",
-         nullptr,
-         false,
-         false,
-         {}},
-    }};
+        {ID::T7A2_UpgradePanelOpened, Upgrade, UI::None, "", Setup::Unchanged, nullptr, "", "", none, nullptr, false,
+         none},
+        // The end: the tutorial is over once the end button of its picture is pressed.
+        {ID::CleanUp, Battle, UI::End, "TutorialEnd", Setup::Unchanged, recordTheEnd, "", "", none, nullptr, false,
+         none},
+    };
     return table;
 }
 
@@ -307,6 +164,8 @@ std::string TutorialEventState::audioId() const {
 
 void TutorialEventState::_onEnter(const TutorialStateID* prevState, const Value& param) {
     const Row& step = row();
+    if (step.setup == Setup::NoScrollFirst)
+        setCameraScroll(false);
     TutorialState::_onEnter(prevState, param);
     switch (step.setup) {
     case Setup::Intro:
@@ -320,33 +179,36 @@ void TutorialEventState::_onEnter(const TutorialStateID* prevState, const Value&
         setPanels(true);
         break;
     case Setup::NoScroll: setCameraScroll(false); break;
+    case Setup::NoScrollFirst:
     case Setup::Unchanged: break;
     }
     if (step.onEnter)
         step.onEnter();
-    if (!step.first.empty())
-        listen(step.first);
+    if (!step.click.empty())
+        listen(step.click);
     if (!step.goal.empty())
         listen(step.goal);
 }
 
 void TutorialEventState::onEvent(std::string_view eventId) {
     const Row& step = row();
-    if (!step.first.empty() && eventId == step.first) {
-        if (step.onFirst)
-            step.onFirst();
+    if (!step.click.empty() && eventId == step.click) {
+        overlay().ContinueTimeline();
         return;
     }
     if (eventId == step.goal)
         onReachGoal();
 }
 
+void TutorialEventState::onMainStateMachineChangedStateFromTo(GameState /*from*/, GameState to) {
+    if (row().goalScreen == to)
+        onReachGoal();
+}
+
 void TutorialEventState::onReachGoal() {
     const Row& step = row();
-    if (step.savesInstead)
-        flagWatchedTutorial(*step.savesInstead);
-    else if (step.saves)
-        flagWatchedTutorial(this->step);
+    if (step.saves)
+        flagWatchedTutorial(*step.saves);
     if (step.next)
         goToTutorialState(*step.next, step.nextSkipsTween);
 }
