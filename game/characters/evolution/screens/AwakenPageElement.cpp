@@ -2,7 +2,6 @@
 
 #include "game/characters/evolution/screens/EvolutionUIPanel.h"
 #include "game/characters/gallery/GalleryController.h"
-#include "game/characters/gallery/screens/GalleryPopupUIPanel.h"
 #include "game/characters/gallery/screens/PortraitPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/AgentInfo.h"
@@ -26,9 +25,10 @@ constexpr char TWEEN_ADD[] = "add";
 }  // namespace
 
 AwakenPageElement::AwakenPageElement(Action cancelAction)
-    : awakenButton(attach<SelectToggleButtonElement>("awakenButton", ToggleInteracterableMode::Enable)),
+    : AgentPageElement(std::move(cancelAction), true),
+      awakenButton(attach<SelectToggleButtonElement>("awakenButton", ToggleInteracterableMode::Enable)),
       characterList(attach<AutoExpandingUISequence<CharacterSelectionItemElement>>("characterList")),
-      animationTrigger(characterList.attach<TriggerElement>()), cancelAction(std::move(cancelAction)) {
+      animationTrigger(characterList.attach<TriggerElement>()) {
     blocker.setEnabled(false);
     sortButton.setCurrentState(SortState::Down);
     sortButton.setLeftClick([this] {
@@ -77,19 +77,6 @@ void AwakenPageElement::reset() {
     animationTrigger.clearTrigger();
     showAgentAction = nullptr;
     blocker.setEnabled(false);
-}
-
-void AwakenPageElement::chooseAgent(bool cancelOnClose) {
-    GalleryPopupUIPanel::instance()
-        .inquire(0, 1, true)
-        .onComplete(whileAlive([this, cancelOnClose](const Validation<const AgentInfo*>& chosen) {
-            if (!chosen.hasException() && chosen.value()) {
-                onCharacterSelected(*chosen.value());
-            } else if (cancelOnClose && isSelected()) {
-                resetTween(TWEEN_SHOW);
-                cancelAction();
-            }
-        }));
 }
 
 void AwakenPageElement::setRequired(int required) {

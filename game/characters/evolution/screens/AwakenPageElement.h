@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/characters/evolution/screens/AgentPageElement.h"
 #include "game/characters/evolution/screens/CharacterSelectionItemElement.h"
 #include "game/characters/sorting/SortGroupElement.h"
 #include "zuengine/events/Registration.h"
@@ -24,7 +25,7 @@ namespace Kestin::Orvale {
 struct AgentInfo;
 
 /// Turns several copies of one agent into one copy of its awakened form, with a show that ends on its portrait.
-class AwakenPageElement final : public SubPageElement {
+class AwakenPageElement final : public AgentPageElement {
 public:
     using Item = std::shared_ptr<CharacterSelectionItemElement>;
 
@@ -33,10 +34,9 @@ public:
     void start() override;
     void reset() override;
 
-    void onCharacterSelected(const AgentInfo& info);
+    void onCharacterSelected(const AgentInfo& info) override;
 
 private:
-    void chooseAgent(bool cancelOnClose);
     void setRequired(int required);
     void updateSort();
     void onItemClicked(const Item& item);
@@ -66,7 +66,6 @@ private:
     FlexibleSelectionList<CharacterSelectionItemElement> selection{5};
     std::vector<Item> currentElements;
     const AgentInfo* currentinfo = nullptr;
-    Action cancelAction;
     Action showAgentAction;  // the end of the awakening, while one is under way
     Registration productReg;
 };

@@ -1,7 +1,6 @@
 #include "game/characters/evolution/screens/TalentPageElement.h"
 
 #include "game/characters/gallery/GalleryController.h"
-#include "game/characters/gallery/screens/GalleryPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/AgentInfo.h"
 #include "game/config/text/LocalizationInfo.h"
@@ -48,9 +47,10 @@ AgentTalentElement::AgentTalentElement(const TalentPtr& record) : key_(record->k
 // The page
 
 TalentPageElement::TalentPageElement(Action cancelAction)
-    : upgradeButton(attach<SelectToggleButtonElement>("upgradeButton", ToggleInteracterableMode::Enable)),
+    : AgentPageElement(std::move(cancelAction), false),
+      upgradeButton(attach<SelectToggleButtonElement>("upgradeButton", ToggleInteracterableMode::Enable)),
       upgradeSoulCost(upgradeButton.attach<SubUIElement<SoulItemElement>>("cost")),
-      character(attach<CharacterStateIconElement>("character")), cancelAction(std::move(cancelAction)) {
+      character(attach<CharacterStateIconElement>("character")) {
     character.setCurrentState(ActiveInactiveState::inactive);
     selectCharacterButton.setLeftClick([this] { chooseAgent(false); });
     character.setLeftClick([this] { chooseAgent(false); });
@@ -92,19 +92,6 @@ void TalentPageElement::reset() {
         holder->setProperty("count", std::string());
     }
     info = nullptr;
-}
-
-void TalentPageElement::chooseAgent(bool cancelOnClose) {
-    GalleryPopupUIPanel::instance()
-        .inquire(0, 1, false)
-        .onComplete(whileAlive([this, cancelOnClose](const Validation<const AgentInfo*>& chosen) {
-            if (!chosen.hasException() && chosen.value()) {
-                onCharacterSelected(*chosen.value());
-            } else if (cancelOnClose && isSelected()) {
-                resetTween(TWEEN_SHOW);
-                cancelAction();
-            }
-        }));
 }
 
 void TalentPageElement::onCharacterSelected(const AgentInfo& agent) {

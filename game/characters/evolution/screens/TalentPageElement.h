@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/characters/evolution/screens/AgentPageElement.h"
 #include "game/characters/gallery/AgentTalentRecord.h"
 #include "game/flow/widgets/SoulItemElement.h"
 #include "zuengine/events/Registration.h"
@@ -52,7 +53,7 @@ private:
 };
 
 /// The talents of one agent, tier by tier, with what the next level of the chosen tier does and costs in souls.
-class TalentPageElement final : public SubPageElement {
+class TalentPageElement final : public AgentPageElement {
 public:
     static constexpr char TWEEN_SHOW_DETAIL[] = "show_detail";
     static constexpr char TWEEN_HIDE_DETAIL[] = "hide_detail";
@@ -64,7 +65,7 @@ public:
     void start() override;
     void reset() override;
 
-    void onCharacterSelected(const AgentInfo& info);
+    void onCharacterSelected(const AgentInfo& info) override;
 
 private:
     struct TypeList {
@@ -74,7 +75,6 @@ private:
         Registration recordsReg;
     };
 
-    void chooseAgent(bool cancelOnClose);
     void showTiers(TalentType type, const SeqPtr<TalentPtr>& records);
     Tier makeTier(const TalentPtr& record);
     void onTierClicked(const Tier& tier);
@@ -101,7 +101,6 @@ private:
     Registration generalSoulReg;
     Registration specificSoulReg;
     Registration upgradeCostReg;
-    Action cancelAction;
 };
 
 }  // namespace Kestin::Orvale
