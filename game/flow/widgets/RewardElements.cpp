@@ -26,6 +26,35 @@ const IReward& required(const RewardPtr& reward) {
 
 }  // namespace
 
+void InstantCashAmount::follow(UIElement& shownOn, std::string shownAs, int paidSeconds) {
+    stop();
+    element = &shownOn;
+    property = std::move(shownAs);
+    seconds = paidSeconds;
+    const auto& displayed = InventoryController::instance().currencyDisplayVar();
+    show(displayed.getValue());
+    watches.addRegistration(displayed.explicitHandle([this](CurrencyType currency) { show(currency); }));
+    watches.addRegistration(IdleCashController::instance().totalMultipliedIdleCash()->onAnyChange(
+        [this](CurrencyType currency, const BigIntFloat&, const BigIntFloat&) {
+            if (gains.erase(currency) > 0 &&
+                currency == InventoryController::instance().currencyDisplayVar().getValue())
+                show(currency);
+        }));
+}
+
+void InstantCashAmount::stop() {
+    watches.unregister();
+    gains.clear();
+    element = nullptr;
+}
+
+void InstantCashAmount::show(CurrencyType currency) {
+    auto gain = gains.find(currency);
+    if (gain == gains.end())
+        gain = gains.emplace(currency, InventoryController::instance().calculateInstantCash(seconds, currency)).first;
+    element->setProperty(property, CurrencyHelper::toRichTextSprite(currency) + "+" + gain->second.toString());
+}
+
 RewardItemInnerElement::RewardItemInnerElement(const RewardPtr& reward) : RewardItemInnerElement(required(reward)) {}
 
 RewardItemInnerElement::RewardItemInnerElement(const IReward& reward)
@@ -46,7 +75,7 @@ RewardItemInnerElement::RewardItemInnerElement(const IReward& reward)
     } else if (const auto* cash = reward.as<InstantCashReward>()) {
         icon.setSpriteName(SpriteResolver::getSpriteName(*cash));
         showDuration(cash->duration);
-        followInstantCash(cash->duration);
+        instantCash.follow(*this, "amount", cash->duration);
     } else if (const auto* souls = reward.as<AgentSoulReward>()) {
         soul.setContent(std::make_shared<SoulItemElement>(*souls));
         showCount(toText(souls->amount));
@@ -83,25 +112,6 @@ void RewardItemInnerElement::showSubscription(const SubscriptionReward& reward) 
             std::make_exception_ptr(ArgumentException(formatText("invalid subscription reward {0}", reward.type()))));
     else if (!row->getRewards().empty())
         showCount(row->getRewards().front()->getLocalizedAmount());
-}
-
-void RewardItemInnerElement::followInstantCash(int seconds) {
-    const auto& displayed = InventoryController::instance().currencyDisplayVar();
-    setIdleCashDisplay(seconds, displayed.getValue());
-    watches.addRegistration(
-        displayed.explicitHandle([this, seconds](CurrencyType currency) { setIdleCashDisplay(seconds, currency); }));
-    watches.addRegistration(IdleCashController::instance().totalMultipliedIdleCash()->onAnyChange(
-        [this, seconds, &displayed](CurrencyType currency, const BigIntFloat&, const BigIntFloat&) {
-            if (instantCashGainDict.erase(currency) > 0 && currency == displayed.getValue())
-                setIdleCashDisplay(seconds, currency);
-        }));
-}
-
-void RewardItemInnerElement::setIdleCashDisplay(int seconds, CurrencyType currency) {
-    if (!instantCashGainDict.contains(currency))
-        instantCashGainDict.emplace(currency, InventoryController::instance().calculateInstantCash(seconds, currency));
-    setProperty("amount",
-                CurrencyHelper::toRichTextSprite(currency) + "+" + instantCashGainDict.at(currency).toString());
 }
 
 RewardItemElement::RewardItemElement() = default;

@@ -12,10 +12,29 @@
 #include "zustage/ui/lists/SubUIElement.h"
 
 #include <map>
+#include <string>
 
 namespace Kestin::Orvale {
 
 class SubscriptionReward;
+
+/// What instant cash pays, as a card writes it: "+" and the amount in the currency that the top bar shows, with its
+/// sprite. It follows that currency, and the idle income that the amount is reckoned from.
+class InstantCashAmount {
+public:
+    /// Writes into `property` of `element` from now on, in place of what it followed before.
+    void follow(UIElement& element, std::string property, int seconds);
+    void stop();
+
+private:
+    void show(CurrencyType currency);
+
+    UIElement* element = nullptr;  // the card that holds this
+    std::string property;
+    int seconds = 0;
+    std::map<CurrencyType, BigIntFloat> gains;  // what it pays in each currency shown so far
+    RegistrationGroup watches;
+};
 
 /// The card of one reward: its picture and how much of it there is.
 class RewardItemInnerElement : public StateControl<RewardType> {
@@ -29,12 +48,10 @@ private:
     void showCount(const std::string& count);
     void showDuration(int seconds);
     void showSubscription(const SubscriptionReward& reward);
-    void followInstantCash(int seconds);
-    void setIdleCashDisplay(int seconds, CurrencyType currency);
 
     SpriteElement& icon = attach<SpriteElement>();
     SubUIElement<SoulItemElement>& soul;
-    std::map<CurrencyType, BigIntFloat> instantCashGainDict;  // what it pays in each currency shown so far
+    InstantCashAmount instantCash;
     RegistrationGroup watches;
 };
 

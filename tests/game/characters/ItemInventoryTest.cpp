@@ -1,6 +1,9 @@
 #include "game/characters/inventory/screens/BoostItemElement.h"
 #include "game/characters/inventory/screens/ItemInventoryUIPanel.h"
 #include "game/characters/items/StackableItem.h"
+#include "game/flow/widgets/RewardElements.h"
+#include "game/world/idle/IdleCashController.h"
+#include "game/world/rewards/Reward.h"
 #include "tests/game/support/InventoryFixture.h"
 
 namespace Kestin::Orvale {
@@ -35,6 +38,23 @@ TEST_F(Satchel, ACardShowsTheDurationOfABoostAndThePayOfAPurse) {
     // A new player earns nothing yet, so an hour of income is nothing, in the currency that the top bar shows.
     const BoostItemElement purse(InstantCashItem(3600, 1));
     EXPECT_EQ(purse.getProperty("title"), Value(std::string("<sprite name=currency_Soft0>+0")));
+}
+
+TEST_F(Satchel, APurseInTheSatchelAndOneOfferedAsARewardBothFollowTheIncome) {
+    const BoostItemElement purse(InstantCashItem(3600, 1));
+    const RewardItemInnerElement offered(InstantCashReward(3600, 1));
+    worlds().getWorldRecord("1");
+    worlds().getBankRecord("1");
+    worlds().getElevatorRecord("1");
+    place(hireAgent(1));
+    worlds().updateFloorRecord("1", 1, [](FloorRecord& floor) { floor.status = FloorStatus::Normal; });
+    IdleCashController::instance().initialize();
+
+    const BigIntFloat hour = inventory().calculateInstantCash(3600, CurrencyType::Soft0);
+    ASSERT_GT(hour, 0);
+    const std::string paid = "<sprite name=currency_Soft0>+" + hour.toString();
+    EXPECT_EQ(purse.getProperty("title"), Value(paid));
+    EXPECT_EQ(offered.getProperty("amount"), Value(paid));
 }
 
 }  // namespace

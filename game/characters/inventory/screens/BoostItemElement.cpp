@@ -1,13 +1,9 @@
 #include "game/characters/inventory/screens/BoostItemElement.h"
 
-#include "game/characters/inventory/InventoryController.h"
 #include "game/characters/items/StackableItem.h"
-#include "game/config/CurrencyHelper.h"
 #include "game/config/art/SpriteResolver.h"
 #include "game/config/text/LocalizationResolver.h"
 #include "game/progression/boosts/BoostMultiplierRecord.h"
-#include "game/world/idle/IdleCashController.h"
-#include "zuengine/observable/core/Map.h"
 
 namespace Kestin::Orvale {
 
@@ -35,34 +31,11 @@ void BoostItemElement::setInstantCash(const InstantCashItem& item) {
     setSpriteName(SpriteResolver::getFrameSpriteName(item));
     icon.setSpriteName(SpriteResolver::getSpriteName(item));
     icon.setProperty("duration", LocalizationResolver::localizeDuration(item));
-    instantCashGainDict.clear();
-
-    const int seconds = item.duration;
-    const auto& displayed = InventoryController::instance().currencyDisplayVar();
-    setIdleCashDisplay(seconds, displayed.getValue());
-    onCurrencyTypeChangeReg =
-        displayed.explicitHandle([this, seconds](CurrencyType currency) { setIdleCashDisplay(seconds, currency); });
-    onIdleCashChange = IdleCashController::instance().totalMultipliedIdleCash()->registerNewValue(
-        [this, seconds](CurrencyType currency, const BigIntFloat&, const BigIntFloat&) {
-            const auto cached = instantCashGainDict.find(currency);
-            if (cached == instantCashGainDict.end())
-                return;
-            cached->second = InventoryController::instance().calculateInstantCash(seconds, currency);
-            if (currency == InventoryController::instance().currencyDisplayVar().getValue())
-                setIdleCashDisplay(seconds, currency);
-        });
-}
-
-void BoostItemElement::setIdleCashDisplay(int seconds, CurrencyType currency) {
-    auto cached = instantCashGainDict.find(currency);
-    if (cached == instantCashGainDict.end())
-        cached = instantCashGainDict
-                     .emplace(currency, InventoryController::instance().calculateInstantCash(seconds, currency))
-                     .first;
-    setProperty("title", CurrencyHelper::toRichTextSprite(currency) + "+" + cached->second.toString());
+    instantCash.follow(*this, "title", item.duration);
 }
 
 void BoostItemElement::showDuration(int seconds) {
+    instantCash.stop();
     setProperty("title", clockTag + LocalizationResolver::localizeDuration(seconds));
 }
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/config/ItemTypes.h"
-#include "zuengine/events/Registration.h"
-#include "zuengine/foundation/numbers/BigIntFloat.h"
+#include "game/flow/widgets/RewardElements.h"
 #include "zustage/ui/elements/SpriteElement.h"
-
-#include <map>
 
 namespace Kestin::Orvale {
 
@@ -27,16 +23,13 @@ public:
     void setBoost(const BoostMultiplierRecord& record);
     /// Follows the currency that the top bar shows, and the idle income of each currency shown so far.
     void setInstantCash(const InstantCashItem& item);
-    void setIdleCashDisplay(int seconds, CurrencyType currency);
 
     SpriteElement& icon = attach<SpriteElement>("icon");
 
 private:
     void showDuration(int seconds);
 
-    std::map<CurrencyType, BigIntFloat> instantCashGainDict;  // what the item pays in each currency shown so far
-    Registration onCurrencyTypeChangeReg;
-    Registration onIdleCashChange;
+    InstantCashAmount instantCash;
 };
 
 }  // namespace Kestin::Orvale
