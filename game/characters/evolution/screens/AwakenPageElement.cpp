@@ -93,14 +93,9 @@ void AwakenPageElement::onCharacterSelected(const AgentInfo& info) {
 
     currentElements.clear();
     const auto copies = InventoryController::instance().availableSortedAgentIdGroup()->at(info.id);
-    for (const AgentPtr& agent : *copies) {
-        const auto item = std::make_shared<CharacterSelectionItemElement>(agent);
-        item->setLeftClick([this, row = std::weak_ptr(item)] {
-            if (const Item clicked = row.lock())
-                onItemClicked(clicked);
-        });
-        currentElements.push_back(item);
-    }
+    for (const AgentPtr& agent : *copies)
+        currentElements.push_back(
+            CharacterSelectionItemElement::create(agent, [this](const Item& clicked) { onItemClicked(clicked); }));
     refreshSelection();
     updateSort();
 }
@@ -126,10 +121,7 @@ void AwakenPageElement::onItemClicked(const Item& item) {
 }
 
 void AwakenPageElement::autoSelect() {
-    characterList.forEach([this](const Item& item) {
-        if (!item->isSelected() && !selection.isFull())
-            selection.select(item);
-    });
+    pickUntilFull(characterList, selection);
     refreshSelection();
 }
 
@@ -139,10 +131,7 @@ void AwakenPageElement::clearSelection() {
 }
 
 void AwakenPageElement::refreshSelection() {
-    const auto picked = selection.getSelection();
-    for (int index = 0; index < picked->Count(); ++index)
-        picked->at(index)->setIndex(index + 1);
-    awakenButton.setProperty("selected", toText(picked->Count()));
+    awakenButton.setProperty("selected", toText(numberPicks(selection)));
     awakenButton.setIsSelected(selection.isFull());
 }
 

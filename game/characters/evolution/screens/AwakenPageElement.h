@@ -27,7 +27,7 @@ struct AgentInfo;
 /// Turns several copies of one agent into one copy of its awakened form, with a show that ends on its portrait.
 class AwakenPageElement final : public AgentPageElement {
 public:
-    using Item = std::shared_ptr<CharacterSelectionItemElement>;
+    using Item = CharacterSelectionItemElement::Item;
 
     explicit AwakenPageElement(Action cancelAction);
 

@@ -10,6 +10,16 @@ CharacterSelectionItemElement::CharacterSelectionItemElement(AgentPtr item)
     setIsSelected(false);
 }
 
+CharacterSelectionItemElement::Item CharacterSelectionItemElement::create(AgentPtr item,
+                                                                          std::function<void(const Item&)> onTap) {
+    const auto created = std::make_shared<CharacterSelectionItemElement>(std::move(item));
+    created->setLeftClick([onTap = std::move(onTap), self = std::weak_ptr(created)] {
+        if (const Item tapped = self.lock())
+            onTap(tapped);
+    });
+    return created;
+}
+
 void CharacterSelectionItemElement::setIsSelected(bool selected) {
     setEnabled(selected);
     if (selected)
@@ -20,6 +30,13 @@ void CharacterSelectionItemElement::setIsSelected(bool selected) {
 
 int CharacterSelectionItemElement::CompareTo(const CharacterSelectionItemElement& other) const {
     return (item_->level > other.item_->level) - (item_->level < other.item_->level);
+}
+
+int numberPicks(const CharacterSelection& selection) {
+    const auto picked = selection.getSelection();
+    for (int index = 0; index < picked->Count(); ++index)
+        picked->at(index)->setIndex(index + 1);
+    return picked->Count();
 }
 
 }  // namespace Kestin::Orvale

@@ -87,13 +87,8 @@ SeqPtr<TransformationPageElement::Item> TransformationPageElement::sortedItems(O
     const auto agents = InventoryController::instance().getCharacterMap(CharacterType::Agent, true)->values();
     const SeqPtr<Item> items = CharacterSortHelper::sortBy(agents, asAgent, order.first, order.second) |
                                ZuEngine::map([this](const CharacterPtr& character) {
-                                   const auto item =
-                                       std::make_shared<CharacterSelectionItemElement>(asAgent(character));
-                                   item->setLeftClick([this, row = std::weak_ptr(item)] {
-                                       if (const Item clicked = row.lock())
-                                           onItemClicked(clicked);
-                                   });
-                                   return item;
+                                   return CharacterSelectionItemElement::create(
+                                       asAgent(character), [this](const Item& clicked) { onItemClicked(clicked); });
                                });
     cacheSortedSeqs.emplace(order, items);
     return items;
@@ -105,10 +100,7 @@ void TransformationPageElement::onItemClicked(const Item& item) {
 }
 
 void TransformationPageElement::autoSelect() {
-    characterList.forEach([this](const Item& item) {
-        if (!item->isSelected() && !selection.isFull())
-            selection.select(item);
-    });
+    pickUntilFull(characterList, selection);
     refreshSelection();
 }
 
@@ -118,11 +110,9 @@ void TransformationPageElement::clearSelection() {
 }
 
 void TransformationPageElement::refreshSelection() {
-    const auto picked = selection.getSelection();
-    for (int index = 0; index < picked->Count(); ++index)
-        picked->at(index)->setIndex(index + 1);
-    transformButton.setProperty("selected", toText(picked->Count()));
-    transformButton.setIsSelected(picked->Count() > 0);
+    const int picked = numberPicks(selection);
+    transformButton.setProperty("selected", toText(picked));
+    transformButton.setIsSelected(picked > 0);
 }
 
 void TransformationPageElement::transform() {

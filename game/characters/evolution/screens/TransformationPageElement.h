@@ -29,7 +29,7 @@ class TransformationPageElement final : public SubPageElement {
 public:
     static constexpr int MAX_SELECTION = 10;
 
-    using Item = std::shared_ptr<CharacterSelectionItemElement>;
+    using Item = CharacterSelectionItemElement::Item;
     using Order = std::pair<Sorting, bool>;  // ascending
 
     TransformationPageElement();
