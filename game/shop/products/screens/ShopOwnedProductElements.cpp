@@ -5,6 +5,7 @@
 #include "game/config/tables/DailyRewardInfo.h"
 #include "game/config/tables/ProductInfo.h"
 #include "game/config/tables/ResearchInfo.h"
+#include "game/config/text/LocalizationInfo.h"
 #include "game/config/text/LocalizationResolver.h"
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
@@ -200,6 +201,10 @@ ShopSubscriptionProductElement::ShopSubscriptionProductElement(const Subscriptio
     rewards.setSequence(rewardCards(info()->getRewards()));
     purchaseButton.setCurrentState(toText(info()->category));
     timer.setTimeUpCallback([this] { updateContent(); });  // a collected day is claimable again after midnight
+    languageReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) {
+        if (!claimKey.empty())
+            showClaimText(claimKey);
+    });
     setEnabled(false);
     clockReg = SynchronizedTime::registerOnSynchronizeOnce([this] {
         updateContent();
@@ -217,6 +222,7 @@ void ShopSubscriptionProductElement::updateContent() {
         purchaseButton.setInteractable(true);
         timer.reset();
         setEnabled(false);
+        claimKey.clear();
         reg2 = IAPController::instance().registerOnInitialized([this] {
             onIapInitialized();
             setEnabled(true);
@@ -229,15 +235,22 @@ void ShopSubscriptionProductElement::updateContent() {
         subscriptionState.setCurrentState(SubscriptionState::Ready);
         purchaseButton.setCurrentState(category);
         purchaseButton.setInteractable(true);
+        showClaimText("ShopUI_Collect");
         timer.reset();
         return;
     }
     subscriptionState.setCurrentState(SubscriptionState::Countdown);
     purchaseButton.setCurrentState("Disabled");
     purchaseButton.setInteractable(false);
+    showClaimText("ShopUI_Collected");
     timer.start(subscription.claimType == ClaimType::OneTime
                     ? SynchronizedTime::timeUntil(record->expiryTime()).totalSeconds()
                     : secondsToLocalMidnight());
+}
+
+void ShopSubscriptionProductElement::showClaimText(std::string key) {
+    claimKey = std::move(key);
+    purchaseButton.setProperty("cost", LocalizationInfoManager::instance().getString(claimKey));
 }
 
 void ShopSubscriptionProductElement::onClickedButton() {

@@ -70,11 +70,16 @@ public:
     void updateContent();
 
 private:
+    /// While the subscription is owned the button collects, so it says so rather than show the price.
+    void showClaimText(std::string key);
+
     const SubscriptionInfo& subscription;
     StateControl<SubscriptionState>& subscriptionState = attach<StateControl<SubscriptionState>>();
     CountdownTimer& timer = attach<CountdownTimer>();
     UISequence<RewardButtonElement>& rewards;
+    std::string claimKey;  // empty while the button shows the price
     Registration clockReg;
+    Registration languageReg;
 };
 
 }  // namespace Kestin::Orvale
