@@ -54,7 +54,7 @@ void runFrame(double seconds) {
 
 }  // namespace
 
-GameFixture::GameFixture(Start start) {
+GameFixture::GameFixture(Start start, const std::vector<std::shared_ptr<GameStateMachine::FlowState>>& states) {
     setNow(startTime);
     Clock::setSource([] { return deviceTime.load(); });
     setUtcOffset(TimeSpan::zero());
@@ -65,6 +65,8 @@ GameFixture::GameFixture(Start start) {
     Testing::loadShippedTables();
     SaveLoadHandler::setWriteSpacing(0ms);
 
+    for (const auto& state : states)
+        GameStateMachine::instance().registerState(state, "test");
     for (int id = 1; id <= static_cast<int>(GameState::UI_Research); ++id)
         GameStateMachine::instance().registerState(std::make_shared<PlainState>(static_cast<GameState>(id)), "test");
 

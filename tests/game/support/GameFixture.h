@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/flow/states/GameState.h"
+#include "game/flow/states/GameStateMachine.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "tests/support/LogCapture.h"
 #include "zuengine/concurrent/Future.h"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Kestin::Orvale {
 
@@ -25,7 +28,9 @@ protected:
 
     static inline const DateTime startTime{2030, 6, 5, 12};
 
-    explicit GameFixture(Start start = Start::NewPlayer);
+    /// The `states` stand in for the plain states of their ids.
+    explicit GameFixture(Start start = Start::NewPlayer,
+                         const std::vector<std::shared_ptr<GameStateMachine::FlowState>>& states = {});
     ~GameFixture() override;
 
     // Time

@@ -13,6 +13,7 @@
 #include "game/world/combat/AgentController.h"
 #include "game/world/combat/ProjectileController.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/assets/AssetManager.h"
 #include "zustage/services/assets/pools/TemplatePoolManager.h"
@@ -44,6 +45,10 @@ void BountyCombatInitializationState::showPanel() {
 void BountyCombatInitializationState::setUp(const BountyCombatInitializationStateParam& param) {
     const int thisEntry = ++entry;
     LoadingPopupUIPanel::instance().inquire("LoadingLabel_Loading", true);
+    failing(thisEntry, [&] { loadAssets(param, thisEntry); });
+}
+
+void BountyCombatInitializationState::loadAssets(const BountyCombatInitializationStateParam& param, int thisEntry) {
     const BountyMissionItemInfo& mission =
         BountyMissionController::instance().missionRecordMap()->at(param.difficulty)->missionInfo();
 
@@ -58,7 +63,7 @@ void BountyCombatInitializationState::setUp(const BountyCombatInitializationStat
     // A copy: the parameter is the state's, and a later entry replaces it.
     const auto setUpWith = [this, thisEntry, param] {
         if (stillCurrent(thisEntry))
-            setUpLevel(param, thisEntry);
+            failing(thisEntry, [&] { setUpLevel(param, thisEntry); });
     };
     Futures::sequence(futures).onComplete([this, thisEntry, setUpWith](const Validation<>& loaded) {
         if (loaded.hasException())
@@ -89,10 +94,21 @@ void BountyCombatInitializationState::setUpLevel(const BountyCombatInitializatio
             fail(thisEntry);
             return;
         }
-        BountyCombatController::instance().setupCombat(param.difficulty, param.selectedTowers);
-        goToState(GameState::BountyCombat);
-        LoadingPopupUIPanel::instance().hidePanel();
+        failing(thisEntry, [&] {
+            BountyCombatController::instance().setupCombat(param.difficulty, param.selectedTowers);
+            goToState(GameState::BountyCombat);
+            LoadingPopupUIPanel::instance().hidePanel();
+        });
     });
+}
+
+void BountyCombatInitializationState::failing(int thisEntry, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (...) {
+        Logging::logException(std::current_exception());
+        fail(thisEntry);
+    }
 }
 
 // The busy popup would otherwise stay up for good, and the back key with it off.

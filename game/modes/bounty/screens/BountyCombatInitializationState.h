@@ -4,6 +4,7 @@
 #include "game/modes/bounty/screens/BountyCombatInitializationStateParam.h"
 
 #include <exception>
+#include <functional>
 #include <vector>
 
 namespace Kestin::Orvale {
@@ -21,7 +22,10 @@ private:
     void showPanel() override;
     void onExit(GameState nextState) override;
 
+    void loadAssets(const BountyCombatInitializationStateParam& param, int thisEntry);
     void setUpLevel(const BountyCombatInitializationStateParam& param, int thisEntry);
+    /// Runs the step, and turns what it throws into the failure of this entry.
+    void failing(int thisEntry, const std::function<void()>& step);
     void fail(int thisEntry);
     bool stillCurrent(int thisEntry) const { return thisEntry == entry && isCurrentGameState(); }
 
