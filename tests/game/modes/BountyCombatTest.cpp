@@ -226,7 +226,7 @@ TEST_F(BountyCombatTest, AskingToLeaveHoldsTheFight) {
 
 // A lamplighter that the tables do not know, as after an update that took one out: the busy popup must not stay up
 // for good with the back key off.
-TEST_F(BountyCombatTest, AFailedLoadTellsThePlayerAndGoesBackToTheMap) {
+TEST_F(BountyCombatTest, AFailedSetUpTellsThePlayerAndGivesBackTheBackKey) {
     postBounty();
     enterFight({std::make_shared<AgentItem>(ItemID(900), "ghost_0")});
     ASSERT_TRUE(playUntil([] { return ConfirmationPopupUIPanel::instance().enabled(); }, 5));
