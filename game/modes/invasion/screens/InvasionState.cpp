@@ -2,6 +2,7 @@
 
 #include "game/flow/states/Registry.h"
 #include "game/modes/invasion/screens/InvasionUIPanel.h"
+#include "zustage/services/assets/SpriteAtlasManager.h"
 
 namespace Kestin::Orvale {
 
@@ -9,6 +10,10 @@ REGISTER_GAME_STATE(InvasionState);
 
 UIPanelElement* InvasionState::myPanel() const {
     return &InvasionUIPanel::instance();
+}
+
+Future<bool> InvasionState::preloadAction() {
+    return SpriteAtlasManager::instance().loadAtlas("Atlas/iap");
 }
 
 }  // namespace Kestin::Orvale

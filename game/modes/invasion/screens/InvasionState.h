@@ -11,6 +11,8 @@ public:
 
 private:
     UIPanelElement* myPanel() const override;
+    /// The shop's art, for the banners of the badge shop.
+    Future<bool> preloadAction() override;
 };
 
 }  // namespace Kestin::Orvale
