@@ -22,12 +22,14 @@
 #include "zustage/services/assets/pools/TemplatePoolManager.h"
 #include "zustage/services/storage/WebStorage.h"
 #include "zustage/services/storage/cache/NonCacheStorage.h"
+#include "zustage/ui/core/panels/PanelAnimation.h"
 #include "zustage/ui/core/panels/UIRoot.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <functional>
+#include <span>
 
 namespace Kestin::Orvale {
 namespace {
@@ -104,6 +106,16 @@ protected:
             play(0.05);
         }
         return holds();
+    }
+
+    /// Closes the open question, which answers it as closed. Nothing plays a popup's tweens in these tests, so the end
+    /// of its hide is given here.
+    static void closeQuestion() {
+        ConfirmationPopupUIPanel& popup = ConfirmationPopupUIPanel::instance();
+        popup.hidePanel();
+        const Value hidden(std::string(PanelAnimation::TWEEN_HIDE_PANEL));
+        popup.getProperty(BinderProperty::tweenEndCallback).as<OnElementCallback>()(Value(), std::span(&hidden, 1));
+        frame();
     }
 
     static bool inState(GameState state) { return GameStateMachine::instance().currentState() == state; }
@@ -212,7 +224,7 @@ TEST_F(BountyCombatTest, LeavingRecyclesTheGloomsThatAreStillDying) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
-TEST_F(BountyCombatTest, AskingToLeaveHoldsTheFight) {
+TEST_F(BountyCombatTest, AskingToLeaveHoldsTheFightUntilThePlayerStays) {
     postBounty();
     startFight({hire("pip_0")});
     ASSERT_TRUE(playUntil([] { return !fight().enemiesOnField().empty(); }));
@@ -221,12 +233,17 @@ TEST_F(BountyCombatTest, AskingToLeaveHoldsTheFight) {
     EXPECT_FALSE(hud().timerRunning());
     EXPECT_EQ(fight().tryGetTarget(), nullptr) << "nobody shoots while the question is open";
     EXPECT_TRUE(ConfirmationPopupUIPanel::instance().enabled());
+
+    closeQuestion();
+    EXPECT_FALSE(fight().pause);
+    EXPECT_TRUE(hud().timerRunning());
+    EXPECT_TRUE(inState(GameState::BountyCombat));
     EXPECT_THAT(results, IsEmpty());
 }
 
 // A lamplighter that the tables do not know, as after an update that took one out: the busy popup must not stay up
 // for good with the back key off.
-TEST_F(BountyCombatTest, AFailedSetUpTellsThePlayerAndGivesBackTheBackKey) {
+TEST_F(BountyCombatTest, AFailedSetUpTellsThePlayerAndGoesBackToTheMapWhenAnswered) {
     postBounty();
     enterFight({std::make_shared<AgentItem>(ItemID(900), "ghost_0")});
     ASSERT_TRUE(playUntil([] { return ConfirmationPopupUIPanel::instance().enabled(); }, 5));
@@ -234,6 +251,9 @@ TEST_F(BountyCombatTest, AFailedSetUpTellsThePlayerAndGivesBackTheBackKey) {
     EXPECT_TRUE(GameStateMachine::instance().allowBackButton);
     EXPECT_TRUE(inState(GameState::BountyCombatInitialization)) << "the map comes when the player has read it";
     EXPECT_THAT(log.exceptions(), testing::Contains(testing::HasSubstr("ghost_0")));
+
+    closeQuestion();
+    EXPECT_TRUE(inState(GameState::UI_WorldMap));
     EXPECT_THAT(results, IsEmpty());
 }
 
