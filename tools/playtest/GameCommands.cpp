@@ -7,14 +7,17 @@
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "game/world/rewards/RewardDispatcher.h"
+#include "platform/canvas/input/HitTest.h"
 #include "platform/device/Files.h"
 #include "tools/playtest/script/Command.h"
+#include "tools/playtest/script/Gestures.h"
 #include "tools/playtest/script/Monkey.h"
 #include "tools/playtest/script/Sight.h"
 #include "zuengine/foundation/core/Base64.h"
 #include "zuengine/foundation/core/Enums.h"
 #include "zuengine/observable/core/Map.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Playtest {
@@ -40,6 +43,35 @@ void untilState(Playthrough& play, Arguments& line) {
         throw ScriptFailure(failure.message() + "; the state is " + toText(currentState()));
     }
     play.runFrame();  // so that what the state has shown is laid out
+}
+
+/// The buttons that close what they are on, for the screens that the back key leaves alone, as the idle summary does.
+bool tapAWayOut(Playthrough& play) {
+    constexpr std::string_view ways[]{"closeButton", "cancelButton", "collectButton", "closeSpot"};
+    for (const auto& [object, point] : Platform::HitTest::tappables()) {
+        if (std::ranges::find(ways, object->name()) != std::end(ways)) {
+            Gestures::tap(play, point);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A player who wants out presses back, waits for the screen to close, and else looks for a button that closes it:
+/// every screen must let go.
+void backUntilState(Playthrough& play, Arguments& line) {
+    const GameState wanted = readState(line);
+    constexpr int tries = 12;
+    for (int attempt = 0; attempt < tries && currentState() != wanted; ++attempt) {
+        Gestures::press(play, Platform::Key::Escape);
+        play.runFor(ZuEngine::TimeSpan::fromSeconds(2));
+        if (currentState() != wanted && tapAWayOut(play))
+            play.runFor(ZuEngine::TimeSpan::fromSeconds(2));
+    }
+    if (currentState() != wanted)
+        throw ScriptFailure(
+            fmt::format("{} tries to leave end in {}:\n{}", tries, toText(currentState()), Sight::describeScreen()));
+    play.runFrame();
 }
 
 void expectState(Playthrough&, Arguments& line) {
@@ -115,6 +147,8 @@ const Command commands[] = {
     {"start game", "", "leaves the scene for the game's first one, with the same data and backend", startGame},
     {"until state", "NAME", "runs frames until the game is in it; fails after 120 s", untilState},
     {"expect state", "NAME", "the game is in it", expectState},
+    {"back until state", "NAME", "presses back, or else a close button, until the game is in it; fails after 12 tries",
+     backUntilState},
     {"grant", "REWARD", "through the game's own dispatcher: Token(HardCurrency,100)", grant},
     {"expect saved", "FIELD VALUE", "a save made now holds that: Banks/0/level 2", expectSaved},
     {"write save", "FILE.json", "the present progress, in the form that --save takes", writeSave},

@@ -136,6 +136,8 @@ const Command commands[] = {
     {"back", "", "presses the back key", pressing(Key::Escape)},
     {"monkey", "COUNT", "that many seeded taps, drags, back keys and absences",
      [](Playthrough& play, Arguments& line) { Monkey::play(play, line.count()); }},
+    {"monkey network", "", "lets the monkey switch the network off and on as well",
+     [](Playthrough&, Arguments&) { Monkey::switchNetwork(); }},
     {"monkey avoid", "PATH", "keeps the monkey off it",
      [](Playthrough&, Arguments& line) { Monkey::avoid(line.word()); }},
 

@@ -1,6 +1,7 @@
 #include "tools/playtest/script/Monkey.h"
 
 #include "platform/canvas/input/HitTest.h"
+#include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "tools/playtest/script/Gestures.h"
 #include "tools/playtest/script/Sight.h"
@@ -22,6 +23,11 @@ constexpr std::size_t rememberedActions = 12;
 constexpr std::array absencesInSeconds{2, 60, 299, 301, 3600, 8 * 3600, 30 * 3600};
 // Mostly too short for a popup to have finished opening.
 constexpr std::array pausesInFrames{0, 0, 1, 3, 10, 10, 30, 60};
+
+bool& switchesNetwork() {
+    static bool switches = false;
+    return switches;
+}
 
 std::vector<std::string>& avoidedPaths() {
     static std::vector<std::string> paths;
@@ -67,6 +73,11 @@ std::string act(Playthrough& play) {
         play.stayAway(TimeSpan::fromSeconds(seconds));
         return fmt::format("away {}s", seconds);
     }
+    if (percent < 3 && switchesNetwork()) {
+        const bool reachable = !Application::isNetworkReachable();
+        Application::setNetworkReachable(reachable);
+        return reachable ? "network on" : "network off";
+    }
     if (percent < 10) {
         Gestures::press(play, Key::Escape);
         return "back";
@@ -83,6 +94,10 @@ std::string act(Playthrough& play) {
 }
 
 }  // namespace
+
+void switchNetwork() {
+    switchesNetwork() = true;
+}
 
 void avoid(std::string path) {
     avoidedPaths().push_back(std::move(path));

@@ -10,7 +10,11 @@ namespace Playtest::Monkey {
 /// The monkey never presses the objects at that path, nor anything beneath them: the exit, for one.
 void avoid(std::string path);
 
-/// Seeded taps, drags, back keys and absences. It stops at the first logged error, and says what it did last.
+/// From now on the monkey also switches the network off and on, now and then.
+void switchNetwork();
+
+/// Seeded taps, drags, back keys and absences, and changes of the network if asked. It stops at the first logged error,
+/// and says what it did last.
 void play(Playthrough& play, int actions);
 
 }  // namespace Playtest::Monkey

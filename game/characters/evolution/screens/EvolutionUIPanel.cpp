@@ -4,6 +4,7 @@
 #include "game/characters/evolution/screens/TalentPageElement.h"
 #include "game/characters/evolution/screens/TransformationPageElement.h"
 #include "game/characters/gallery/GalleryController.h"
+#include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/states/screens/EvolutionState.h"
 #include "game/persistence/notifiers/NotifyController.h"
@@ -64,6 +65,8 @@ EvolutionUIPanel::EvolutionUIPanel()
           static_cast<SubPageElement*>(&transformationPage), static_cast<SubPageElement*>(&talentPage),
           static_cast<SubPageElement*>(&tutorialPage)})
         page->reset();
+    // The damage order needs the accessories, which a reload brings in after the agents.
+    GameStateMachine::instance().onResetUser([this] { transformationPage.forgetOrders(); }, nullptr);
     setEnabled(false);
 }
 

@@ -66,6 +66,11 @@ void TransformationPageElement::reset() {
     refreshSelection();
 }
 
+void TransformationPageElement::forgetOrders() {
+    characterList.release();
+    cacheSortedSeqs.clear();
+}
+
 void TransformationPageElement::showList(Order order) {
     const SeqPtr<Item> sorted = sortedItems(order);
     std::vector<Item> shown = selection.getSelection()->toList();

@@ -36,6 +36,8 @@ public:
 
     void start() override;
     void reset() override;
+    /// Drops the sorted lists, which would follow the inventory through a reload before the stats they sort by.
+    void forgetOrders();
 
 private:
     void showList(Order order);

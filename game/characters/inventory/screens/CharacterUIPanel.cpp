@@ -71,6 +71,8 @@ CharacterUIPanel::CharacterUIPanel()
     });
     onMapChangeReg = UserProfileController::instance().mapIDVar().explicitHandle(
         [this](const std::string& mapID) { onMapChanged(mapID); });
+    // The damage order needs the accessories, which a reload brings in after the agents.
+    GameStateMachine::instance().onResetUser([this] { forgetOrders(); }, nullptr);
     setEnabled(false);
 }
 
@@ -78,6 +80,8 @@ void CharacterUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     AnimatedUIPanelElement::onPanelShown(param, prevState);
     FrameTimeScheduler::Shared().addTask(scrollToTopDelay, [this] { scrollRect.scrollToTop(); });
     onMapChanged(UserProfileController::instance().mapID());
+    if (!characterList.sequence())
+        refreshSeq();
 
     const auto* asked = dynamic_cast<const CharacterState::Param*>(param.get());
     if (!asked)
@@ -213,6 +217,12 @@ void CharacterUIPanel::refreshSeq() {
     };
     showEmptiness();
     onEmptyReg = seq->onAnyChange(showEmptiness);
+}
+
+void CharacterUIPanel::forgetOrders() {
+    onEmptyReg = nullptr;
+    characterList.release();
+    sortedSeqCache.clear();
 }
 
 SeqPtr<CharacterUIPanel::RowPtr> CharacterUIPanel::getSortedSeq(CharacterType type, int awaken, Order order) {

@@ -49,6 +49,8 @@ private:
     void onHireClicked();
     void setupSortButton();
     void refreshSeq();
+    /// Drops the sorted lists, which would follow the inventory through a reload before the stats they sort by.
+    void forgetOrders();
     SeqPtr<RowPtr> getSortedSeq(CharacterType type, int awaken, Order order);
     /// The sell buttons of agents depend on how many agents there are, so the rows are asked again.
     void updateSellButtons();
