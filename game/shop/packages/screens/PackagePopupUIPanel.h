@@ -47,6 +47,8 @@ public:
     static std::string getRewardSprite(const IReward& reward);
 
 private:
+    /// The shop's own art, which its pictures and banners use.
+    std::string atlasPath() const override { return "Atlas/iap"; }
     PackagePopupUIPanel();
 
     UIOnDemandPopupPackageElement& frame;

@@ -43,6 +43,8 @@ public:
     void hidePanel() override { answer(false); }
 
 private:
+    /// The shop's own art, which its pictures and banners use.
+    std::string atlasPath() const override { return "Atlas/iap"; }
     BundleContentPopupUIPanel();
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;

@@ -33,6 +33,8 @@ public:
     void onBackClick() { answer(false); }
 
 private:
+    /// The shop's own art, which its pictures and banners use.
+    std::string atlasPath() const override { return "Atlas/iap"; }
     ConfirmPurchasePopupUIPanel();
 
     void answer(bool confirmed);

@@ -38,6 +38,8 @@ public:
     virtual void inquire(const ProductDisplayInfo& displayInfo);
 
 protected:
+    /// The shop's own art, which its pictures and banners use.
+    std::string atlasPath() const override { return "Atlas/iap"; }
     ProductPopupPanel();
 
     const ProductInfo* productInfo = nullptr;

@@ -30,6 +30,8 @@ public:
     void BackButtonHandle();
 
 private:
+    /// The shop's own art, which its pictures and banners use.
+    std::string atlasPath() const override { return "Atlas/iap"; }
     SubscriptionOverviewPopupUIPanel();
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
