@@ -1,5 +1,6 @@
 #include "game/shop/products/screens/ShopProductElement.h"
 
+#include "game/characters/chests/screens/ChestInformationPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/art/SpriteResolver.h"
 #include "game/config/tables/ProductInfo.h"
@@ -109,6 +110,7 @@ ShopChestProductElement::ShopChestProductElement(const ProductInfo& info) : Shop
     };
     writeTitle();
     reg1 = LanguageManager::instance().registerOnLanguageChange([writeTitle](const ZuLanguage&) { writeTitle(); });
+    attach<ButtonElement>("infoButton", [tier = chest.tier] { ChestInformationPopupUIPanel::instance().inquire(tier); });
 }
 
 ShopHardCurrencyProductElement::ShopHardCurrencyProductElement(const ProductInfo& info) : ShopItemProductElement(info) {
