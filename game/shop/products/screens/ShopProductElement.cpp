@@ -110,7 +110,8 @@ ShopChestProductElement::ShopChestProductElement(const ProductInfo& info) : Shop
     };
     writeTitle();
     reg1 = LanguageManager::instance().registerOnLanguageChange([writeTitle](const ZuLanguage&) { writeTitle(); });
-    attach<ButtonElement>("infoButton", [tier = chest.tier] { ChestInformationPopupUIPanel::instance().inquire(tier); });
+    attach<ButtonElement>("infoButton",
+                          [tier = chest.tier] { ChestInformationPopupUIPanel::instance().inquire(tier); });
 }
 
 ShopHardCurrencyProductElement::ShopHardCurrencyProductElement(const ProductInfo& info) : ShopItemProductElement(info) {
