@@ -14,6 +14,7 @@ namespace Platform {
 namespace {
 
 std::uint64_t shapings = 0;
+hb_language_t textLanguage = HB_LANGUAGE_INVALID;  // the font's own forms
 
 /// Neighbours that agree in all of this are shaped together. Without a face a character is a sprite, or not shown.
 struct RunKind {
@@ -131,6 +132,7 @@ private:
         hb_buffer_add_codepoints(buffer, codes.data(), length, from, to - from);
         hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_set_script(buffer, kind.script);
+        hb_buffer_set_language(buffer, textLanguage);
         hb_shape(kind.face->shaper(), buffer, &noLigatures, kind.script == HB_SCRIPT_ARABIC ? 0 : 1);
         if (rightToLeft)
             hb_buffer_reverse_clusters(buffer);
@@ -194,6 +196,11 @@ ShapedText ShapedText::shape(StyledText styled, const FontAsset& font) {
 
 std::uint64_t ShapedText::shapeCount() {
     return shapings;
+}
+
+void ShapedText::setLanguage(std::string_view tag) {
+    textLanguage =
+        tag.empty() ? HB_LANGUAGE_INVALID : hb_language_from_string(tag.data(), static_cast<int>(tag.size()));
 }
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -51,6 +52,11 @@ struct ShapedText {
 
     /// How often `shape` has run, for tests and benchmarks.
     static std::uint64_t shapeCount();
+
+    /// The language of the texts, as a tag such as "ja" or "zh-Hant": the same Han character has a form of its own in
+    /// Japanese, Korean and either Chinese, which one font holds for all four. Empty for the font's default forms.
+    /// Texts shaped before a change keep their forms until they are shaped again.
+    static void setLanguage(std::string_view tag);
 
     std::span<const Glyph> glyphsOf(const Cluster& cluster) const {
         return std::span(glyphs).subspan(cluster.firstGlyph, cluster.glyphCount);

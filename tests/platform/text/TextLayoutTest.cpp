@@ -73,6 +73,22 @@ TEST(ShapedText, EveryScriptHasItsGlyphs) {
     }
 }
 
+TEST(ShapedText, HanCharactersTakeTheFormsOfTheLanguage) {
+    const auto formsIn = [](std::string_view language) {
+        ShapedText::setLanguage(language);
+        std::vector<std::uint32_t> forms;
+        for (const ShapedText::Glyph& glyph : shape("直骨").glyphs)
+            forms.push_back(glyph.index);
+        return forms;
+    };
+    const auto fontsOwn = formsIn("");
+    EXPECT_EQ(formsIn("zh-Hans"), fontsOwn);
+    EXPECT_NE(formsIn("ja"), fontsOwn);
+    EXPECT_NE(formsIn("zh-Hant"), fontsOwn);
+    EXPECT_NE(formsIn("ja"), formsIn("zh-Hant"));
+    ShapedText::setLanguage("");
+}
+
 TEST(ShapedText, ArabicLettersJoinEvenAcrossATag) {
     const ShapedText text = shape(shapeArabic("ع<color=#FF0000>ع</color>ع"));
 

@@ -1,6 +1,7 @@
 #include "zustage/ui/text/fonts/LocalizationFontChanger.h"
 
 #include "platform/device/EngineLog.h"
+#include "platform/text/layout/ShapedText.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/logging/LogUtil.h"
 #include "zustage/services/language/LanguageManager.h"
@@ -73,6 +74,10 @@ void LocalizationFontChanger::unregisterText(ITextComponent& text) {
 }
 
 void LocalizationFontChanger::setLanguage(const ZuLanguage& language) {
+    // The suffix is the language's tag ("_ja", "_zh-Hant"), which picks the forms of the characters that several
+    // languages write alike.
+    const std::string_view suffix = language.suffix;
+    ShapedText::setLanguage(suffix.substr(suffix.starts_with('_') ? 1 : 0));
     for (const auto& [address, text] : SlotDictionary(textCollection))
         if (text)
             changeFont(*text, language);
