@@ -198,7 +198,7 @@ void IdleCashController::CalculateAllIdleCash() {
     updateAllMultiplier();
 }
 
-BigIntFloat IdleCashController::CalculateFloorIdleCashRate(const std::string& mapID, int floor) {
+BigIntFloat IdleCashController::CalculateFloorIdleCashRate(const std::string& mapID, int floor, int levelInc) {
     const FloorRecordPtr record = UserProfileController::instance().getFloorRecord(mapID, floor);
     if (record->status != FloorStatus::Normal)
         return 0;
@@ -207,12 +207,12 @@ BigIntFloat IdleCashController::CalculateFloorIdleCashRate(const std::string& ma
         return 0;
 
     const auto stats = AdjustedFloorInfo::get(mapID, floor);
-    const BigIntFloat dps = agent->getDps();
+    const BigIntFloat dps = agent->getDps(levelInc);
     const BigIntFloat health = stats->enemyHealth;
     const BigIntFloat cycleTime =
         dps >= health ? BigIntFloat(stats->respawnTime + 1.0f) : health / dps + stats->respawnTime;
-    const BigIntFloat cycleReward = stats->enemyCount * stats->enemyReward + agent->getRewardAddend();
-    return cycleReward / cycleTime * agent->getRewardMultiplier() / IdleCashPenalty;
+    const BigIntFloat cycleReward = stats->enemyCount * stats->enemyReward + agent->getRewardAddend(levelInc);
+    return cycleReward / cycleTime * agent->getRewardMultiplier(levelInc) / IdleCashPenalty;
 }
 
 void IdleCashController::updateFloor(const std::string& mapID, int row) {

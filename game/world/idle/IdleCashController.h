@@ -68,7 +68,8 @@ public:
     // Working rates out again
 
     void CalculateAllIdleCash();
-    static BigIntFloat CalculateFloorIdleCashRate(const std::string& mapID, int floor);
+    /// `levelInc` rates the floor with its agent that many levels up, for whoever weighs a level-up.
+    static BigIntFloat CalculateFloorIdleCashRate(const std::string& mapID, int floor, int levelInc = 0);
     void updateFloor(const std::string& mapID, int row);
     void updateBank(const std::string& mapID, int level = recordedLevel);
     void updateElevator(const std::string& mapID, int level = recordedLevel);

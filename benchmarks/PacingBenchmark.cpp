@@ -1,0 +1,459 @@
+#include "game/characters/gacha/GachaController.h"
+#include "game/characters/gallery/GalleryController.h"
+#include "game/characters/inventory/InventoryController.h"
+#include "game/config/core/ConfigDataLoader.h"
+#include "game/config/tables/WorldInfo.h"
+#include "game/modes/bounty/BountyMissionController.h"
+#include "game/modes/expeditions/ExpeditionController.h"
+#include "game/persistence/save/Json.h"
+#include "game/persistence/save/ProfileData.h"
+#include "game/persistence/save/SavedControllers.h"
+#include "game/progression/boosts/BoostController.h"
+#include "game/progression/prestige/PrestigeController.h"
+#include "game/progression/research/ResearchController.h"
+#include "game/world/costs/CostHandler.h"
+#include "game/world/idle/IdleCashController.h"
+#include "game/world/progress/UserProfileController.h"
+#include "game/world/rewards/RewardDispatcher.h"
+#include "game/world/stats/AdjustedFloorInfo.h"
+#include "game/world/stats/AdjustedLevelInfo.h"
+#include "zuengine/foundation/core/Random.h"
+#include "zuengine/foundation/time/Clock.h"
+#include "zuengine/observable/core/Map.h"
+#include "zustage/concurrent/time/SynchronizedTime.h"
+#include "zustage/services/storage/DiskStorage.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How long a new player who buys nothing takes to reach each stage of the game. The player plays the real controllers
+// greedily in a few short visits a day and is away the rest of the time. The fights are not run frame by frame: while
+// the player watches, a world earns what its slowest stage moves, as the idle controller works it out, without the
+// idle penalty; while the player is away, it earns what the idle controller books, which the player collects on the
+// next visit. Prices, rewards, unlocks and resets are the controllers' own.
+namespace Kestin::Orvale {
+namespace {
+
+const DateTime firstVisit{2026, 1, 5, 8};
+DateTime simulatedNow = firstVisit;
+
+struct Visit {
+    int startMinute;  // after midnight
+    int minutes;
+};
+constexpr std::array<Visit, 4> visitsOfADay{{{8 * 60, 10}, {12 * 60 + 30, 5}, {18 * 60, 8}, {22 * 60, 6}}};
+constexpr int sparseMinutes = 10;  // of the first visit, each of which must offer something to buy
+constexpr int pacingDays = 30;
+constexpr int paybackSeconds = 300;  // of watching: the longest that a level-up may take to earn its price back
+
+void advance(TimeSpan span) {
+    simulatedNow = simulatedNow + span;
+    SynchronizedTime::synchronize(simulatedNow);
+}
+
+/// Since the first visit began.
+std::string gameTime() {
+    const TimeSpan since = simulatedNow - firstVisit;
+    const auto seconds = static_cast<long long>(since.totalSeconds());
+    return fmt::format("{}d {:02}:{:02}:{:02}", seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+}
+
+/// The player: what the greedy choice buys, and the milestones as they come.
+class Player {
+public:
+    Player() : profile(UserProfileController::instance()), inventory(InventoryController::instance()) {}
+
+    void begin() {
+        // The tutorial hands out the ticket of the first hire.
+        static_cast<void>(inventory.addStackable(TokenItem(TokenType::GachaTicket, 1)));
+        enter("1");
+        buyAll();
+    }
+
+    /// Collects what the worlds earned while the player was away.
+    void arrive() {
+        for (const WorldRecordPtr& world : profile.worldRecordMap()->Values().toList()) {
+            if (!world->unlocked)
+                continue;
+            IdleCashController::instance().updateSavedIdleCash(world->mapID);
+            static_cast<void>(profile.collectIdleCash(world->mapID, 1));
+        }
+        checkMilestones();
+    }
+
+    /// The current world's account of idle cash starts when the player leaves it.
+    void leave() { profile.startAccumulateIdleCash(profile.mapID()); }
+
+    /// One second of watching the current world: its earnings, then whatever they buy.
+    void playSecond() {
+        const std::string& mapID = profile.mapID();
+        const BigIntFloat rate =
+            IdleCashController::instance().getMultipliedWorldIdleCashRate(mapID) * IdleCashController::IdleCashPenalty;
+        // As the bank's transporters credit it, boosts included.
+        const BigInteger moved(rate * BoostController::instance().getCurrentMultiplier());
+        static_cast<void>(RewardDispatcher::dispatch(std::make_shared<CurrencyReward>(currency(), moved), false));
+        checkMilestones();
+        buyAll();
+    }
+
+    /// Whether anything could be bought at this moment, before the greedy choice spends it.
+    bool anythingAffordable() { return affordableNow; }
+
+    /// A line on where the player stands, for whoever tunes the tables.
+    void summary() {
+        const std::string& mapID = profile.mapID();
+        int floors = 0;
+        std::string levels;
+        for (const FloorRecordPtr& floor : profile.unlockedFloors()->toList())
+            if (floor->mapID == mapID) {
+                ++floors;
+                if (auto agent = inventory.agentMap()->getOrDefault(floor->characterID))
+                    levels += fmt::format("{},", agent->level);
+            }
+        fmt::print(stderr, "{} world {} floors {} bank {} elev {} agents {} rate {} held {}\n", gameTime(), mapID,
+                   floors, profile.getBankRecord(mapID)->level, profile.getElevatorRecord(mapID)->level, levels,
+                   income().toString(), inventory.getCurrency(currency()).toString());
+    }
+
+    void report() const {
+        for (const Milestone& milestone : milestones)
+            fmt::print("  {:<22} {}\n", milestone.name, milestone.reached ? *milestone.reached : "not reached");
+    }
+
+private:
+    struct Milestone {
+        const char* name;
+        std::optional<std::string> reached;
+    };
+
+    void reach(int index) {
+        if (!milestones[index].reached)
+            milestones[index].reached = gameTime();
+    }
+
+    void checkMilestones() {
+        const BigInteger soft0 = inventory.getCurrency(CurrencyType::Soft0);
+        if (profile.getFloorRecord("1", 2)->status == FloorStatus::Normal)
+            reach(0);
+        if (soft0 >= ExpeditionController::unlockCost())
+            reach(1);
+        if (profile.getWorldRecord("2")->unlocked)
+            reach(2);
+        if (soft0 >= BountyMissionController::unlockCost())
+            reach(3);
+        if (soft0 >= BigInteger(ResearchController::unlockCost))
+            reach(4);
+        if (PrestigeController::instance().getPrestigeLevel(0) > 0)
+            reach(5);
+        if (GalleryController::instance().unlockedAwakenVar().getValue() >= 1)
+            reach(6);
+    }
+
+    /// Travels there. The tower of a world has its bank and elevator from the start.
+    void enter(const std::string& mapID) {
+        profile.setMapID(mapID);
+        static_cast<void>(profile.getBankRecord(mapID));
+        static_cast<void>(profile.getElevatorRecord(mapID));
+    }
+
+    CurrencyType currency() const { return WorldInfoManager::instance().at(profile.mapID()).currency; }
+
+    BigIntFloat income() const {
+        return IdleCashController::instance().getMultipliedWorldIdleCashRate(profile.mapID()) *
+               IdleCashController::IdleCashPenalty;
+    }
+
+    int nextRow() {
+        const std::string& mapID = profile.mapID();
+        const int floors = WorldInfoManager::instance().at(mapID).floorCount;
+        for (int row = 1; row <= floors; ++row)
+            if (profile.getFloorRecord(mapID, row)->status != FloorStatus::Normal)
+                return row;
+        return 0;
+    }
+
+    /// Puts the strongest idle agents on the deepest empty floors, and hires for the floors still empty.
+    void staffFloors() {
+        const std::string& mapID = profile.mapID();
+        for (;;) {
+            int empty = 0;
+            for (const FloorRecordPtr& floor : profile.unlockedFloors()->toList())
+                if (floor->mapID == mapID && floor->characterID == 0)
+                    empty = std::max(empty, floor->row);
+            if (empty == 0)
+                return;
+            const int awaken = WorldInfoManager::instance().at(mapID).awaken;
+            AgentPtr best;
+            for (const AgentPtr& agent : inventory.agentMap()->Values().toList())
+                if (agent->info().awaken == awaken && !inventory.agentFloorMap()->ContainsKey(agent->itemID) &&
+                    (!best || agent->getDps() > best->getDps()))
+                    best = agent;
+            if (!best && !hire(awaken))
+                return;
+            if (best)
+                profile.setAgent(mapID, empty, best->itemID);
+        }
+    }
+
+    /// A roll of the gacha of that awaken level, with a ticket or gems.
+    bool hire(int awaken) {
+        GachaController& gacha = GachaController::instance();
+        const std::string id = awaken == 0 ? "Agent_Standard" : "Agent_Moonlit";
+        const auto cost = gacha.getGachaCost(id, 1);
+        if (!CostHandler::hasEnough(cost))
+            return false;
+        bool granted = false;
+        gacha.startGacha(id, 1, cost).onSuccess([&](const auto& rewards) { granted = rewards.has_value(); });
+        affordableNow = true;
+        return granted;
+    }
+
+    bool prestigeIfAffordable() {
+        PrestigeController& prestige = PrestigeController::instance();
+        const int awaken = WorldInfoManager::instance().at(profile.mapID()).awaken;
+        const CostPtr cost = prestige.getNextCost(awaken);
+        if (!cost || !CostHandler::hasEnough(cost))
+            return false;
+        affordableNow = true;
+        if (prestige.prestige(awaken).hasException())
+            return false;
+        enter(awaken == 0 ? "1" : "4");
+        return true;
+    }
+
+    /// The next world of the same awaken level, or the first of the next one once it is open; and the way there.
+    bool unlockWorldIfAffordable() {
+        const int openAwaken = GalleryController::instance().unlockedAwakenVar().getValue();
+        for (const WorldInfo* info : WorldInfoManager::instance().allValues()) {
+            if (info->awaken > openAwaken)
+                break;
+            const WorldRecordPtr world = profile.getWorldRecord(info->worldID);
+            if (world->unlocked)
+                continue;
+            if (!CostHandler::hasEnough(info->getUnlockCost()))
+                return false;
+            affordableNow = true;
+            if (profile.unlockWorld(info->worldID).hasException())
+                return false;
+            leave();
+            enter(info->worldID);
+            return true;
+        }
+        return false;
+    }
+
+    /// The next floor of the current world, or the rock in its way. Gives its price when it cannot be bought yet.
+    std::optional<BigIntFloat> buyNextFloor() {
+        const std::string& mapID = profile.mapID();
+        const int row = nextRow();
+        if (row == 0)
+            return std::nullopt;
+        const FloorRecordPtr floor = profile.getFloorRecord(mapID, row);
+        if (floor->status == FloorStatus::Blocked) {
+            if (floor->isUnblocked()) {
+                static_cast<void>(profile.completeUnblockFloor(mapID, row));
+                return BigIntFloat::Zero();
+            }
+            if (floor->isActive())
+                return std::nullopt;  // the rock is being cleared: the player waits for it
+            const auto info = AdjustedFloorInfo::get(mapID, row);
+            if (CostHandler::hasEnough(info->unblockCost)) {
+                affordableNow = true;
+                static_cast<void>(profile.startUnblockFloor(mapID, row));
+                return BigIntFloat::Zero();
+            }
+            return priceOf(info->unblockCost);
+        }
+        if (!profile.isFloorUnlockable(mapID, row))
+            return std::nullopt;
+        const CostPtr& cost = AdjustedFloorInfo::get(mapID, row)->unlockCosts.front();
+        if (!CostHandler::hasEnough(cost))
+            return priceOf(cost);
+        affordableNow = true;
+        static_cast<void>(profile.unlockFloor(mapID, row, cost));
+        return BigIntFloat::Zero();
+    }
+
+    static BigIntFloat priceOf(const CostPtr& cost) {
+        const auto* currency = dynamic_cast<const CurrencyCost*>(cost.get());
+        return currency ? BigIntFloat(currency->amount) : BigIntFloat::Zero();
+    }
+
+    /// The level-up that adds most to the stages near the slowest one for its price, if the player can pay it. Only
+    /// a stage within half as much again of the slowest is worth raising: the world earns at the slowest one's rate.
+    bool levelUpBest() {
+        const std::string mapID = profile.mapID();
+        IdleCashController& idle = IdleCashController::instance();
+        const auto floorSum = idle.idleCashOfAllFloor()->TryGetValue(mapID);
+        const BigIntFloat floors = floorSum ? *floorSum * multiplier() : BigIntFloat::Zero();
+        const BigIntFloat bank = idle.getBankIdleCashRate(mapID);
+        const BigIntFloat elevator = idle.getElevatorIdleCashRate(mapID);
+        const BigIntFloat nearSlowest = std::min({floors, bank, elevator}) * 1.5;
+
+        enum class Stage { None, Bank, Elevator, Agent };
+        Stage bestStage = Stage::None;
+        ItemID bestAgent = 0;
+        BigIntFloat bestValue;
+        bool bestRaisesWorld = false;
+        const BigIntFloat slowest = std::min({floors, bank, elevator});
+        // A level that raises the world's rate beats one that only raises its own stage, as when two stages tie.
+        const auto consider = [&](Stage stage, const std::optional<CurrencyCost>& price, const BigIntFloat& gain,
+                                  ItemID agent = 0) {
+            if (!price || !CostHandler::hasEnough(*price) || gain <= BigIntFloat::Zero())
+                return;
+            const BigIntFloat world = std::min({floors + (stage == Stage::Agent ? gain : BigIntFloat::Zero()),
+                                                bank + (stage == Stage::Bank ? gain : BigIntFloat::Zero()),
+                                                elevator + (stage == Stage::Elevator ? gain : BigIntFloat::Zero())});
+            const bool raisesWorld = world > slowest;
+            const BigIntFloat added = raisesWorld ? world - slowest : gain;
+            // What does not pay for itself soon is not worth the wait that it puts on the next floor.
+            if (added * IdleCashController::IdleCashPenalty * paybackSeconds < BigIntFloat(price->amount))
+                return;
+            const BigIntFloat value = added / (BigIntFloat(price->amount) + 1);
+            if (bestStage == Stage::None || (raisesWorld && !bestRaisesWorld) ||
+                (raisesWorld == bestRaisesWorld && value > bestValue)) {
+                bestStage = stage;
+                bestAgent = agent;
+                bestValue = value;
+                bestRaisesWorld = raisesWorld;
+            }
+        };
+
+        if (bank <= nearSlowest) {
+            const int level = profile.getBankRecord(mapID)->level;
+            if (level < AdjustedBankLevelInfo::count())
+                consider(Stage::Bank, tryCost([&] { return profile.getBankLevelUpCost(mapID, 1); }),
+                         buildingRate<AdjustedBankLevelInfo>(mapID, level + 1) - bank);
+        }
+        if (elevator <= nearSlowest) {
+            const int level = profile.getElevatorRecord(mapID)->level;
+            if (level < AdjustedElevatorLevelInfo::count())
+                consider(Stage::Elevator, tryCost([&] { return profile.getElevatorLevelUpCost(mapID, 1); }),
+                         buildingRate<AdjustedElevatorLevelInfo>(mapID, level + 1) - elevator);
+        }
+        if (floors <= nearSlowest) {
+            for (const FloorRecordPtr& floor : profile.unlockedFloors()->toList()) {
+                if (floor->mapID != mapID || floor->characterID == 0)
+                    continue;
+                const BigIntFloat gain = (IdleCashController::CalculateFloorIdleCashRate(mapID, floor->row, 1) -
+                                          IdleCashController::CalculateFloorIdleCashRate(mapID, floor->row)) *
+                                         multiplier();
+                consider(Stage::Agent, tryCost([&] { return inventory.getAgentUpgradeCost(floor->characterID, 1); }),
+                         gain, floor->characterID);
+            }
+        }
+
+        switch (bestStage) {
+        case Stage::Bank: return affordableNow = !profile.levelUpBank(mapID, 1).hasException();
+        case Stage::Elevator: return affordableNow = !profile.levelUpElevator(mapID, 1).hasException();
+        case Stage::Agent: return affordableNow = !inventory.upgradeAgent(bestAgent, 1).hasException();
+        case Stage::None: break;
+        }
+        return false;
+    }
+
+    BigIntFloat multiplier() const { return IdleCashController::instance().totalMultiplierMap()->at(currency()); }
+
+    /// What the stage would move at that level, as the idle controller rates it.
+    template <class LevelInfo>
+    BigIntFloat buildingRate(const std::string& mapID, int level) const {
+        return LevelInfo::get(mapID, level)->totalTransportation / IdleCashController::IdleCashPenalty * multiplier();
+    }
+
+    template <class Price>
+    static std::optional<CurrencyCost> tryCost(Price price) {
+        try {
+            return price();
+        } catch (const ZuEngine::Exception&) {
+            return std::nullopt;  // at the last level
+        }
+    }
+
+    void buyAll() {
+        affordableNow = false;
+        for (int bought = 0; bought < 2000; ++bought) {
+            staffFloors();
+            if (prestigeIfAffordable() || unlockWorldIfAffordable())
+                continue;
+            const std::optional<BigIntFloat> floorPrice = buyNextFloor();
+            if (floorPrice && floorPrice->IsZero())
+                continue;
+            // A floor that a minute of earnings pays for is worth waiting for.
+            const BigIntFloat held(inventory.getCurrency(currency()));
+            if (floorPrice && *floorPrice - held <= income() * 60)
+                return;
+            if (!levelUpBest())
+                return;
+        }
+    }
+
+    UserProfileController& profile;
+    InventoryController& inventory;
+    bool affordableNow = false;
+    std::array<Milestone, 7> milestones{{{"second floor", {}},
+                                         {"expeditions unlocked", {}},
+                                         {"second world", {}},
+                                         {"bounties unlocked", {}},
+                                         {"research unlocked", {}},
+                                         {"first prestige", {}},
+                                         {"awaken 1", {}}}};
+};
+
+void Pacing(benchmark::State& state) {
+    for (auto _ : state) {
+        Clock::setSource([] { return simulatedNow; });
+        Clock::setTimeZone([](DateTime) { return TimeSpan::zero(); });
+        ZuEngine::Random::seed(1);  // the same hires every run
+        static DiskStorage tables(std::filesystem::path(SHIPPED_DIRECTORY) / ConfigDataLoader::folder);
+        ConfigDataLoader::instance().load(tables).value();
+        Json::initialize();
+        SynchronizedTime::synchronize(simulatedNow);
+        SavedControllers::initialize(ProfileData());
+        IdleCashController::instance().initialize();
+
+        const bool daily = std::getenv("PACING_DAILY") != nullptr;  // a line after every visit, on stderr
+        Player player;
+        player.begin();
+        std::vector<int> emptyMinutes;
+        for (int day = 0; day < pacingDays; ++day) {
+            for (const Visit& visit : visitsOfADay) {
+                const DateTime start = firstVisit + TimeSpan::fromDays(day) +
+                                       TimeSpan::fromMinutes(visit.startMinute - visitsOfADay.front().startMinute);
+                if (start > simulatedNow)
+                    advance(start - simulatedNow);
+                player.arrive();
+                for (int second = 0; second < visit.minutes * 60; ++second) {
+                    advance(TimeSpan::fromSeconds(1));
+                    player.playSecond();
+                    const int minute = second / 60;
+                    if (day == 0 && &visit == &visitsOfADay.front() && minute < sparseMinutes) {
+                        if (second % 60 == 0)
+                            emptyMinutes.push_back(minute);
+                        if (player.anythingAffordable() && !emptyMinutes.empty() && emptyMinutes.back() == minute)
+                            emptyMinutes.pop_back();
+                    }
+                }
+                player.leave();
+                if (daily)
+                    player.summary();
+            }
+        }
+
+        fmt::print("Pacing of a player without purchases, {} visits a day:\n", visitsOfADay.size());
+        player.report();
+        fmt::print("  minutes of the first {} with nothing to buy: {}\n", sparseMinutes,
+                   emptyMinutes.empty() ? "none" : fmt::format("{}", fmt::join(emptyMinutes, ", ")));
+    }
+}
+BENCHMARK(Pacing)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Kestin::Orvale
