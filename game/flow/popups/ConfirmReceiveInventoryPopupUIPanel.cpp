@@ -79,8 +79,17 @@ ConfirmReceiveInventoryPopupUIPanel::ConfirmReceiveInventoryPopupUIPanel()
     feeds.addRegistration(
         {RewardDispatcher::onEnqueued().register_([this](const RewardPtr& reward) { Enqueue(reward); }),
          ShopController::instance().onShowQueue().register_([this] { showQueue(); })});
-    // What waits was granted to the progress that a reset replaces: the reloaded one may not hold it.
-    GameStateMachine::instance().onResetUser(nullptr, [this] { queue.clear(); });
+    // What waits, or is up, was granted to the progress that a reset replaces: the reloaded one may not hold it. A card
+    // whose template is still loading is not on the popup stack that the reset clears, so the run ends here, or the
+    // card would show itself over the reloaded game.
+    GameStateMachine::instance().onResetUser(
+        [this] {
+            queue.clear();
+            endRun(false);
+            if (!canvasGroup.interactable())
+                setEnabled(false);  // not up yet, so there is no hide to play
+        },
+        [this] { queue.clear(); });
 }
 
 void ConfirmReceiveInventoryPopupUIPanel::Enqueue(RewardPtr reward) {

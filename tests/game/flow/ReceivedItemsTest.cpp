@@ -36,5 +36,24 @@ TEST_F(ReceivedItems, AccessoriesAndGachaDrawsHaveNoCardAndArePassedOver) {
     EXPECT_FALSE(run.value()) << "nothing was left to show";
 }
 
+// A gift for the progress that a reset replaces, such as the first link's when the cloud's progress is taken, must not
+// show over the reloaded game, even when its card was still on its way up as the reset began.
+TEST_F(ReceivedItems, AResetEndsTheRunAndDropsWhatWaits) {
+    enqueue("Token(HardCurrency,5)");
+    enqueue("Token(GachaTicket,1)");
+    const Future<bool> run = popup().showQueue();
+    ASSERT_FALSE(run.isCompleted());
+
+    goTo(GameState::ResetUser);
+    ASSERT_TRUE(run.isCompleted());
+    EXPECT_FALSE(run.value());
+    EXPECT_FALSE(popup().enabled());
+
+    goTo(GameState::Battle);
+    const Future<bool> after = popup().showQueue();
+    ASSERT_TRUE(after.isCompleted());
+    EXPECT_FALSE(after.value()) << "nothing of the replaced progress is left";
+}
+
 }  // namespace
 }  // namespace Kestin::Orvale
