@@ -258,7 +258,8 @@ void UpgradeUIPanel::setUpgradeButtonInteractable(bool enough) {
 }
 
 void UpgradeUIPanel::onClickUpgrade() {
-    if (!form)
+    // Nothing to buy: a tap that lands while the panel turns to the next building, before its count is worked out.
+    if (!form || levelIncVar.getValue() < 1)
         return;
     if (const Validation<bool> bought = form->levelUp(levelIncVar.getValue()); bought.hasException())
         ConfirmationPopupUIPanel::instance().showException(bought.exception());
