@@ -52,7 +52,7 @@ struct Visit {
 constexpr std::array<Visit, 4> visitsOfADay{{{8 * 60, 10}, {12 * 60 + 30, 5}, {18 * 60, 8}, {22 * 60, 6}}};
 constexpr int sparseMinutes = 10;  // of the first visit, each of which must offer something to buy
 constexpr int pacingDays = 30;
-constexpr int paybackSeconds = 300;  // of watching: the longest that a level-up may take to earn its price back
+constexpr int paybackSeconds = 1800;  // of watching: the longest that a level-up may take to earn its price back
 
 void advance(TimeSpan span) {
     simulatedNow = simulatedNow + span;
@@ -289,24 +289,27 @@ private:
 
     /// The level-up that adds most to the stages near the slowest one for its price, if the player can pay it. Only
     /// a stage within half as much again of the slowest is worth raising: the world earns at the slowest one's rate.
-    bool levelUpBest() {
+    /// What is held beyond `reserve`, the next floor's price, is spent freely; the rest only on what soon pays back.
+    bool levelUpBest(const BigIntFloat& reserve) {
         const std::string mapID = profile.mapID();
         IdleCashController& idle = IdleCashController::instance();
         const auto floorSum = idle.idleCashOfAllFloor()->TryGetValue(mapID);
         const BigIntFloat floors = floorSum ? *floorSum * multiplier() : BigIntFloat::Zero();
         const BigIntFloat bank = idle.getBankIdleCashRate(mapID);
         const BigIntFloat elevator = idle.getElevatorIdleCashRate(mapID);
-        const BigIntFloat nearSlowest = std::min({floors, bank, elevator}) * 1.5;
+        const BigIntFloat slowest = std::min({floors, bank, elevator});
+        const BigIntFloat nearSlowest = slowest * 1.5;
+        const BigIntFloat spare = BigIntFloat(inventory.getCurrency(currency())) - reserve;
 
         enum class Stage { None, Bank, Elevator, Agent };
         Stage bestStage = Stage::None;
         ItemID bestAgent = 0;
+        int bestRow = 0;
         BigIntFloat bestValue;
         bool bestRaisesWorld = false;
-        const BigIntFloat slowest = std::min({floors, bank, elevator});
         // A level that raises the world's rate beats one that only raises its own stage, as when two stages tie.
         const auto consider = [&](Stage stage, const std::optional<CurrencyCost>& price, const BigIntFloat& gain,
-                                  ItemID agent = 0) {
+                                  ItemID agent = 0, int row = 0) {
             if (!price || !CostHandler::hasEnough(*price) || gain <= BigIntFloat::Zero())
                 return;
             const BigIntFloat world = std::min({floors + (stage == Stage::Agent ? gain : BigIntFloat::Zero()),
@@ -315,13 +318,15 @@ private:
             const bool raisesWorld = world > slowest;
             const BigIntFloat added = raisesWorld ? world - slowest : gain;
             // What does not pay for itself soon is not worth the wait that it puts on the next floor.
-            if (added * IdleCashController::IdleCashPenalty * paybackSeconds < BigIntFloat(price->amount))
+            const BigIntFloat amount(price->amount);
+            if (amount > spare && added * IdleCashController::IdleCashPenalty * paybackSeconds < amount)
                 return;
-            const BigIntFloat value = added / (BigIntFloat(price->amount) + 1);
+            const BigIntFloat value = added / (amount + 1);
             if (bestStage == Stage::None || (raisesWorld && !bestRaisesWorld) ||
                 (raisesWorld == bestRaisesWorld && value > bestValue)) {
                 bestStage = stage;
                 bestAgent = agent;
+                bestRow = row;
                 bestValue = value;
                 bestRaisesWorld = raisesWorld;
             }
@@ -347,14 +352,19 @@ private:
                                           IdleCashController::CalculateFloorIdleCashRate(mapID, floor->row)) *
                                          multiplier();
                 consider(Stage::Agent, tryCost([&] { return inventory.getAgentUpgradeCost(floor->characterID, 1); }),
-                         gain, floor->characterID);
+                         gain, floor->characterID, floor->row);
             }
         }
 
         switch (bestStage) {
         case Stage::Bank: return affordableNow = !profile.levelUpBank(mapID, 1).hasException();
         case Stage::Elevator: return affordableNow = !profile.levelUpElevator(mapID, 1).hasException();
-        case Stage::Agent: return affordableNow = !inventory.upgradeAgent(bestAgent, 1).hasException();
+        case Stage::Agent:
+            if (inventory.upgradeAgent(bestAgent, 1).hasException())
+                return false;
+            // The tower books the floor's next kill at once, and with it the floor's new rate.
+            idle.updateFloor(mapID, bestRow);
+            return affordableNow = true;
         case Stage::None: break;
         }
         return false;
@@ -390,7 +400,7 @@ private:
             const BigIntFloat held(inventory.getCurrency(currency()));
             if (floorPrice && *floorPrice - held <= income() * 60)
                 return;
-            if (!levelUpBest())
+            if (!levelUpBest(floorPrice.value_or(BigIntFloat::Zero())))
                 return;
         }
     }

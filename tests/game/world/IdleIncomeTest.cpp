@@ -51,6 +51,16 @@ TEST_F(IdleIncome, AFloorEarnsItsWavesOverTheTimeItTakesToFightThem) {
     EXPECT_EQ(idle().getFloorIdleCashRate("1", 1), 0);
 }
 
+TEST_F(IdleIncome, AFloorRatedLevelsAheadEarnsWhatItWillAtThatLevel) {
+    const BigIntFloat now = IdleCashController::CalculateFloorIdleCashRate("1", 1);
+    const BigIntFloat ahead = IdleCashController::CalculateFloorIdleCashRate("1", 1, 60);
+    EXPECT_GT(ahead, now);
+    EXPECT_EQ(IdleCashController::CalculateFloorIdleCashRate("1", 1), now);  // asking changes nothing
+
+    setLevel(agentID, 61);
+    EXPECT_EQ(IdleCashController::CalculateFloorIdleCashRate("1", 1), ahead);
+}
+
 TEST_F(IdleIncome, AnAbsenceIsPaidAtTheMultiplierOfEachStretchBetweenTwoChangesOfTheBoosts) {
     const BigIntFloat rate = idle().getMultipliedWorldIdleCashRate("1");
     ASSERT_GT(rate, 0);
