@@ -457,6 +457,9 @@ void Pacing(benchmark::State& state) {
             }
         }
 
+        Clock::setSource(nullptr);  // back to the system's, for the benchmarks after this one
+        Clock::setTimeZone(nullptr);
+
         fmt::print("Pacing of a player without purchases, {} visits a day:\n", visitsOfADay.size());
         player.report();
         fmt::print("  minutes of the first {} with nothing to buy: {}\n", sparseMinutes,
