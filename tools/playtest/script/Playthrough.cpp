@@ -2,11 +2,14 @@
 
 #include "platform/device/Application.h"
 #include "platform/device/BackgroundWork.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/DrawPass.h"
 #include "zuengine/foundation/core/Random.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace Playtest {
 namespace {
@@ -20,6 +23,12 @@ constexpr std::chrono::seconds longestBackgroundWork{60};
 
 TimeSpan lengthOf(std::int64_t frames) {
     return TimeSpan::fromTicks(frames * TimeSpan::ticksPerSecond / framesPerSecond);
+}
+
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 void finishBackgroundWork() {
@@ -50,13 +59,27 @@ void Playthrough::runFrame() {
     advanceClock(lengthOf(frames + 1) - lengthOf(frames));
     ++frames;
     EngineLog::setFilter(LogType::Log);  // the game hides its warnings from players, but a test wants them
+    const auto began = std::chrono::steady_clock::now();
+    const std::chrono::nanoseconds workBefore = threadTime();
     lifecycle.runFrame(1.0 / framesPerSecond);
+    if (timing) {
+        DrawList list;
+        DrawPass::collect(list);
+        frameTimes.longest =
+            std::max<std::chrono::nanoseconds>(frameTimes.longest, std::chrono::steady_clock::now() - began);
+        frameTimes.longestWork = std::max(frameTimes.longestWork, threadTime() - workBefore);
+        ++frameTimes.frames;
+    }
     finishBackgroundWork();
 
     if (Application::isQuitRequested()) {
         hasQuit_ = true;
         lifecycle.quit();
     }
+}
+
+Playthrough::FrameTimes Playthrough::takeFrameTimes() {
+    return std::exchange(frameTimes, {});
 }
 
 void Playthrough::runFor(TimeSpan duration) {

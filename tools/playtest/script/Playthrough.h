@@ -5,6 +5,7 @@
 #include "zuengine/foundation/core/Exceptions.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Playtest {
@@ -48,6 +50,17 @@ public:
     void close();
     bool hasQuit() const { return hasQuit_; }
 
+    /// From here on each frame is timed on the wall clock, with the draw list that a window would draw.
+    void timeFrames() { timing = true; }
+    struct FrameTimes {
+        std::chrono::nanoseconds longest{};  // on the wall clock
+        std::chrono::nanoseconds
+            longestWork{};  // of the main thread's processor time, which a busy machine does not stretch
+        std::int64_t frames = 0;
+    };
+    /// Since the last call.
+    FrameTimes takeFrameTimes();
+
     /// In [0, bound). The player's choices are apart from the game's chance, so neither disturbs the other.
     int choose(int bound) { return static_cast<int>(choices() % static_cast<std::uint64_t>(bound)); }
 
@@ -67,6 +80,8 @@ private:
     std::mt19937_64 choices;
     std::int64_t frames = 0;
     bool hasQuit_ = false;
+    bool timing = false;
+    FrameTimes frameTimes;
     Platform::EngineLog::Sink earlierSink;
 
     mutable std::mutex logMutex;  // guards the rest
