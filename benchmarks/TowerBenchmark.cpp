@@ -7,6 +7,7 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawPass.h"
+#include "tools/playtest/script/Command.h"
 #include "tools/playtest/script/Playthrough.h"
 #include "zuengine/foundation/core/Base64.h"
 
@@ -85,8 +86,14 @@ struct Tower {
             },
             "the tower");
         startSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-        GameStateMachine::instance().goToStateSafe(GameState::Battle);  // as its collect button does
-        play->runFor(TimeSpan::fromSeconds(10));                        // the agents take up the fight
+        // Collected as the player does, so that the summary is not drawn over the tower.
+        if (GameStateMachine::instance().currentState() == GameState::UI_IdleSummary) {
+            for (const char* line :
+                 {"until shown idle_summary_panel/controls/window/row/collectButton",
+                  "tap idle_summary_panel/controls/window/row/collectButton", "until hidden idle_summary_panel"})
+                Playtest::Command::run(*play, line);
+        }
+        play->runFor(TimeSpan::fromSeconds(10));  // the agents take up the fight
     }
 
     static Tower& instance() {
