@@ -9,6 +9,7 @@
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SavedControllers.h"
 #include "game/progression/boosts/BoostController.h"
+#include "game/progression/missions/MainMissionController.h"
 #include "game/progression/prestige/PrestigeController.h"
 #include "game/progression/research/ResearchController.h"
 #include "game/world/costs/CostHandler.h"
@@ -180,26 +181,46 @@ private:
         return 0;
     }
 
-    /// Puts the strongest idle agents on the deepest empty floors, and hires for the floors still empty.
+    /// Spends the tickets on hires, and puts the strongest agents on the deepest floors, which pay most. Gems hire
+    /// only for a floor that would stay empty.
     void staffFloors() {
-        const std::string& mapID = profile.mapID();
+        const std::string mapID = profile.mapID();
+        const int awaken = WorldInfoManager::instance().at(mapID).awaken;
+        const std::string ticket = TokenItem::genKey(awaken == 0 ? TokenType::GachaTicket : TokenType::GoldenTicket);
+        while (inventory.getStackableAmount(ticket) > 0 && hire(awaken)) {
+        }
+
         for (;;) {
-            int empty = 0;
+            std::vector<FloorRecordPtr> floors;
             for (const FloorRecordPtr& floor : profile.unlockedFloors()->toList())
-                if (floor->mapID == mapID && floor->characterID == 0)
-                    empty = std::max(empty, floor->row);
-            if (empty == 0)
+                if (floor->mapID == mapID)
+                    floors.push_back(floor);
+            std::ranges::sort(floors, std::greater{}, &FloorRecord::row);
+
+            std::vector<AgentPtr> agents;
+            const auto onFloors = inventory.agentFloorMap();
+            for (const AgentPtr& agent : inventory.agentMap()->Values().toList()) {
+                const auto floor = onFloors->TryGetValue(agent->itemID);
+                if (agent->info().awaken == awaken && (!floor || (*floor)->mapID == mapID))
+                    agents.push_back(agent);
+            }
+            std::ranges::stable_sort(agents, std::greater{}, [](const AgentPtr& agent) { return agent->getDps(); });
+
+            // Those that move leave their floors first, so that no agent stands on two.
+            std::vector<std::pair<int, ItemID>> moves;
+            for (std::size_t index = 0; index < floors.size(); ++index) {
+                const ItemID wanted = index < agents.size() ? agents[index]->itemID : 0;
+                if (floors[index]->characterID != wanted)
+                    moves.emplace_back(floors[index]->row, wanted);
+            }
+            for (const auto& [row, agent] : moves)
+                profile.setAgent(mapID, row, 0);
+            for (const auto& [row, agent] : moves)
+                if (agent != 0)
+                    profile.setAgent(mapID, row, agent);
+
+            if (agents.size() >= floors.size() || !hire(awaken))
                 return;
-            const int awaken = WorldInfoManager::instance().at(mapID).awaken;
-            AgentPtr best;
-            for (const AgentPtr& agent : inventory.agentMap()->Values().toList())
-                if (agent->info().awaken == awaken && !inventory.agentFloorMap()->ContainsKey(agent->itemID) &&
-                    (!best || agent->getDps() > best->getDps()))
-                    best = agent;
-            if (!best && !hire(awaken))
-                return;
-            if (best)
-                profile.setAgent(mapID, empty, best->itemID);
         }
     }
 
@@ -390,6 +411,9 @@ private:
     void buyAll() {
         affordableNow = false;
         for (int bought = 0; bought < 2000; ++bought) {
+            // The missions pay tickets and gems, which hire agents.
+            while (!MainMissionController::instance().claimReward().hasException()) {
+            }
             staffFloors();
             if (prestigeIfAffordable() || unlockWorldIfAffordable())
                 continue;
