@@ -12,6 +12,7 @@
 #include "platform/device/Screen.h"
 #include "platform/device/Settings.h"
 #include "platform/device/TemporaryDirectory.h"
+#include "tools/playtest/Reach.h"
 #include "tools/playtest/script/Command.h"
 #include "tools/playtest/script/Script.h"
 #include "zuengine/foundation/core/Base64.h"
@@ -42,6 +43,7 @@ constexpr CommandLine::Option options[] = {
     {"--scene", "NAME", "starts with that scene, or shows the template at that path"},
     {"--coupon-admin", "", "starts with the operators' form that makes coupons"},
     {"--tutorial", "", "a new player meets the tutorial; without it the game goes on as if that were finished"},
+    {"--reached", "FILE", "when the run succeeds, writes which states and screens it reached"},
     {"--verbose", "", "prints the whole log, not only its warnings"},
     {"--help", "", "prints this"},
 };
@@ -129,9 +131,12 @@ void play(const CommandLine& line, std::istream& script, std::string_view name) 
     Startup::installDeviceServices();
     Kestin::Orvale::SaveLoadHandler::setWriteSpacing({});
     Playthrough playthrough(chosen);
+    Reach::listen();
     start(line.has("--coupon-admin") ? Startup::couponAdminScene
                                      : line.value("--scene").value_or(Startup::startScene()));
-    runScript(playthrough, script, name);
+    runScript(playthrough, script, name, Reach::look);
+    if (auto file = line.value("--reached"))
+        Reach::write(*file);
 }
 
 /// The words of the script's first line, if that gives options.

@@ -5,6 +5,7 @@
 #include "platform/device/BackgroundWork.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Time.h"
+#include "platform/text/Label.h"
 #include "tests/support/TestContent.h"
 #include "tools/playtest/script/Command.h"
 #include "tools/playtest/script/Sight.h"
@@ -26,6 +27,13 @@ using testing::StartsWith;
 
 const Command complain("complain", "TEXT", "",
                        [](Playthrough&, Arguments& line) { ZuEngine::LogUtil::logError(line.text()); });
+
+/// Writes into the first shown text, as a screen that met a missing text key would.
+const Command relabel("relabel", "TEXT", "", [](Playthrough&, Arguments& line) {
+    for (SceneObject* shown : Sight::allShown())
+        if (auto* label = shown->getComponent<Label>())
+            return label->setText(line.text());
+});
 
 class ScriptTest : public testing::Test {
 protected:
@@ -86,6 +94,12 @@ TEST_F(ScriptTest, AnErrorThatIsNeitherExpectedNorAllowedEndsTheRun) {
 
 TEST_F(ScriptTest, AnErrorOfTheLastLineCounts) {
     EXPECT_THAT(failureOf("complain last"), StartsWith("test:1:"));
+}
+
+TEST_F(ScriptTest, AShownTextOfAMissingKeyFailsTheLineThatShowedIt) {
+    EXPECT_THAT(failureOf("wait 1s\nrelabel Open the popup\nrelabel ERR: Showroom_Open\nwait 1s"),
+                AllOf(StartsWith("test:3: relabel ERR: Showroom_Open: the screen shows a missing text: "),
+                      HasSubstr("\"ERR: Showroom_Open\"")));
 }
 
 TEST_F(ScriptTest, WaitingAndAbsenceMoveTheClockButOnlyWaitingRunsFrames) {

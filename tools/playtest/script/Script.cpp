@@ -1,6 +1,7 @@
 #include "tools/playtest/script/Script.h"
 
 #include "tools/playtest/script/Command.h"
+#include "tools/playtest/script/Sight.h"
 #include "zuengine/foundation/core/Text.h"
 
 #include <fmt/format.h>
@@ -15,7 +16,8 @@ void requireNoError(const Playthrough& play, std::string_view name) {
         throw ScriptFailure(fmt::format("{}:{}: an error was logged: {}", name, error->line, error->text));
 }
 
-void runLines(Playthrough& play, std::istream& script, std::string_view name) {
+void runLines(Playthrough& play, std::istream& script, std::string_view name,
+              const std::function<void()>& afterEachLine) {
     play.runFrame();
     int number = 0;
     for (std::string written; std::getline(script, written);) {
@@ -34,15 +36,21 @@ void runLines(Playthrough& play, std::istream& script, std::string_view name) {
             std::string cause = error ? fmt::format("\n  line {} had logged: {}", error->line, error->text) : "";
             throw ScriptFailure(fmt::format("{}:{}: {}: {}{}", name, number, line, failure.what(), cause));
         }
+        if (const auto missing = Sight::missingTexts(); !missing.empty())
+            throw ScriptFailure(fmt::format("{}:{}: {}: the screen shows a missing text: {}", name, number, line,
+                                            fmt::join(missing, ", ")));
+        if (afterEachLine)
+            afterEachLine();
     }
     play.beginLine(number + 1);
 }
 
 }  // namespace
 
-void runScript(Playthrough& play, std::istream& script, std::string_view name) {
+void runScript(Playthrough& play, std::istream& script, std::string_view name,
+               const std::function<void()>& afterEachLine) {
     try {
-        runLines(play, script, name);
+        runLines(play, script, name, afterEachLine);
     } catch (...) {
         play.close();  // so that the game's threads end before the process does
         throw;

@@ -2,6 +2,7 @@
 
 #include "tools/playtest/script/Playthrough.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace Playtest {
 /// Runs a first frame, then the lines as they are read, and closes the game. Blank lines and those that begin with "#"
 /// are skipped. The first line that fails, or logs an error which the "expect" and "allow" lines right after it do not
 /// excuse, ends the run with a ScriptFailure: "name:line: reason".
-void runScript(Playthrough& play, std::istream& script, std::string_view name);
+/// `afterEachLine`, if given, looks at the game after every line that has run.
+void runScript(Playthrough& play, std::istream& script, std::string_view name,
+               const std::function<void()>& afterEachLine = {});
 
 }  // namespace Playtest

@@ -124,6 +124,19 @@ std::vector<std::string> textsOf(const SceneObject& object) {
     return texts;
 }
 
+std::vector<std::string> missingTexts() {
+    std::vector<std::string> found;
+    for (const SceneObject* object : allShown()) {
+        const Label* label = enabledLabelOf(*object);
+        if (!label)
+            continue;
+        const std::string text = label->plainText();
+        if (text.starts_with("ERR: ") || text.starts_with("ERROR: "))
+            found.push_back(fmt::format("{} \"{}\"", object->path(), text));
+    }
+    return found;
+}
+
 void setStateReader(std::function<std::string()> reader) {
     stateReader() = std::move(reader);
 }

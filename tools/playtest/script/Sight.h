@@ -23,6 +23,9 @@ std::vector<Platform::SceneObject*> requireShownAt(std::string_view path);
 /// The shown texts on and beneath the object, without their tags.
 std::vector<std::string> textsOf(const Platform::SceneObject& object);
 
+/// The shown texts that stand for a text key that was missing, as "ERR: KEY" does: "path \"text\"" each.
+std::vector<std::string> missingTexts();
+
 /// The name of the game's state, for `dump`. The game's own commands set it.
 void setStateReader(std::function<std::string()> reader);
 

@@ -93,12 +93,23 @@ NameToken Tokenizer::minimize(std::string_view name) {
     return tokenMapping.emplace(name, nextCode(tokenMapping.size(), "Too many UI names.")).first->second;
 }
 
-std::string Tokenizer::maximize(NameToken) const {
-    throw NotSupportedException("maximize is editor only");
+std::string Tokenizer::maximize(NameToken token) const {
+    const auto found = std::ranges::find(tokenMapping, token, [](const auto& entry) { return entry.second; });
+    if (found == tokenMapping.end())
+        throw KeyNotFoundException("No UI name has the code " + std::to_string(token) + ".");
+    return found->first;
 }
 
 NameToken tokenize(std::string_view key) {
     return tables().tokenizer.minimize(key);
+}
+
+std::string describe(RouteKey key) {
+    std::string text;
+    if (key.routeCode != 0)
+        for (const NameToken step : stored(key.routeCode).readRoute())
+            text += tables().tokenizer.maximize(step) + '/';
+    return text + (key.keyCode == 0 ? std::string() : tables().tokenizer.maximize(key.keyCode));
 }
 
 RouteCode getRouteCode(RouteCode parentRouteCode, NameToken pathCode) {

@@ -44,7 +44,7 @@ private:
 class Tokenizer {
 public:
     NameToken minimize(std::string_view name);
-    /// Always fails: the game does not keep the way back.
+    /// The name again, by a search through every name: for messages, not for the game's own use.
     std::string maximize(NameToken token) const;
 
 private:
@@ -62,6 +62,9 @@ RouteCode getRouteCode(RouteCode parentRouteCode, NameToken pathCode);
 RouteCode getRouteCode(RouteCode parentRouteCode, std::string_view pathId);
 RouteCode getRouteCode(NameToken pathCode);
 RouteCode getRouteCode(std::string_view pathId);
+
+/// A key as "path/to/element/name", for messages: slow.
+std::string describe(RouteKey key);
 
 /// Fails for the root's code.
 Route getRoute(RouteCode routeCode);

@@ -4,6 +4,7 @@
 #include "zustage/ui/core/SceneScope.h"
 
 #include <string>
+#include <vector>
 
 namespace ZuStage {
 
@@ -18,6 +19,9 @@ public:
     void unsetProperty() { mapScope.unsetProperty(); }
     /// Null while unbound.
     const PropertyMapPtr& map() const { return mapScope.map(); }
+    /// The keys that binders beneath watch at present, whether the bound map has them or not.
+    std::vector<RouteKey> watchedKeys() const { return broadcaster.monitoredKeys(); }
+
     /// Drops every watcher and unbinds.
     void dispose();
 

@@ -8,6 +8,8 @@
 #include "zustage/ui/core/ZuScope.h"
 #include "zustage/ui/core/panels/UIPanelElement.h"
 
+#include <algorithm>
+
 using namespace Platform;
 using namespace ZuEngine;
 
@@ -102,8 +104,22 @@ SceneObject& UIRoot::createPanel(const std::string& path, const SceneTemplate& p
     if (!panel.getComponent<WidgetBinder>())
         panel.addComponent<WidgetBinder>();
     panel.setActive(active);
+    panels[path].created = true;
     claimPanelNamespace(path, *scope);
     return panel;
+}
+
+std::vector<std::string> UIRoot::panelPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, slot] : panels)
+        paths.push_back(path);
+    std::ranges::sort(paths);
+    return paths;
+}
+
+bool UIRoot::wasCreated(const std::string& path) const {
+    const auto found = panels.find(path);
+    return found != panels.end() && found->second.created;
 }
 
 void UIRoot::claimPanelNamespace(const std::string& path, ZuScope& scope) {

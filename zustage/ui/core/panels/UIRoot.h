@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Platform {
 class SceneObject;
@@ -50,12 +51,18 @@ public:
 
     void setLoadPanelRecoverFn(RecoverFn fn) { loadPanelRecoverFn = std::move(fn); }
 
+    /// Every template path that has been attached or asked for, and whether an instance of it has ever been made:
+    /// what the play scripts count as the screens that they reach.
+    std::vector<std::string> panelPaths() const;
+    bool wasCreated(const std::string& path) const;
+
 private:
     struct Slot {
         PanelFuture load;
         ZuEngine::Promise<Platform::Handle<ZuScope>> scope;  // never rejected
         PropertyMapPtr destructibleProperties;               // for the instances after the first
         bool removeOnArrival = false;
+        bool created = false;
     };
 
     UIRoot() = default;
