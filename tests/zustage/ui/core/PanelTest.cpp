@@ -123,6 +123,18 @@ TEST_F(Panels, TheFirstShowLoadsAndLaterShowsAreImmediate) {
     EXPECT_EQ(visible().size(), 1u);
 }
 
+TEST_F(Panels, APanelCountsAsMadeOnlyOnceItHasBeenShown) {
+    PlainScreen shown, unseen;
+    attach(shown);
+    attach(unseen, "Unseen");
+    EXPECT_THAT(UIRoot::instance().panelPaths(), ElementsAre("Panel", "Unseen"));
+    shown.showPanel(nullptr, 1);
+    finishLoads();
+    shown.hidePanel();
+    EXPECT_TRUE(UIRoot::instance().wasCreated("Panel"));
+    EXPECT_FALSE(UIRoot::instance().wasCreated("Unseen") || UIRoot::instance().wasCreated("Nothing"));
+}
+
 TEST_F(Panels, APanelHiddenWhileLoadingArrivesHidden) {
     PlainScreen screen;
     attach(screen);

@@ -90,6 +90,14 @@ TEST(UIRouter, EqualPathsGetOneCodeHoweverTheyAreBuilt) {
     EXPECT_FALSE(isSubRoute(a, 0) || isSubRoute(abc, ab) || isSubRoute(bc, abc));
 }
 
+TEST(UIRouter, AKeyIsDescribedByItsNamesForMessages) {
+    using namespace UIRouter;
+    const RouteCode buttons = getRouteCode(getRouteCode("window"), "close button");
+    EXPECT_EQ(describe({buttons, tokenize("enable")}), "window/close button/enable");
+    EXPECT_EQ(describe({0, tokenize("title")}), "title");
+    EXPECT_THROW(Tokenizer().maximize(1), KeyNotFoundException);
+}
+
 TEST(UIRouter, TokensRunOutRatherThanWrap) {
     UIRouter::Tokenizer tokenizer;
     for (int token = 1; token <= 65535; ++token)
