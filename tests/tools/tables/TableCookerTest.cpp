@@ -1,6 +1,7 @@
 #include "game/config/AllTables.h"
 #include "game/config/core/TableKind.h"
 #include "game/config/format/TableFile.h"
+#include "game/config/text/LocalizationInfo.h"
 #include "platform/device/Files.h"
 #include "platform/device/TemporaryDirectory.h"
 #include "tools/pack/core/Packer.h"
@@ -45,6 +46,20 @@ protected:
         const auto path = folder.path() / "content" / file;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
+    }
+
+    static std::vector<std::string> everyLanguage() {
+        std::vector<std::string> keys;
+        for (const LanguageColumn& column : LanguageColumn::all())
+            keys.emplace_back(column.languageKey);
+        return keys;
+    }
+
+    /// The same strings in every language, and every language offered with its fonts.
+    void writeStrings(const std::string& file, const std::string& text) {
+        for (const std::string& language : everyLanguage())
+            write(fmt::format("strings/{}/{}", language, file), text);
+        offer(everyLanguage(), everyLanguage());
     }
 
     /// Lists the languages in the two settings assets that the packer reads with the strings.
@@ -108,7 +123,7 @@ TEST_F(TableCookerTest, LoopsConstantsAndSharedCellsBecomeRows) {
 }
 
 TEST_F(TableCookerTest, RefusesBadSourcesWithTheirPlace) {
-    write("strings/English/all.txt", "Enemy_Gloom = Gloom");
+    writeStrings("all.txt", "Enemy_Gloom = Gloom");
     const std::pair<const char*, const char*> cases[]{
         {R"(<FlorInfo/>)", R"(game.xml:2: there is no table "FlorInfo" (did you mean)"},
         {R"(<FloorInfo rwo="1"/>)", R"(game.xml:2: FloorInfo row 1: there is no column "rwo")"},
@@ -145,8 +160,7 @@ content/tables/game.xml:2: GachaGroupInfo "g", column style: left out)");
 }
 
 TEST_F(TableCookerTest, ATranslationMustMatchTheEnglishKeysPlaceholdersAndTags) {
-    offer({"English", "TraditionalChinese"}, {"English", "TraditionalChinese"});
-    write("strings/English/shop.txt", "# Prices\nBuy = Buy {0} for <color=#FFC94D>{1}</color>\n\nComma = \", \"\n");
+    writeStrings("shop.txt", "# Prices\nBuy = Buy {0} for <color=#FFC94D>{1}</color>\n\nComma = \", \"\n");
     const std::string comma = "\nComma = 、";
     const std::pair<std::string, const char*> cases[]{
         {"Buy = <color=#FFC94D>{1}</color> {0}", R"(English/shop.txt:4: "Comma" is missing in TraditionalChinese)"},
@@ -174,22 +188,26 @@ TEST_F(TableCookerTest, ATranslationMustMatchTheEnglishKeysPlaceholdersAndTags) 
     EXPECT_EQ(row.ChineseTraditional, "、");
 }
 
-TEST_F(TableCookerTest, EveryLanguageWithStringsIsOfferedWithFontsAndEveryOfferedOneHasStrings) {
-    write("strings/English/all.txt", "Hello = Hello");
+TEST_F(TableCookerTest, EveryLanguageHasStringsAndIsOfferedWithFonts) {
+    writeStrings("all.txt", "Hello = Hello");
     write("strings/German/all.txt", "Hello = Hallo");
-    const std::tuple<std::vector<std::string>, std::vector<std::string>, const char*> cases[]{
-        {{"English"}, {"English"}, "strings/German: German has strings but is not offered: list it in"},
-        {{"English", "German", "French"},
-         {"English", "German", "French"},
-         "ZuLanguageSettings.xml:5: French is offered but has no strings in strings/French"},
-        {{"English", "German"}, {"English"}, "ZuLanguageSettings.xml:4: German has no fonts in"},
-        {{"English", "German", "Klingon"}, {"English", "German", "Klingon"}, R"("Klingon" is not a language key)"},
+    auto allBut = [](std::string_view left) {
+        auto keys = everyLanguage();
+        std::erase(keys, left);
+        return keys;
     };
-    for (const auto& [languages, fonts, fault] : cases) {
-        offer(languages, fonts);
-        EXPECT_THAT(faults(), HasSubstr(fault));
-    }
-    offer({"English", "German"}, {"English", "German"});
+    offer(allBut("German"), everyLanguage());
+    EXPECT_THAT(faults(), HasSubstr("strings/German: German has strings but is not offered: list it in"));
+    offer(everyLanguage(), allBut("German"));
+    EXPECT_THAT(faults(), HasSubstr("ZuLanguageSettings.xml:9: German has no fonts in"));
+    offer({"English", "Klingon"}, {"English", "Klingon"});
+    EXPECT_THAT(faults(), HasSubstr(R"("Klingon" is not a language key)"));
+
+    offer(everyLanguage(), everyLanguage());
+    std::filesystem::remove_all(folder.path() / "content/strings/French");
+    EXPECT_THAT(faults(), AllOf(HasSubstr("ZuLanguageSettings.xml:10: French is offered but has no strings"),
+                                HasSubstr("strings: French has no strings, and every language key needs them")));
+    write("strings/French/all.txt", "Hello = Bonjour");
     EXPECT_EQ(packed<LocalizationInfo>().at(0).German, "Hallo");
 }
 

@@ -116,7 +116,7 @@ std::map<std::string, SourceLocation> listedLanguages(CookJob& job, const std::s
     return listed;
 }
 
-/// Every language that has strings is offered and has fonts, and every language offered has strings.
+/// Every language has strings and is offered with its fonts.
 void checkOffered(CookJob& job, const std::map<const LanguageColumn*, Language>& languages,
                   std::vector<std::string>& faults) {
     const std::string settingsFile = "assets/ZuLanguageSettings.xml";
@@ -132,6 +132,11 @@ void checkOffered(CookJob& job, const std::map<const LanguageColumn*, Language>&
                 location.describe(fmt::format("{} is offered but has no strings in strings/{}", key, key)));
         if (!withFonts.contains(key))
             faults.push_back(location.describe(fmt::format("{} has no fonts in {}", key, fontsFile)));
+    }
+    for (const LanguageColumn& column : LanguageColumn::all()) {
+        if (!languages.contains(&column))
+            faults.push_back(job.locate("strings").describe(
+                fmt::format("{} has no strings, and every language key needs them", column.languageKey)));
     }
     for (const auto& [column, language] : languages) {
         if (!offered.contains(std::string(column->languageKey)))
