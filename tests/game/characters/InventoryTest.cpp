@@ -92,12 +92,7 @@ TEST_F(Inventory, GeneralSoulsMakeUpForAnAgentsOwn) {
 }
 
 TEST_F(Inventory, InstantCashPaysThatMuchIdleIncome) {
-    worlds().getWorldRecord("1");
-    worlds().getBankRecord("1");
-    worlds().getElevatorRecord("1");
-    place(hireAgent(1));
-    worlds().updateFloorRecord("1", 1, [](FloorRecord& floor) { floor.status = FloorStatus::Normal; });
-    IdleCashController::instance().initialize();
+    earnInFirstWorld();
     const BigIntFloat rate = IdleCashController::instance().GetBoostedAllWorldIdleCashRate(CurrencyType::Soft0);
     ASSERT_GT(rate, 0);
 

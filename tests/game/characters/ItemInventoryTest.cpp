@@ -43,12 +43,7 @@ TEST_F(Satchel, ACardShowsTheDurationOfABoostAndThePayOfAPurse) {
 TEST_F(Satchel, APurseInTheSatchelAndOneOfferedAsARewardBothFollowTheIncome) {
     const BoostItemElement purse(InstantCashItem(3600, 1));
     const RewardItemInnerElement offered(InstantCashReward(3600, 1));
-    worlds().getWorldRecord("1");
-    worlds().getBankRecord("1");
-    worlds().getElevatorRecord("1");
-    place(hireAgent(1));
-    worlds().updateFloorRecord("1", 1, [](FloorRecord& floor) { floor.status = FloorStatus::Normal; });
-    IdleCashController::instance().initialize();
+    earnInFirstWorld();
 
     const BigIntFloat hour = inventory().calculateInstantCash(3600, CurrencyType::Soft0);
     ASSERT_GT(hour, 0);

@@ -3,6 +3,7 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/AgentInfo.h"
 #include "game/persistence/save/ProfileData.h"
+#include "game/world/idle/IdleCashController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "tests/game/support/GameFixture.h"
 #include "zuengine/observable/core/Map.h"
@@ -31,6 +32,16 @@ protected:
     static void place(ItemID itemID, int floor = 1) {
         worlds().getFloorRecord("1", floor);
         worlds().setAgent("1", floor, itemID);
+    }
+
+    /// The first world with its bank, lift and one staffed floor that pays, so that there is an idle income.
+    static void earnInFirstWorld() {
+        worlds().getWorldRecord("1");
+        worlds().getBankRecord("1");
+        worlds().getElevatorRecord("1");
+        place(hireAgent(1));
+        worlds().updateFloorRecord("1", 1, [](FloorRecord& floor) { floor.status = FloorStatus::Normal; });
+        IdleCashController::instance().initialize();
     }
 
     static void setLevel(ItemID itemID, int level) {

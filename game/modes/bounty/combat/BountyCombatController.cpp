@@ -140,21 +140,25 @@ bool BountyCombatController::WonTheGame() const {
 }
 
 void BountyCombatController::handleWin() {
-    gameOver = true;
-    pause = true;
-    BountyMissionController::instance().completeBountyMission(difficulty, true);
-    BountyMissionCombatUIPanel::instance().pauseTimer();
-    BountyMissionCombatUIPanel::instance().startVictoryAnimation();
+    finish(true);
 }
 
 void BountyCombatController::handleGameOver() {
+    finish(false);
+}
+
+void BountyCombatController::finish(bool won) {
     if (gameOver)
         return;
     gameOver = true;
     pause = true;
-    BountyMissionController::instance().completeBountyMission(difficulty, false);
-    BountyMissionCombatUIPanel::instance().pauseTimer();
-    BountyMissionCombatUIPanel::instance().startLoseAnimation();
+    BountyMissionController::instance().completeBountyMission(difficulty, won);
+    BountyMissionCombatUIPanel& display = BountyMissionCombatUIPanel::instance();
+    display.pauseTimer();
+    if (won)
+        display.startVictoryAnimation();
+    else
+        display.startLoseAnimation();
 }
 
 void BountyCombatController::cleanUp() {

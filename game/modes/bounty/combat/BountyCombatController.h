@@ -67,6 +67,8 @@ private:
     void onCreate() override;
     void onUpdate() override;
 
+    /// Ends the fight once, whichever way: the bounty is settled and the display plays its ending.
+    void finish(bool won);
     void spawnEnemy();
     void placeAgents(const std::vector<AgentPtr>& agents);
 
