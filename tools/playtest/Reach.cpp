@@ -2,6 +2,7 @@
 
 #include "game/flow/states/GameStateMachine.h"
 #include "platform/device/Files.h"
+#include "platform/scene/SceneObject.h"
 #include "zuengine/foundation/core/Enums.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/ui/core/OnElementCallback.h"
@@ -27,10 +28,26 @@ std::set<GameState>& entered() {
     return states;
 }
 
-/// By "screen/path/name": whether a binder watched it at some look.
+/// By "screen/rows/path/name": whether a binder watched it at some look.
 std::map<std::string, bool>& properties() {
     static auto& seen = *new std::map<std::string, bool>;
     return seen;
+}
+
+/// The scope's object with the objects above it up to the outermost scope, the screen: "screen/list/row".
+std::string describe(const ZuStage::ZuScope& scope) {
+    const Platform::SceneObject* top = &scope.sceneObject();
+    for (const Platform::SceneObject* object = top; object; object = object->parentObject())
+        if (object->getComponent<ZuStage::ZuScope>())
+            top = object;
+    std::string path = scope.sceneObject().name();
+    for (const Platform::SceneObject* object = scope.sceneObject().parentObject();
+         object && top != &scope.sceneObject(); object = object->parentObject()) {
+        path = object->name() + '/' + path;
+        if (object == top)
+            break;
+    }
+    return path;
 }
 
 void lookAt(const ZuStage::ZuScope& scope) {
@@ -44,7 +61,7 @@ void lookAt(const ZuStage::ZuScope& scope) {
     for (ZuStage::WidgetBinder* binder : scope.sceneObject().getComponentsInChildren<ZuStage::WidgetBinder>(true))
         if (binder->myScope)
             spoken.insert(binder->myScope->getRoute());
-    const std::string& screen = scope.sceneObject().name();
+    const std::string screen = describe(scope);
     for (const RouteKey key : keys) {
         const bool isCallback = scope.getProperty(key).is<ZuStage::OnElementCallback>();
         const bool bound = isWatched(key) || (isCallback && spoken.contains(key.routeCode));
