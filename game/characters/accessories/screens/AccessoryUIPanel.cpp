@@ -43,7 +43,7 @@ Panel::AccessorySelectionItemElement::AccessorySelectionItemElement(AccessoryPtr
     updateItem();
     attach<ButtonElement>("activateButton", [this] { activate(); });
     setDoubleClick([this] {
-        if (currentState() == AccessoriesItemState::selected)
+        if (selectedBeforeTap && isSelected())
             activate();
     });
     activeWeaponReg = AccessoryController::instance().activeAccessoryMap()->monitorNewValue(
@@ -117,7 +117,10 @@ void AccessoryUIPanel::selectCategory(AccessoryType type) {
             auto row = std::make_shared<AccessorySelectionItemElement>(item);
             row->setLeftClick([this, row = std::weak_ptr(row)] {
                 const Row clicked = row.lock();
-                if (clicked && accessorySelector.select(clicked))
+                if (!clicked)
+                    return;
+                clicked->noteTap();
+                if (accessorySelector.select(clicked))
                     setDisplayInfo(*clicked->accessory());
             });
             return row;

@@ -45,6 +45,10 @@ public:
         bool isSelected() const override { return currentState() == AccessoriesItemState::selected; }
         void setIsSelected(bool selected) override;
 
+        /// Called by every tap, before the tap selects the row: the second tap of a double tap wears the accessory
+        /// only when the row was already selected before the first.
+        void noteTap() { selectedBeforeTap = isSelected(); }
+
     private:
         void updateItem();
         void activate();
@@ -53,6 +57,7 @@ public:
         SubUIElement<AccessoryItemElement>& display = attach<SubUIElement<AccessoryItemElement>>("item");
         TweenElement& tween = attach<TweenElement>();
         Registration activeWeaponReg;
+        bool selectedBeforeTap = false;
     };
 
     static AccessoryUIPanel& instance();
