@@ -110,5 +110,16 @@ TEST_F(GachaPage, EveryPrizeListsAgentsByRarityThenTheRarestOtherPrizeFirst) {
                                             "Character(Agent,maud_0)", "Chest(Rare,1)", "Chest(Normal,1)"));
 }
 
+TEST_F(GachaPage, APrizesChanceIsRoundedAsWrittenInDecimals) {
+    const RewardPtr chest = RewardDispatcher::decodeReward("Chest(Normal,1)");
+    for (const auto& [chance, shown] : {std::pair(1.0 / 160, "0.63%"), std::pair(0.10125, "10.13%"),
+                                        std::pair(1.0 / 3, "33.33%"), std::pair(1.0, "100.00%")})
+        EXPECT_EQ(ConfirmLootTablePopupUIPanel::LootTableItemElement(chest, chance)
+                      .getProperty("percentage")
+                      .as<std::string>(),
+                  shown)
+            << chance;
+}
+
 }  // namespace
 }  // namespace Kestin::Orvale

@@ -7,26 +7,18 @@
 #include "game/flow/widgets/CharacterIconElement.h"
 #include "game/flow/widgets/RewardElements.h"
 #include "game/world/rewards/Reward.h"
+#include "zuengine/foundation/core/Numbers.h"
 #include "zuengine/foundation/logging/Logging.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace Kestin::Orvale {
-
-namespace {
-
-/// As a percentage with two decimals, whatever the device's language.
-std::string percentText(double chance) {
-    return fmt::format("{:.2f}%", chance * 100);
-}
-
-}  // namespace
 
 REGISTER_PANEL(ConfirmLootTablePopupUIPanel, "UI/Popup/LootTable/confirmation_loot_table_popup_panel");
 
 ConfirmLootTablePopupUIPanel::LootTableItemElement::LootTableItemElement(const RewardPtr& reward, double chance) {
-    setProperty("percentage", percentText(chance));
+    // Rounded in decimals, not in binary: a chance of 1 in 160 reads 0.63%, as the chest odds would.
+    setProperty("percentage", formatNumber(chance, "P2"));
     setProperty("amount", reward->getLocalizedAmount());
     rarity_.setCurrentState(0);
     show(reward);
