@@ -70,6 +70,15 @@ TEST_F(InvasionScreenTest, AFailedSaveAfterAnAcceptedNameStillOpensTheHelpPagesA
     EXPECT_THAT(log.warnings(), testing::Not(testing::Contains("saving worked")));
 }
 
+// Every visit of the board starts at its top, a moment after it opens, wherever the last visit left it.
+TEST_F(InvasionScreenTest, TheLeaderboardOpensAtItsTop) {
+    screen().goToState(InvasionUIState::leaderboard);
+    EXPECT_NE(screen().leaderboardView().scrollPosition(), 1.0f);
+    play(0.2);
+    EXPECT_EQ(screen().leaderboardView().scrollPosition(), 1.0f);
+    EXPECT_EQ(screen().currentView(), InvasionUIState::leaderboard);
+}
+
 // The badge shop
 
 std::vector<const ProductInfo*> products(std::initializer_list<const char*> ids) {

@@ -25,6 +25,8 @@
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/core/Seq.h"
+#include "zustage/concurrent/scheduler/Schedulers.h"
+#include "zustage/ui/core/BinderProperty.h"
 #include "zustage/ui/lists/UISequence.h"
 
 namespace Kestin::Orvale {
@@ -32,6 +34,7 @@ namespace Kestin::Orvale {
 namespace {
 
 constexpr int shortestName = 5;
+constexpr float scrollDelay = 0.1f;  // seconds, once a list has its height
 constexpr int longestName = 25;
 /// The backend's answer to a name it will not show.
 constexpr auto profaneName = static_cast<BackendErrorCode>(1234);
@@ -109,8 +112,8 @@ private:
 };
 
 InvasionLeaderboardUI::InvasionLeaderboardUI(Action onCancel)
-    : rankItem(attach<LeaderboardItemUI>("rankItem")), playerList(attach<UISequence<LeaderboardItemUI>>("playerList")),
-      empty(attach("empty")) {
+    : rankItem(attach<LeaderboardItemUI>("rankItem")),
+      playerList(scrollView.attach<UISequence<LeaderboardItemUI>>("playerList")), empty(attach("empty")) {
     cancelButton.setLeftClick([onCancel = std::move(onCancel)] {
         LogUtil::logWarning("cancel calling");
         onCancel();
@@ -145,6 +148,14 @@ void InvasionLeaderboardUI::show() {
     InvasionController::instance().RefreshLeaderboard(false);
     const Value name = StatisticController::instance().statistics()->getOrDefault(StatisticController::USERNAME.name);
     rankItem.setName(!name.empty() && name.is<std::string>() ? name.as<std::string>() : "[Unknown]");
+    // Each visit starts at the top of the board, wherever the last one was left.
+    scrollTask.dispatch();
+    scrollTask = FrameTimeScheduler::Shared().addTask(scrollDelay, whileAlive([this] { scrollView.scrollToTop(); }));
+    startTween("show_panel");
+}
+
+float InvasionLeaderboardUI::scrollPosition() const {
+    return scrollView.getProperty(BinderProperty::posY, 0.0f);
 }
 
 // The help pages

@@ -9,9 +9,11 @@
 #include "zustage/ui/elements/ButtonElement.h"
 #include "zustage/ui/elements/CountdownTimer.h"
 #include "zustage/ui/elements/PageElements.h"
+#include "zustage/ui/elements/ScrollRectElement.h"
 #include "zustage/ui/elements/SelectionHandlers.h"
 #include "zustage/ui/elements/StateButtonElement.h"
 #include "zustage/ui/elements/StateControl.h"
+#include "zustage/ui/elements/TweenElement.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
 #include <boost/describe/enum.hpp>
@@ -42,11 +44,13 @@ private:
 };
 
 /// The board of the week's best waves, with the player's own place above it.
-class InvasionLeaderboardUI final : public UIElement {
+class InvasionLeaderboardUI final : public TweenElement {
 public:
     explicit InvasionLeaderboardUI(Action onCancel);
 
     void show();
+    /// Where the list stands, 1 at its top.
+    float scrollPosition() const;
 
 private:
     class LeaderboardItemUI;
@@ -56,10 +60,12 @@ private:
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     LeaderboardItemUI& rankItem;
+    ScrollRectElement& scrollView = attach<ScrollRectElement>("scrollView");
     UISequence<LeaderboardItemUI>& playerList;
     UIElement& empty;
     Registration listReg;
     Registration rankReg;
+    ZuEngine::TaskCancelAction scrollTask;
 };
 
 /// The screen of the weekly invasion: the map of the regions with the event's countdown, the player's tokens, wave and
@@ -71,6 +77,8 @@ public:
     void goToState(InvasionUIState state);
     InvasionUIState currentView() const { return view.currentState(); }
     void onClickCancel();
+    const InvasionLeaderboardUI& leaderboardView() const { return leaderboard; }
+
     /// Opens the detail of one region.
     void SetUpRegionDetails(int regionIndex);
     /// Rebuilds the regions from the controller, in table order.
