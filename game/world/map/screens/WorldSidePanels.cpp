@@ -32,6 +32,7 @@ SidePanelElement::SidePanelElement() {
         if (tweenId != "hide_panel")
             return;
         canvasGroup.setInteractable(true);
+        setInteractable(true);
         content.setEnabled(false);
     });
 }
@@ -46,7 +47,9 @@ void SidePanelElement::setIsSelected(bool selectedNow) {
         setInteractable(true);
         tween.startTween("show_panel");
     } else {
+        // The tab waits for the drawer to close, so that a second tap cannot catch it half way.
         canvasGroup.setInteractable(false);
+        setInteractable(false);
         tween.startTween("hide_panel");
     }
 }
