@@ -163,7 +163,6 @@ ShopBundleProductElement::ShopBundleProductElement(const ProductInfo& info)
         cards.push_back(std::move(card));
     }
     rewards.setSequence(cards);
-    purchaseButton.setCurrentState(toText(info.category));
     showOwned();
     if (info.oneTimePurchase)
         reg1 = ShopController::instance().productBoughtMap()->monitor(info.productId, [this] { showOwned(); });
@@ -173,11 +172,14 @@ ShopBundleProductElement::ShopBundleProductElement(const ProductInfo& info)
 void ShopBundleProductElement::showOwned() {
     const bool owned =
         info()->oneTimePurchase && ShopController::instance().getProductPurchasedCount(info()->productId) > 0;
-    if (owned) {
-        purchaseButton.setCurrentState("Disabled");
-        purchaseButton.setInteractable(false);
-    }
+    // A reset of the player takes purchases back, and the row then sells again.
+    purchaseButton.setCurrentState(owned ? std::string("Disabled") : toText(info()->category));
+    purchaseButton.setInteractable(!owned);
     ownedState.setCurrentState(owned ? "Owned" : "NotOwned");
+}
+
+bool ShopBundleProductElement::purchasable() const {
+    return purchaseButton.currentState() != "Disabled" && purchaseButton.interactable();
 }
 
 void ShopBundleProductElement::onClickedButton() {

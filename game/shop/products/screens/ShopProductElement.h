@@ -98,6 +98,8 @@ public:
     explicit ShopBundleProductElement(const ProductInfo& info);
 
     void onClickedButton() override;
+    /// False while a one-time product is owned.
+    bool purchasable() const;
 
 private:
     void showOwned();

@@ -1,4 +1,6 @@
+#include "game/config/tables/ProductInfo.h"
 #include "game/persistence/save/ProfileData.h"
+#include "game/shop/products/screens/ShopProductElement.h"
 #include "game/shop/products/screens/ShopUIPanel.h"
 #include "platform/local/store/LocalStore.h"
 #include "platform/services/Service.h"
@@ -56,6 +58,27 @@ TEST_F(ShopScreenTest, AResetGivesBackOnlyTheOneTimeProductsThatWereBought) {
     goTo(GameState::Battle);
     EXPECT_THAT(shop.oneTimeProductIds(), Not(Contains("Bundle_Apprentice")));
     EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+// A row of a one-time product stops selling once it is owned, and sells again when a reset takes the purchase back;
+// a repeatable product always sells.
+TEST_F(ShopScreenTest, AnOwnedProductSellsAgainAfterAResetTakesThePurchaseBack) {
+    Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
+        [](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
+        [](const std::string&) { return 0.0; }));
+    const ShopBundleProductElement permanent(ProductInfoManager::instance().at("Double_Invasion_Token_Forever"));
+    const ShopBundleProductElement repeatable(ProductInfoManager::instance().at("Bundle_Sparks_Small"));
+    EXPECT_TRUE(permanent.purchasable());
+
+    ProfileData bought = profile();
+    bought.ProductBought = {{"Double_Invasion_Token_Forever", 1}, {"Bundle_Sparks_Small", 2}};
+    load(bought);
+    EXPECT_FALSE(permanent.purchasable());
+    EXPECT_TRUE(repeatable.purchasable());
+
+    goTo(GameState::ResetUser);
+    EXPECT_TRUE(permanent.purchasable());
+    EXPECT_TRUE(repeatable.purchasable());
 }
 
 }  // namespace
