@@ -101,6 +101,11 @@ void ShopDailyRewardProductElement::onClickedButton() {
     throw ArgumentOutOfRangeException("state");
 }
 
+void ShopDailyRewardProductElement::onIapInitialized() {
+    ShopProductElement::onIapInitialized();
+    setEnabled(true);
+}
+
 void ShopDailyRewardProductElement::openCalendar() const {
     GameStateMachine::instance().goToStateSafe(GameState::UI_DailyReward,
                                                std::make_shared<DailyRewardState::DailyRewardStateParam>(type_));

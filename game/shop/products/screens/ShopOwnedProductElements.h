@@ -23,6 +23,8 @@ public:
 
     DailyRewardType type() const { return type_; }
     void onClickedButton() override;
+    /// A calendar on sale shows once the store can sell it.
+    void onIapInitialized() override;
 
 private:
     void openCalendar() const;

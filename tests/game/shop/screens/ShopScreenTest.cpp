@@ -1,7 +1,10 @@
+#include "game/config/tables/DailyRewardInfo.h"
 #include "game/config/tables/ProductInfo.h"
 #include "game/persistence/save/ProfileData.h"
+#include "game/shop/products/screens/ShopOwnedProductElements.h"
 #include "game/shop/products/screens/ShopProductElement.h"
 #include "game/shop/products/screens/ShopUIPanel.h"
+#include "game/shop/store/IAPController.h"
 #include "platform/local/store/LocalStore.h"
 #include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
@@ -79,6 +82,20 @@ TEST_F(ShopScreenTest, AnOwnedProductSellsAgainAfterAResetTakesThePurchaseBack) 
     goTo(GameState::ResetUser);
     EXPECT_TRUE(permanent.purchasable());
     EXPECT_TRUE(repeatable.purchasable());
+}
+
+// The bought calendar is sold through the store: its row waits hidden until the store is ready, then offers it.
+TEST_F(ShopScreenTest, ACalendarForSaleShowsOnceTheStoreIsReady) {
+    Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
+        [](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
+        [](const std::string&) { return 7.99; }));
+    const ShopDailyRewardProductElement premium(DailyRewardInfoManager::instance().at(DailyRewardType::Premium));
+    EXPECT_FALSE(premium.enabled());
+    (void)IAPController::instance().init();
+    for (int frames = 0; frames < 3; ++frames)
+        frame();
+    ASSERT_TRUE(IAPController::instance().isInitialized());
+    EXPECT_TRUE(premium.enabled());
 }
 
 }  // namespace
