@@ -42,8 +42,9 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
     costs_.push_back(totalCost);
     for (const CostPtr& extra : gacha.getExtraCosts())
         costs_.push_back(extra);
-    // A draw that costs nothing, such as the daily one, says so rather than showing a zero.
-    setProperty("cost", totalCost->isEmpty() ? LocalizationKey("GachaUI_FreeCost").localized() : totalCost->toString());
+    localize();
+    // A button lasts until its price or the purse moves, which may be long after the player picked another language.
+    languageReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) { localize(); });
 
     const bool enough = CostHandler::hasEnough(costs_);
     if (action && enough) {
@@ -55,6 +56,12 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
         setLeftClick([totalCost] { NotEnoughCostPopupUIPanel::instance().inquire(totalCost); });
     }
     setEnough(enough);
+}
+
+void GachaUIPanel::GachaButtonElement::localize() {
+    // A draw that costs nothing, such as the daily one, says so rather than showing a zero.
+    const CostPtr& total = costs_.front();
+    setProperty("cost", total->isEmpty() ? LocalizationKey("GachaUI_FreeCost").localized() : total->toString());
 }
 
 void GachaUIPanel::GachaButtonElement::setEnough(bool enough) {

@@ -65,12 +65,15 @@ public:
         void setEnough(bool enough);
 
     private:
+        void localize();
+
         std::string buttonType_;
         std::string gachaId_;
         int gachaCount_;
         std::vector<CostPtr> costs_;
         bool hasAction;
         bool upsell = false;  // an unaffordable price still takes taps, to offer what is missing
+        Registration languageReg;
     };
 
     /// One machine: its roll buttons, the rarities that it gives, and its guaranteed prize with the rolls left to it.

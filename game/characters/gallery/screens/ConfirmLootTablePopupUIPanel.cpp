@@ -9,6 +9,7 @@
 #include "game/world/rewards/Reward.h"
 #include "zuengine/foundation/core/Numbers.h"
 #include "zuengine/foundation/logging/Logging.h"
+#include "zustage/services/language/LanguageManager.h"
 
 #include <algorithm>
 
@@ -16,37 +17,50 @@ namespace Kestin::Orvale {
 
 REGISTER_PANEL(ConfirmLootTablePopupUIPanel, "UI/Popup/LootTable/confirmation_loot_table_popup_panel");
 
-ConfirmLootTablePopupUIPanel::LootTableItemElement::LootTableItemElement(const RewardPtr& reward, double chance) {
+ConfirmLootTablePopupUIPanel::LootTableItemElement::LootTableItemElement(const RewardPtr& reward, double chance)
+    : reward(reward) {
     // Rounded in decimals, not in binary: a chance of 1 in 160 reads 0.63%, as the chest odds would.
     setProperty("percentage", formatNumber(chance, "P2"));
-    setProperty("amount", reward->getLocalizedAmount());
     rarity_.setCurrentState(0);
     show(reward);
+    localize();
+    // The rows are kept for the life of the game, and so are the pool members that they drew.
+    languageReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) { localize(); });
 }
 
-void ConfirmLootTablePopupUIPanel::LootTableItemElement::show(const RewardPtr& reward) {
-    if (const auto* character = reward->as<CharacterReward>()) {
-        const AgentInfo* agent = AgentInfoManager::instance().tryGetValue(character->id);
-        if (agent) {
+void ConfirmLootTablePopupUIPanel::LootTableItemElement::show(const RewardPtr& prize) {
+    if (const auto* character = prize->as<CharacterReward>()) {
+        if (const AgentInfo* agent = AgentInfoManager::instance().tryGetValue(character->id)) {
             rarity_.setCurrentState(agent->rarity);
-            setProperty("displayName", agent->displayName.localized());
             icon.setContent(std::make_shared<CharacterIconElement>(*agent));
         }
-        setCurrentState(reward->type());
-    } else if (const auto* pool = reward->as<GachaReward>()) {
+        setCurrentState(prize->type());
+        shown = prize;
+    } else if (const auto* pool = prize->as<GachaReward>()) {
         // A pool shows one of its members, drawn once for the life of the row.
         const auto drawn = GachaController::instance().drawRewards(*pool);
         if (drawn.empty()) {
             Logging::logException(std::make_exception_ptr(ArgumentException("Invalid gacha reward, draw nothing.")));
-            setProperty("displayName", std::string());
             return;
         }
         show(drawn.front());
     } else {
-        setProperty("displayName", reward->localizedTitle());
-        icon.setContent(std::make_shared<RewardItemInnerElement>(reward));
-        setCurrentState(reward->type());
+        icon.setContent(std::make_shared<RewardItemInnerElement>(prize));
+        setCurrentState(prize->type());
+        shown = prize;
     }
+}
+
+void ConfirmLootTablePopupUIPanel::LootTableItemElement::localize() {
+    setProperty("amount", reward->getLocalizedAmount());
+    std::string name;
+    if (const auto* character = shown ? shown->as<CharacterReward>() : nullptr) {
+        if (const AgentInfo* agent = AgentInfoManager::instance().tryGetValue(character->id))
+            name = agent->displayName.localized();
+    } else if (shown) {
+        name = shown->localizedTitle();
+    }
+    setProperty("displayName", name);
 }
 
 ConfirmLootTablePopupUIPanel& ConfirmLootTablePopupUIPanel::instance() {

@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/config/ItemTypes.h"
 #include "game/config/core/Decoded.h"
+#include "zuengine/events/Registration.h"
 #include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
 #include "zustage/ui/elements/ButtonElement.h"
 #include "zustage/ui/elements/ISelectableElement.h"
@@ -32,10 +33,14 @@ public:
         int rarity() const { return rarity_.currentState(); }
 
     private:
-        void show(const RewardPtr& reward);
+        void show(const RewardPtr& prize);
+        void localize();
 
         StateControl<int>& rarity_ = attach<StateControl<int>>("rarity");
         SubUIElement<UIElement>& icon = attach<SubUIElement<UIElement>>("icon");
+        RewardPtr reward;
+        RewardPtr shown;  // the pool member that stands for a pool; null when the pool drew nothing
+        Registration languageReg;
     };
 
     /// One tab's rows, shown only while the tab is selected.

@@ -16,6 +16,7 @@
 #include "zuengine/observable/views/Filter.h"
 #include "zuengine/observable/views/SortedSeq.h"
 #include "zustage/concurrent/scheduler/Schedulers.h"
+#include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/lists/UISequence.h"
 
 #include <utility>
@@ -24,10 +25,23 @@ namespace Kestin::Orvale {
 
 class GalleryPopupUIPanel::AgentIconElement : public CharacterStateIconElement {
 public:
-    explicit AgentIconElement(const AgentInfo& row) : row(row) { setInfo(row); }
+    explicit AgentIconElement(const AgentInfo& row) : row(row) {
+        setInfo(row);
+        localize();
+    }
+
+    void localize() { setProperty("name", row.displayName.localized()); }
 
     const AgentInfo& row;
 };
+
+namespace {
+
+std::string tabLabel(int awaken) {
+    return LocalizationKey("GalleryUI_Awaken_" + std::to_string(awaken)).localized();
+}
+
+}  // namespace
 
 REGISTER_PANEL(GalleryPopupUIPanel, "UI/Gallery/gallery_popup_panel");
 
@@ -52,7 +66,16 @@ GalleryPopupUIPanel::GalleryPopupUIPanel()
         [this](int, const std::string& id, const std::string&) { updateMap(id, true); });
     unlockedAwakenReg = GalleryController::instance().unlockedAwakenVar().explicitHandle(
         [this](const int& awaken) { setTabCount(awaken + 1); });
+    // The icons and tabs live as long as the game, so they follow a change of language themselves.
+    languageReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) { localize(); });
     setEnabled(false);
+}
+
+void GalleryPopupUIPanel::localize() {
+    for (int awaken = 0; awaken < tabs->Count(); ++awaken)
+        tabs->at(awaken)->setProperty("label", tabLabel(awaken));
+    for (const Icon& icon : agentInfoMap->Values())
+        icon->localize();
 }
 
 void GalleryPopupUIPanel::setTabCount(int count) {
@@ -61,7 +84,7 @@ void GalleryPopupUIPanel::setTabCount(int count) {
     while (tabs->Count() < count) {
         const int awaken = tabs->Count();
         auto tab = std::make_shared<SelectToggleButtonElement>(ToggleInteracterableMode::Inverse);
-        tab->setProperty("label", LocalizationKey("GalleryUI_Awaken_" + std::to_string(awaken)).localized());
+        tab->setProperty("label", tabLabel(awaken));
         tab->setLeftClick([this, awaken] { onSelectTab(awaken); });
         tabs->add(std::move(tab));
     }
@@ -78,7 +101,6 @@ SeqPtr<GalleryPopupUIPanel::Icon> GalleryPopupUIPanel::iconsOf(int awaken) {
 
 GalleryPopupUIPanel::Icon GalleryPopupUIPanel::createCharacterIconElement(const AgentInfo& info, bool owned) {
     auto icon = std::make_shared<AgentIconElement>(info);
-    icon->setProperty("name", info.displayName.localized());
     icon->setCurrentState(owned ? ActiveInactiveState::active : ActiveInactiveState::inactive);
     const float shade = owned ? 1 : 0.3f;  // an agent never owned is shown in the dark
     icon->icon().setColor(shade, shade, shade, 1);

@@ -60,6 +60,7 @@ private:
     void setTabCount(int count);
     SeqPtr<Icon> iconsOf(int awaken);
     void abortPending();
+    void localize();
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     UISequence<SelectToggleButtonElement>& tabList;
@@ -72,6 +73,7 @@ private:
     SelectionToggler<SelectToggleButtonElement> tabSelector{false};
     Registration collectionReg;
     Registration unlockedAwakenReg;
+    Registration languageReg;
     std::optional<Promise<const AgentInfo*>> promise;
     std::function<void(const AgentInfo&)> onClickedAction;
     TaskCancelAction scrollReset;
