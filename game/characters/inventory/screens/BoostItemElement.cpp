@@ -4,6 +4,7 @@
 #include "game/config/art/SpriteResolver.h"
 #include "game/config/text/LocalizationResolver.h"
 #include "game/progression/boosts/BoostMultiplierRecord.h"
+#include "zustage/services/language/LanguageManager.h"
 
 namespace Kestin::Orvale {
 
@@ -17,21 +18,30 @@ void BoostItemElement::setBoost(const BoostItem& item) {
     setSpriteName(SpriteResolver::getFrameSpriteName(item));
     icon.setSpriteName(SpriteResolver::getSpriteName(item));
     icon.setProperty("duration", std::string());
-    showDuration(item.duration);
+    localizeWith([this, seconds = item.duration] { showDuration(seconds); });
 }
 
 void BoostItemElement::setBoost(const BoostMultiplierRecord& record) {
     setSpriteName(SpriteResolver::getBoostFrameSpriteName(record.multiplier, record.boostType));
     icon.setSpriteName(SpriteResolver::getBoostSpriteName(record.multiplier, record.boostType));
     icon.setProperty("duration", std::string());
-    showDuration(record.duration);
+    localizeWith([this, seconds = record.duration] { showDuration(seconds); });
 }
 
 void BoostItemElement::setInstantCash(const InstantCashItem& item) {
     setSpriteName(SpriteResolver::getFrameSpriteName(item));
     icon.setSpriteName(SpriteResolver::getSpriteName(item));
-    icon.setProperty("duration", LocalizationResolver::localizeDuration(item));
     instantCash.follow(*this, "title", item.duration);
+    localizeWith([this, seconds = item.duration] {
+        icon.setProperty("duration", LocalizationResolver::localizeDuration(seconds));
+    });
+}
+
+void BoostItemElement::localizeWith(std::function<void()> localize) {
+    localize();
+    // A card stays while its stack does, which may be long after the player picked another language.
+    languageReg = LanguageManager::instance().registerOnLanguageChange(
+        [localize = std::move(localize)](const ZuLanguage&) { localize(); });
 }
 
 void BoostItemElement::showDuration(int seconds) {

@@ -2,7 +2,10 @@
 
 #include "game/Prelude.h"
 #include "game/flow/widgets/RewardElements.h"
+#include "zuengine/events/Registration.h"
 #include "zustage/ui/elements/SpriteElement.h"
+
+#include <functional>
 
 namespace Kestin::Orvale {
 
@@ -27,9 +30,12 @@ public:
     SpriteElement& icon = attach<SpriteElement>("icon");
 
 private:
+    /// Shows the card's texts now and again at every change of language.
+    void localizeWith(std::function<void()> localize);
     void showDuration(int seconds);
 
     InstantCashAmount instantCash;
+    Registration languageReg;
 };
 
 }  // namespace Kestin::Orvale
