@@ -63,9 +63,15 @@ void lookAt(const ZuStage::ZuScope& scope) {
             spoken.insert(binder->myScope->getRoute());
     const std::string screen = describe(scope);
     for (const RouteKey key : keys) {
-        const bool isCallback = scope.getProperty(key).is<ZuStage::OnElementCallback>();
+        const ZuStage::Value value = scope.getProperty(key);
+        const std::string name = ZuStage::UIRouter::describe(key);
+        // An element given no action for a callback writes an empty value there: there is nothing to call, and so
+        // nothing for a binder to speak for.
+        if (value.empty() && name.ends_with("Callback"))
+            continue;
+        const bool isCallback = value.is<ZuStage::OnElementCallback>();
         const bool bound = isWatched(key) || (isCallback && spoken.contains(key.routeCode));
-        bool& seen = properties()[screen + '/' + ZuStage::UIRouter::describe(key)];
+        bool& seen = properties()[screen + '/' + name];
         seen = seen || bound;
     }
 }

@@ -127,7 +127,6 @@ ShopResearchPackProductElement::ShopResearchPackProductElement(const ProductInfo
     writeTitle();
     onLocalizeReg =
         LanguageManager::instance().registerOnLanguageChange([writeTitle](const ZuLanguage&) { writeTitle(); });
-    hardBuyButton.setProperty("cost", info.getCost()->toString());
 
     const CurrencyType held = packageInfo.currencyType;
     const auto showPoints = [this, held] {

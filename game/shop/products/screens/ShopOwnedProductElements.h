@@ -35,7 +35,8 @@ private:
     Registration clockReg;
 };
 
-/// Research oil, for gems or, a limited number of times and dearer each time, for a game currency.
+/// Research oil, for gems or, a limited number of times and dearer each time, for a game currency. The gem price is
+/// the row's purchase button, which takes the base purchase road.
 class ShopResearchPackProductElement final : public ShopItemProductElement {
 public:
     explicit ShopResearchPackProductElement(const ProductInfo& info);
@@ -44,12 +45,10 @@ private:
     void UpdateSoftCurrencyCost(int bought);
     void showMoney();
     void OnSoftBuyButtonClicked();
-    void OnHardBuyButtonClicked() { ShopProductElement::onClickedButton(); }
 
     const ResearchPackageInfo& packageInfo;
     const ResearchPackageCostInfo* costInfo = nullptr;
     bool softOpen = false;  // a step is left to buy
-    ButtonElement& hardBuyButton = attach<ButtonElement>("hardBuy", [this] { OnHardBuyButtonClicked(); });
     StateButtonElement<ActiveInactiveState>& softBuyButton =
         attach<StateButtonElement<ActiveInactiveState>>("softBuy", [this] { OnSoftBuyButtonClicked(); });
     SpriteElement& icon = attach<SpriteElement>();
