@@ -12,6 +12,11 @@ UIPanelElement* InvasionState::myPanel() const {
     return &InvasionUIPanel::instance();
 }
 
+void InvasionState::onExit(GameState nextState) {
+    InvasionUIPanel::instance().dropDisplayNameAsk();
+    UIPanelGameState::onExit(nextState);
+}
+
 Future<bool> InvasionState::preloadAction() {
     return SpriteAtlasManager::instance().loadAtlas("Atlas/iap");
 }

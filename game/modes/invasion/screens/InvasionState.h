@@ -11,6 +11,7 @@ public:
 
 private:
     UIPanelElement* myPanel() const override;
+    void onExit(GameState nextState) override;
     /// The shop's art, for the banners of the badge shop.
     Future<bool> preloadAction() override;
 };

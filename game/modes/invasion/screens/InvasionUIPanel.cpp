@@ -9,6 +9,7 @@
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/popups/InputTextPopupUIPanel.h"
+#include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/widgets/UISkeletonModelElement.h"
 #include "game/modes/invasion/InvasionController.h"
@@ -336,10 +337,19 @@ void InvasionUIPanel::onTimerUp() {
 // The display name
 
 void InvasionUIPanel::askDisplayName() {
+    // The template may arrive after the player has already turned back; the world map asks for no name.
+    if (GameStateMachine::instance().currentState() != GameState::UI_Invasion)
+        return;
+    const int ask = ++nameAsk;
+    nameAskOpen = true;
     InputTextPopupUIPanel::instance()
         .inquire(shortestName, longestName, LocalizationKey("InvasionUI_UserName_Title").localized(),
                  LocalizationKey("InvasionUI_UserName_Description").localized(), false)
-        .onComplete([](const Validation<std::string>& name) {
+        .onComplete([ask](const Validation<std::string>& name) {
+            InvasionUIPanel& panel = instance();
+            if (ask != panel.nameAsk)
+                return;
+            panel.nameAskOpen = false;
             if (name.hasException()) {
                 InvasionState::shared()->physicalBackButton();
                 return;
@@ -347,15 +357,23 @@ void InvasionUIPanel::askDisplayName() {
             LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
             PlayFabController::instance()
                 .updatePlayerDisplayName(name.value())
-                .onComplete([](const Validation<std::string>& accepted) {
+                .onComplete([ask](const Validation<std::string>& accepted) {
                     if (accepted.hasException()) {
                         LoadingPopupUIPanel::instance().hidePanel();
-                        instance().onDisplayNameRefused(accepted.exception());
+                        if (ask == instance().nameAsk)
+                            instance().onDisplayNameRefused(accepted.exception());
                         return;
                     }
+                    // Taken by the backend: the name is kept even if the screen has been left meanwhile.
                     instance().onDisplayNameAccepted(accepted.value());
                 });
         });
+}
+
+void InvasionUIPanel::dropDisplayNameAsk() {
+    ++nameAsk;
+    if (std::exchange(nameAskOpen, false))
+        InputTextPopupUIPanel::instance().hidePanel();
 }
 
 void InvasionUIPanel::onDisplayNameAccepted(const std::string& name) {
@@ -374,7 +392,10 @@ void InvasionUIPanel::onDisplayNameAccepted(const std::string& name) {
 void InvasionUIPanel::onDisplayNameRefused(const std::exception_ptr& failure) {
     ConfirmationPopupUIPanel::instance()
         .inquire(displayNameRefusal(failure), "OK", ConfirmationType::Error)
-        .onComplete([] { instance().askDisplayName(); });
+        .onComplete([ask = nameAsk] {
+            if (ask == instance().nameAsk)
+                instance().askDisplayName();
+        });
 }
 
 }  // namespace Kestin::Orvale

@@ -86,6 +86,8 @@ public:
 
     /// Keeps the name that the backend has accepted, saves, and opens the help pages once the save has completed.
     void onDisplayNameAccepted(const std::string& name);
+    /// Closes the name popup if it is up for this screen, and lets no pending answer act: the screen has been left.
+    void dropDisplayNameAsk();
 
     const InvasionShopUI& shopView() const { return shop; }
 
@@ -129,6 +131,8 @@ private:
     std::map<int, RegionPtr> regionSeq;
     std::deque<int> animationQueue;
     std::vector<Registration> registrations;
+    int nameAsk = 0;           // counts the asks, so that an answer to one that has been dropped does nothing
+    bool nameAskOpen = false;  // the name popup is up for the current ask
 };
 
 }  // namespace Kestin::Orvale

@@ -146,6 +146,22 @@ TEST_F(Panels, APanelHiddenWhileLoadingArrivesHidden) {
     EXPECT_THAT(screen.shownFrom, IsEmpty());
 }
 
+// A screen left before its template has arrived must not tween in over the next one when it does.
+TEST_F(Panels, AnAnimatedScreenLeftWhileLoadingArrivesHidden) {
+    AnimatedScreen screen;
+    attach(screen);
+    screen.showPanel(nullptr, 0);
+    screen.hidePanel();
+    finishLoads();
+    EXPECT_FALSE(screen.enabled());
+    EXPECT_THAT(visible(), IsEmpty());
+    EXPECT_FALSE(screen.containsKey("playTween"));
+
+    screen.showPanel(nullptr, 0);
+    EXPECT_EQ(screen.getProperty("playTween"), "show_panel");
+    EXPECT_EQ(visible().size(), 1u);
+}
+
 TEST_F(Panels, AFailedLoadFailsItsFutureAndIsTriedAgain) {
     PlainScreen screen;
     UIRoot::instance().attachUI("Late", screen);

@@ -8,7 +8,14 @@ namespace ZuStage {
 /// A screen that tweens in when it is entered from a game state, and stays enabled until its hide tween has ended.
 class AnimatedUIPanelElement : public UIPanelElement, public PanelAnimation {
 public:
-    void hidePanel() override { playHide(); }
+    void hidePanel() override {
+        // Before its template has arrived there is nothing to tween out, and the show that waits must not come after
+        // all: the player has left the screen already.
+        if (templateLoaded())
+            playHide();
+        else
+            UIPanelElement::hidePanel();
+    }
 
 protected:
     AnimatedUIPanelElement() : PanelAnimation(static_cast<UIElement&>(*this)) {}

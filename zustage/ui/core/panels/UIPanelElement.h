@@ -33,6 +33,9 @@ protected:
     /// The sprite atlas to load before the panel is shown, if any.
     virtual std::string atlasPath() const { return {}; }
     virtual bool destructibleInLowSpec() const { return false; }
+    /// Whether the template's instance is bound to the panel; not while the first show, or one after a low-spec hide,
+    /// waits for it.
+    bool templateLoaded() const { return loaded; }
     /// The panel is enabled and bound to its template. Runs inside `showPanel` if that has been loaded.
     virtual void onPanelShown(const StateParamPtr& /*param*/, int /*prevState*/) {}
 
