@@ -95,6 +95,31 @@ TEST_F(CollectionPopups, OnlyAnUnmetMoonlitFormOfAnOwnedAgentOffersItsAwakening)
     EXPECT_EQ(shownAt(portrait, {"detail"}, "name"), rows.get(20, 1).displayName.localized());
 }
 
+TEST_F(CollectionPopups, ATappedPortraitZoomsInStillASilhouetteUntilAShortTouch) {
+    load(withAwaken(0));
+    auto& portrait = PortraitPopupUIPanel::instance();
+    const AgentInfo& unmet = AgentInfoManager::instance().get(1, 1);
+    portrait.inquire(unmet).onFailure([] {});
+
+    shownAt(portrait, {"detail"}, "leftClickCallback").as<OnElementCallback>()(Value());
+    EXPECT_EQ(shownAt(portrait, {"closeButton"}, "enable"), Value(false));
+    // No template plays the tweens here: the detail's end of "hide_detail" is given by hand.
+    shownAt(portrait, {"detail"}, "tweenEndCallback")
+        .as<OnElementCallback>()
+        .dispatch(Value(), std::string("hide_detail"));
+    EXPECT_EQ(shownAt(portrait, {"pinch"}, "enable"), Value(true));
+    EXPECT_EQ(shownAt(portrait, {"detail"}, "enable"), Value(false));
+    EXPECT_EQ(shownAt(portrait, {"pinch"}, "texture2d"), unmet.portraitPath);
+    EXPECT_EQ(shownAt(portrait, {"pinch"}, "color"), Value(Color::black())) << "zooming in must not unveil it";
+
+    portrait.handlePinchState(0.4f);
+    EXPECT_EQ(shownAt(portrait, {"pinch"}, "enable"), Value(true)) << "a pinch or a pan keeps the zoom";
+    portrait.handlePinchState(0.05f);
+    EXPECT_EQ(shownAt(portrait, {"pinch"}, "enable"), Value(false));
+    EXPECT_EQ(shownAt(portrait, {"detail"}, "enable"), Value(true));
+    EXPECT_EQ(shownAt(portrait, {"closeButton"}, "enable"), Value(true));
+}
+
 TEST_F(CollectionPopups, ANewcomerShowsItsUnmetMoonlitFormGreyedAndAsASilhouette) {
     load(withAwaken(0));
     auto& detail = GachaAgentDetailPopupUIPanel::instance();

@@ -6,6 +6,8 @@
 #include "game/config/tables/AgentInfo.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
+#include "game/flow/tutorial/TutorialController.h"
+#include "platform/scene/Time.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/core/Seq.h"
 #include "zustage/services/audio/AudioController.h"
@@ -43,6 +45,9 @@ PortraitPopupUIPanel::PortraitPopupUIPanel() {
     awakenSelectionElementList = {&awaken0, &awaken1};
     textureButton.setLeftClick([this] { onPortraitClicked(); });
     inspectButton.setLeftClick([this] { onInspectButtonClicked(); });
+    pinchButton.setPointerDown([this] { pinchPressedAt = Platform::Time::unscaledTime(); });
+    pinchButton.setPointerUp(
+        [this] { handlePinchState(static_cast<float>(Platform::Time::unscaledTime() - pinchPressedAt)); });
     detailTween.setTweenFinishCallback([this](const std::string& tweenId) { onDetailTweenFinish(tweenId); });
     bottomTween.setTweenFinishCallback(nullptr);
     pinch.setEnabled(false);
@@ -70,6 +75,7 @@ void PortraitPopupUIPanel::setData(const AgentInfo* const& info) {
     texture.setTexture(info->portraitPath);
     pinch.setTexture(info->portraitPath);
     texture.setColor(collected ? Color::white() : Color::black());
+    pinch.setColor(collected ? Color::white() : Color::black());
 
     rarity.setCurrentState(info->rarity);
     awaken.setCurrentState(info->awaken);
@@ -186,6 +192,22 @@ void PortraitPopupUIPanel::toggleBottomState(const std::string& tweenId) {
 
 void PortraitPopupUIPanel::onPortraitClicked() {
     portraitClick.fire();
+    // The tutorial's next hint points at the close button, which the zoomed portrait hides.
+    if (!TutorialController::isActive())
+        showPinch();
+}
+
+void PortraitPopupUIPanel::showPinch() {
+    if (showingPinch || showNextInfo)
+        return;
+    showingPinch = true;
+    closeButton.setEnabled(false);
+    textureButton.setInteractable(false);
+    // The end of "hide_detail" swaps the detail for the zoomed portrait.
+    detailTween.resetTween(TWEEN_SHOW_DETAIL);
+    detailTween.startTween(TWEEN_HIDE_DETAIL);
+    bottomTween.resetTween(TWEEN_SHOW_BOTTOM);
+    bottomTween.startTween(TWEEN_HIDE_BOTTOM);
 }
 
 void PortraitPopupUIPanel::handlePinchState(float pressSeconds) {

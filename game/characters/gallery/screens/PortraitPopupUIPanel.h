@@ -50,10 +50,10 @@ public:
     /// The last of the list is shown first.
     Future<bool> inquire(const std::vector<const AgentInfo*>& infos);
 
-    /// Fires at every tap on the portrait.
+    /// Fires at every tap on the portrait. Outside the tutorial the tap also zooms the portrait in.
     const Event<>& onPortraitClick() const { return portraitClick; }
 
-    /// For a pinch control: a short touch leaves the zoomed portrait.
+    /// For the zoomed portrait's control: a short touch leaves it, a longer one (a pinch or a pan) does not.
     void handlePinchState(float pressSeconds);
 
 protected:
@@ -71,6 +71,7 @@ private:
     void toggleBottomState(const std::string& tweenId);
     void onDetailTweenFinish(const std::string& tweenId);
     void onPortraitClicked();
+    void showPinch();
     void setupEvolveButton(const AgentInfo& info, bool collected);
     void playGreeting(const std::string& sound);
 
@@ -94,6 +95,7 @@ private:
     std::vector<AwakenSelectionElement*> awakenSelectionElementList;
     SmartEvent<> portraitClick;
     bool showingPinch = false;
+    double pinchPressedAt = 0;  // unscaled seconds
     std::function<void()> showNextInfo;
 };
 
