@@ -203,11 +203,10 @@ void PortraitPopupUIPanel::showPinch() {
     showingPinch = true;
     closeButton.setEnabled(false);
     textureButton.setInteractable(false);
-    // The end of "hide_detail" swaps the detail for the zoomed portrait.
+    // The end of "hide_detail" swaps the detail, bottom panel and all, for the zoomed portrait. The bottom panel's
+    // tweens are left alone: its flip plays "hide_bottom" from where they stand.
     detailTween.resetTween(TWEEN_SHOW_DETAIL);
     detailTween.startTween(TWEEN_HIDE_DETAIL);
-    bottomTween.resetTween(TWEEN_SHOW_BOTTOM);
-    bottomTween.startTween(TWEEN_HIDE_BOTTOM);
 }
 
 void PortraitPopupUIPanel::handlePinchState(float pressSeconds) {
