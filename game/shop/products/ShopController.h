@@ -36,7 +36,8 @@ public:
     /// Once the player has confirmed: takes the price, through the store if it is real money, and delivers.
     Future<bool> initiatePurhcase(const ProductInfo& info);
     /// Grants a product that has been paid for, with its bonus if it is the first. A reward that fails does not stop
-    /// the others. `showQueue` presents them at once in the shop and in the tower; else they wait in the popup's queue.
+    /// the others. `showQueue` presents them at once in the shop, in the tower and in the invasion (whose badge shop
+    /// sells there); else they wait in the popup's queue.
     Validation<std::vector<RewardPtr>> deliver(const ProductInfo& info, bool showQueue);
     /// Asks the received-items popup to show its queue.
     const Event<>& onShowQueue() const { return queueRequested; }

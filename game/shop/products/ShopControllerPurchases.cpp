@@ -35,7 +35,8 @@ Future<bool> ShopController::processPurchase(const ProductInfo& info) {
 Validation<std::vector<RewardPtr>> ShopController::deliver(const ProductInfo& info, bool showQueue) {
     const auto delivered = _deliver(info);
     const GameState state = GameStateMachine::instance().currentState();
-    if (showQueue && (state == GameState::UI_Shop || state == GameState::Battle))
+    // The invasion has a shop of its own, for its badges: what it sells is shown over it as the shop's is.
+    if (showQueue && (state == GameState::UI_Shop || state == GameState::Battle || state == GameState::UI_Invasion))
         queueRequested.fire();
     return delivered;
 }

@@ -43,7 +43,7 @@ TEST_F(ShopTest, APurchaseTakesItsPriceAndOnlyTheFirstBringsTheBonus) {
     EXPECT_EQ(buy(tickets), "");
     EXPECT_EQ(held(TokenType::GoldenTicket), 101);
     restart();
-    goTo(GameState::UI_Invasion);
+    goTo(GameState::UI_WorldMap);
     EXPECT_EQ(buy(tickets), "");
     EXPECT_NE(buy(tickets), "");
 
@@ -52,6 +52,23 @@ TEST_F(ShopTest, APurchaseTakesItsPriceAndOnlyTheFirstBringsTheBonus) {
     EXPECT_EQ(shop.getProductPurchasedCount("Tickets"), 2);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(reported, (std::vector<std::size_t>{2, 1}));
+}
+
+// What is shown at once is shown where it was bought: in the shop, over the tower and in the invasion's badge shop.
+TEST_F(ShopTest, WhatIsBoughtIsShownAtOnceOnlyWhereTheShopsAre) {
+    const ProductInfo ticket = product("Ticket", {"Token(GoldenTicket,1)"});
+    grant("Token(MythicalHard,100)");
+    for (const auto& [state, showsAtOnce] : {std::pair{GameState::Battle, true},
+                                             {GameState::UI_Shop, true},
+                                             {GameState::UI_Invasion, true},
+                                             {GameState::UI_WorldMap, false},
+                                             {GameState::UI_Gacha, false}}) {
+        goTo(state);
+        int shown = 0;
+        const Registration popup = shop.onShowQueue().register_([&] { ++shown; });
+        EXPECT_EQ(buy(ticket), "") << toText(state);
+        EXPECT_EQ(shown, showsAtOnce ? 1 : 0) << toText(state);
+    }
 }
 
 TEST_F(ShopTest, AGiftWithoutAPriceIsDelivered) {
