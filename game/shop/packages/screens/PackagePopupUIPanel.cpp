@@ -14,6 +14,7 @@
 #include "game/shop/store/IAPController.h"
 #include "game/world/costs/Cost.h"
 #include "game/world/rewards/Reward.h"
+#include "zustage/ui/core/panels/UIRoot.h"
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/TextureElement.h"
 #include "zustage/ui/lists/UISequence.h"
@@ -61,6 +62,9 @@ PackagePopupUIPanel::PackagePopupUIPanel()
     });
     packageReg = PackageController::instance().package().explicitHandle(
         [this](const PackagePtr& record) { onPackageUpdated(record); });
+    // The screens are made after the tables have been read: every offer's contents count as a screen of their own.
+    for (const PackageInfo* row : PackageInfoManager::instance().allValues())
+        UIRoot::instance().declareContent(row->templateName);
 }
 
 void PackagePopupUIPanel::onPackageUpdated(const PackagePtr& record) {

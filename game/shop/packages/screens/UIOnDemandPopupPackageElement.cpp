@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 #include "zuengine/foundation/logging/LogUtil.h"
 #include "zustage/services/assets/AssetManager.h"
+#include "zustage/ui/core/panels/UIRoot.h"
 
 namespace Kestin::Orvale {
 
@@ -58,6 +59,7 @@ void WidgetOnDemandPopupPackageBinder::loadPanel(const std::string& path) {
             made.transform().setLocalRotation(noRotation);
             made.transform().setLocalScale({1, 1, 1});
             cache[path] = Handle<SceneObject>(made);
+            UIRoot::instance().contentCreated(path);
             setPanel(made);
             dispatch(loadedCallback, path);
         },

@@ -13,6 +13,7 @@
 #include "game/world/rewards/Reward.h"
 #include "zuengine/foundation/logging/LogUtil.h"
 #include "zuengine/observable/core/Map.h"
+#include "zustage/ui/core/panels/UIRoot.h"
 #include "zustage/ui/elements/TextureElement.h"
 #include "zustage/ui/lists/SubUIElement.h"
 #include "zustage/ui/lists/UISequence.h"
@@ -66,7 +67,11 @@ void ProductFeatureReward::setCharacter(const CharacterReward& reward) {
 ProductPopupPanel::ProductPopupPanel()
     : productDisplayContainer(attach<UIOnDemandPopupPackageElement>("", false)),
       featureRewardList(featureRewardCountState.attach<UISequence<ProductFeatureReward>>("featureRewardList")),
-      rewardList(attach<UISequence<RewardItemElement>>("rewardList")) {}
+      rewardList(attach<UISequence<RewardItemElement>>("rewardList")) {
+    // The screens are made after the tables have been read: each product's contents count as a screen of their own.
+    for (const ProductDisplayInfo* row : ProductDisplayinfoManager::instance().allValues())
+        UIRoot::instance().declareContent(row->popupPath);
+}
 
 void ProductPopupPanel::inquire(const ProductDisplayInfo& displayInfo) {
     productInfo = displayInfo.getProductInfo();

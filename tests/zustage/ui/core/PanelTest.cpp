@@ -133,6 +133,15 @@ TEST_F(Panels, APanelCountsAsMadeOnlyOnceItHasBeenShown) {
     shown.hidePanel();
     EXPECT_TRUE(UIRoot::instance().wasCreated("Panel"));
     EXPECT_FALSE(UIRoot::instance().wasCreated("Unseen") || UIRoot::instance().wasCreated("Nothing"));
+
+    // Contents that a panel makes inside itself count with the panels, once, from their declaration on.
+    UIRoot::instance().declareContent("Inside/Unseen");
+    UIRoot::instance().declareContent("Inside/Shown");
+    UIRoot::instance().declareContent("Panel");
+    UIRoot::instance().contentCreated("Inside/Shown");
+    EXPECT_THAT(UIRoot::instance().panelPaths(), ElementsAre("Inside/Shown", "Inside/Unseen", "Panel", "Unseen"));
+    EXPECT_TRUE(UIRoot::instance().wasCreated("Inside/Shown") && UIRoot::instance().wasCreated("Panel"));
+    EXPECT_FALSE(UIRoot::instance().wasCreated("Inside/Unseen"));
 }
 
 TEST_F(Panels, APanelHiddenWhileLoadingArrivesHidden) {

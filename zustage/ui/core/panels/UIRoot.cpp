@@ -113,13 +113,17 @@ std::vector<std::string> UIRoot::panelPaths() const {
     std::vector<std::string> paths;
     for (const auto& [path, slot] : panels)
         paths.push_back(path);
+    for (const auto& [path, created] : contents)
+        if (!panels.contains(path))
+            paths.push_back(path);
     std::ranges::sort(paths);
     return paths;
 }
 
 bool UIRoot::wasCreated(const std::string& path) const {
     const auto found = panels.find(path);
-    return found != panels.end() && found->second.created;
+    const auto content = contents.find(path);
+    return (found != panels.end() && found->second.created) || (content != contents.end() && content->second);
 }
 
 void UIRoot::claimPanelNamespace(const std::string& path, ZuScope& scope) {

@@ -55,6 +55,10 @@ public:
     /// what the play scripts count as the screens that they reach.
     std::vector<std::string> panelPaths() const;
     bool wasCreated(const std::string& path) const;
+    /// A template that a panel makes inside itself, such as the contents of an offer, counts with the panels from its
+    /// declaration on; `contentCreated` notes an instance of it.
+    void declareContent(const std::string& path) { contents.try_emplace(path, false); }
+    void contentCreated(const std::string& path) { contents[path] = true; }
 
 private:
     struct Slot {
@@ -69,7 +73,8 @@ private:
 
     void claimPanelNamespace(const std::string& path, ZuScope& scope);
 
-    std::unordered_map<std::string, Slot> panels;  // by template path; never erased
+    std::unordered_map<std::string, Slot> panels;    // by template path; never erased
+    std::unordered_map<std::string, bool> contents;  // by template path: whether an instance has been made
     RecoverFn loadPanelRecoverFn;
     Platform::Handle<Platform::SceneObject> uiRoot_;
 };
