@@ -13,8 +13,9 @@
 namespace Kestin::Orvale {
 namespace {
 
-constexpr Color red{1, 0, 0, 1};
-constexpr Color green{0, 1, 0, 1};
+// The inks of the kit for texts on cream: a status line reads calmly beside the form.
+constexpr Color red{0xc4 / 255.0f, 0x34 / 255.0f, 0x4a / 255.0f, 1};
+constexpr Color green{0x25 / 255.0f, 0x80 / 255.0f, 0x3f / 255.0f, 1};
 
 }  // namespace
 

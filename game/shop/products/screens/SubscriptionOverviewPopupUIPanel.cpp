@@ -4,21 +4,31 @@
 #include "game/config/text/LocalizationResolver.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
+#include "game/flow/widgets/RewardElements.h"
 #include "game/shop/products/ShopController.h"
 #include "game/shop/products/screens/BannerElement.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/ui/lists/SubUIElement.h"
 #include "zustage/ui/lists/UISequence.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Kestin::Orvale {
 
 REGISTER_PANEL(SubscriptionOverviewPopupUIPanel, "UI/Shop/Subscription/subscription_overview_popup_panel");
 
 SubscriptionOverviewItem::SubscriptionOverviewItem(const SubscriptionRecord& record)
-    : bannerItem(attach<SubUIElement<BannerElement>>()) {
+    : bannerItem(attach<SubUIElement<BannerElement>>()),
+      dailyRewards(attach<UISequence<RewardItemElement>>("dailyRewards")) {
     if (const ProductInfo* product = record.info().productInfo())
         bannerItem.setContent(std::make_shared<BannerElement>(*product));
+    std::vector<std::shared_ptr<RewardItemElement>> cards;
+    for (const RewardPtr& reward : record.info().getRewards())
+        cards.push_back(std::make_shared<RewardItemElement>(reward));
+    dailyRewards.setSequence(cards);
     setProperty("description", LocalizationResolver::localizedSubscription(record.type));
+    setProperty("details", LocalizationResolver::localizedSubscriptionDescription(record.type));
     // Synchronised times are kept in UTC, so the date is read there.
     setProperty("date", record.expiryTime().toShortDateString());
 }
@@ -38,6 +48,7 @@ void SubscriptionOverviewPopupUIPanel::rebuild() {
     std::vector<std::shared_ptr<SubscriptionOverviewItem>> items;
     for (const SubscriptionPtr& record : ShopController::instance().subscriptionMap()->Values())
         items.push_back(std::make_shared<SubscriptionOverviewItem>(*record));
+    fit.setCurrentState(std::to_string(std::min<std::size_t>(items.size(), 3)));
     subscriptionList.setSequence(items);
 }
 

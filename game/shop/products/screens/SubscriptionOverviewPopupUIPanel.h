@@ -6,19 +6,22 @@
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
 #include "zustage/ui/elements/ButtonElement.h"
 #include "zustage/ui/elements/ScrollRectElement.h"
+#include "zustage/ui/elements/StateControl.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
 namespace Kestin::Orvale {
 
 class BannerElement;
+class RewardItemElement;
 
-/// One subscription the player owns, with the day it ends.
+/// One subscription the player owns: what it brings each day, and the day it ends.
 class SubscriptionOverviewItem final : public UIElement {
 public:
     explicit SubscriptionOverviewItem(const SubscriptionRecord& record);
 
 private:
     SubUIElement<BannerElement>& bannerItem;
+    UISequence<RewardItemElement>& dailyRewards;
 };
 
 /// The player's subscriptions and their expiry dates. It opens over the shop, or as a screen of its own from the top
@@ -41,6 +44,8 @@ private:
     ScrollRectElement& scrollRect = attach<ScrollRectElement>();
     UISequence<SubscriptionOverviewItem>& subscriptionList;
     UIElement& noSubscription = attach<UIElement>("NoSubscription");
+    /// How many entries the window makes room for: it grows with the list up to three, and scrolls beyond.
+    StateControl<std::string>& fit = attach<StateControl<std::string>>("fit");
     Registration subscriptionsReg;
 };
 
