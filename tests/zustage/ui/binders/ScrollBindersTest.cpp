@@ -27,6 +27,17 @@ TEST_F(ScrollBinders, PositionAxesAndZoomFollowTheElement) {
     EXPECT_EQ(rect("map").localScale(), Vector3(1));
 }
 
+TEST_F(ScrollBinders, EveryRefillOfAListBringsItsViewBackToTheTop) {
+    bind(R"(<node name='view' size='300'><ScrollView content='rows'/><node name='rows' anchor='fill-top' height='900'/>
+              <WidgetScrollRectBinder canScrollBack='true'/></node>)");
+    auto& view = get<ScrollView>("view");
+    for (int refill = 0; refill < 2; ++refill) {
+        view.setNormalizedPosition(Vertical, 0.2f);
+        set("scrollValue", true);
+        EXPECT_NEAR(view.normalizedPosition().y, 1, 0.001) << "refill " << refill;
+    }
+}
+
 TEST_F(ScrollBinders, AGridReportsItsPageAndAsksForMoreAtItsEnd) {
     listen({"scrollGetItemCountCallback", "scrollExpandCallback"});
     bind(

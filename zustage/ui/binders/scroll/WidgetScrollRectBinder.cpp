@@ -29,6 +29,18 @@ void WidgetScrollRectBinder::monitorProperties() {
         monitorProperty(BinderProperty::scrollHorizontal, [this](bool scrolls) { changeScroll(Horizontal, scrolls); });
     if (canChangeVerticalScroll)
         monitorProperty(BinderProperty::scrollVertical, [this](bool scrolls) { changeScroll(Vertical, scrolls); });
+    if (canScrollBack)
+        monitorProperty(BinderProperty::scrollValue, [this](bool back) {
+            if (back)
+                scrollBack();
+        });
+}
+
+void WidgetScrollRectBinder::scrollBack() {
+    if (!myScrollRect)
+        return;
+    myScrollRect->setNormalizedPosition(Horizontal, 0);
+    myScrollRect->setNormalizedPosition(Vertical, 1);
 }
 
 void WidgetScrollRectBinder::changeScroll(Axis axis, bool scrolls) {

@@ -5,7 +5,8 @@
 
 namespace ZuStage {
 
-/// Sets a scroll view's normalised position, and the axes along which it scrolls.
+/// Sets a scroll view's normalised position, and the axes along which it scrolls. With `canScrollBack`, a "scrollValue"
+/// of true, written when a list is filled again, brings the view back to its start: the top, or the left edge.
 class WidgetScrollRectBinder : public WidgetBinder {
 public:
     virtual void changeHorizontalPosition(float position);
@@ -19,14 +20,16 @@ protected:
 
 private:
     void changeScroll(Platform::Axis axis, bool scrolls);
+    void scrollBack();
 
     bool canChangeHorizontalPosition = false;
     bool canChangeVerticalPosition = false;
     bool canChangeHorizontalScroll = false;
     bool canChangeVerticalScroll = false;
+    bool canScrollBack = false;
 
     DESCRIBE_FIELDS(WidgetScrollRectBinder, (WidgetBinder), myScrollRect, canChangeHorizontalPosition,
-                    canChangeVerticalPosition, canChangeHorizontalScroll, canChangeVerticalScroll)
+                    canChangeVerticalPosition, canChangeHorizontalScroll, canChangeVerticalScroll, canScrollBack)
 };
 
 /// Also sets and reports the zoom, if the view is a PinchScrollView.
