@@ -6,6 +6,7 @@
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/core/Guid.h"
 #include "zuengine/foundation/core/Numbers.h"
+#include "zuengine/foundation/core/Utf8.h"
 #include "zuengine/foundation/logging/LogUtil.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
 #include "zustage/services/web/WebRequestClient.h"
@@ -82,7 +83,7 @@ std::string CouponSceneController::rewardsText() const {
 
 void CouponSceneController::GenerateCodeClicked() {
     const std::string code = couponCodeField->text();
-    if (code.size() < minimumCodeLength) {
+    if (Utf8::length(code) < minimumCodeLength) {  // letters, not bytes
         SetStatus("Coupon needs to be at least 6 characters long", red);
         return;
     }
