@@ -99,6 +99,8 @@ ShopBoostProductElement::ShopBoostProductElement(const ProductInfo& info) : Shop
     writeDuration();
     reg1 =
         LanguageManager::instance().registerOnLanguageChange([writeDuration](const ZuLanguage&) { writeDuration(); });
+    // The brews differ by their strength, which the colour of the pot alone does not tell.
+    setProperty("amount", "x" + std::to_string(boost.multiplier));
     setProperty("cost", info.getCost()->toString());
 }
 
