@@ -82,7 +82,22 @@ InvasionController::InvasionController()
       regions(RecordSet<int, RegionRecord>::create([](const RegionPtr& region) { return region->regionIndex; })),
       clearedCount(regions->values() | countBy([](const RegionPtr& region) { return region->cleared; })),
       leaderboard(MutableSeq<LeaderboardRow>::create()), rank(MutableSingleSeq<Rank>::create({-1, 1})) {
-    GameStateMachine::instance().onResetUser([this] { ++loadNumber; }, nullptr);
+    GameStateMachine::instance().onResetUser(
+        [this] {
+            ++loadNumber;
+            CancelDamageSchedule();
+        },
+        [this] { reset(); });
+}
+
+/// The rank is the player's: the next account must not see it, nor wait out the last read's twenty minutes.
+void InvasionController::reset() {
+    submission = nullptr;
+    regions->clear();
+    record->setContent(std::make_shared<InvasionRecord>());
+    leaderboard->clear();
+    rank->setContent({-1, 1});
+    LastRefreshLeaderboard = DateTime::minValue();
 }
 
 void InvasionController::initialize(const ProfileData& profile) {
@@ -381,14 +396,15 @@ SingleSeqPtr<InvasionController::Rank> InvasionController::userRank() const {
 void InvasionController::RefreshLeaderboard(bool forceRefresh) {
     if (!forceRefresh && Clock::utcNow() - LastRefreshLeaderboard < RefreshLeaderboardInterval)
         return;
-    service().GetLeaderboardPopulations(leaderboardLength).onSuccess([this](const std::vector<LeaderboardEntry>& top) {
-        std::vector<LeaderboardRow> rows;
-        for (const LeaderboardEntry& entry : top)
-            rows.emplace_back(entry.displayName, toScore(entry.score));
-        leaderboard->replaceWith(rows);
-        LastRefreshLeaderboard = Clock::utcNow();
-    });
-    service().GetPlayerRanking().onSuccess([this](const std::optional<LeaderboardEntry>& own) {
+    forThisProfile(service().GetLeaderboardPopulations(leaderboardLength))
+        .onSuccess([this](const std::vector<LeaderboardEntry>& top) {
+            std::vector<LeaderboardRow> rows;
+            for (const LeaderboardEntry& entry : top)
+                rows.emplace_back(entry.displayName, toScore(entry.score));
+            leaderboard->replaceWith(rows);
+            LastRefreshLeaderboard = Clock::utcNow();
+        });
+    forThisProfile(service().GetPlayerRanking()).onSuccess([this](const std::optional<LeaderboardEntry>& own) {
         rank->setContent(own ? Rank(own->position + 1, toScore(own->score)) : Rank(-1, 0));
     });
 }

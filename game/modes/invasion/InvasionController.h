@@ -87,6 +87,7 @@ private:
     using Calendar = InvasionProtocol::GetInvasionResponse;
 
     InvasionController();
+    void reset();
 
     IInvasionService& service() const;
     template <class T>

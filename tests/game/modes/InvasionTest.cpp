@@ -35,11 +35,12 @@ struct ScriptedService final : IInvasionService {
     }
 
     Future<std::optional<LeaderboardEntry>> GetPlayerRanking() override {
-        return Futures::success(std::optional<LeaderboardEntry>({"Me", 4, 2}));
+        return rankAnswer ? rankAnswer : Futures::success(std::optional<LeaderboardEntry>({"Me", 4, 2}));
     }
 
     GetInvasionResponse calendar;
     Future<std::uint8_t> answer;
+    Future<std::optional<LeaderboardEntry>> rankAnswer;
     std::vector<int> submitted;
     int leaderboardReads = 0;
 };
@@ -209,6 +210,24 @@ TEST_F(InvasionTest, TheLeaderboardIsReadEveryTwentyMinutesUnlessForced) {
     pass(TimeSpan::fromMinutes(20));
     invasion.RefreshLeaderboard(false);
     EXPECT_EQ(service.leaderboardReads, 3);
+}
+
+TEST_F(InvasionTest, TheNextAccountNeitherSeesTheRankOfTheLastNorWaitsForItsOwn) {
+    invasion.RefreshLeaderboard(false);
+    const Promise<std::optional<LeaderboardEntry>> late;
+    service.rankAnswer = late.future();
+    invasion.RefreshLeaderboard(true);
+
+    resetUser();
+    EXPECT_EQ(invasion.userRank()->content(), InvasionController::Rank(-1, 1));
+    EXPECT_EQ(invasion.leaderboardSeq()->Count(), 0);
+    late.resolve(LeaderboardEntry{"Me", 0, 7});  // the last account's answer
+    EXPECT_EQ(invasion.userRank()->content(), InvasionController::Rank(-1, 1));
+
+    service.rankAnswer = nullptr;
+    invasion.RefreshLeaderboard(false);
+    EXPECT_EQ(service.leaderboardReads, 3);
+    EXPECT_EQ(invasion.userRank()->content().a(), 5);
 }
 
 }  // namespace
