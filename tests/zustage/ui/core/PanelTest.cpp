@@ -256,6 +256,39 @@ TEST_F(Panels, AnAnimatedPopupLeavesTheStackWhenItsTweenEnds) {
     EXPECT_THAT(log.warnings(), IsEmpty());
 }
 
+// A screen may put away its popup whether or not it is up: one that is not shown has nothing to hide.
+TEST_F(Panels, HidingAnAnimatedPopupThatIsNotShownDoesNothing) {
+    AnimatedPopup popup;
+    preload(popup);
+    popup.hidePanel();
+    EXPECT_FALSE(popup.containsKey("playTween"));
+
+    popup.showPanel();
+    EXPECT_EQ(endTween(popup), "show_panel");
+    popup.hidePanelImmediate();
+    popup.hidePanel();
+    EXPECT_EQ(popup.getProperty("playTween"), "show_panel");
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+// A popup put away while its template is still on its way was never on the stack, and must not come up after all.
+TEST_F(Panels, AnAnimatedPopupHiddenWhileLoadingArrivesHidden) {
+    for (const bool immediate : {false, true}) {
+        AnimatedPopup popup;
+        attach(popup, immediate ? "Immediate" : "Tweened");
+        popup.showPanel();
+        if (immediate)
+            popup.hidePanelImmediate();
+        else
+            popup.hidePanel();
+        finishLoads();
+        EXPECT_FALSE(popup.enabled()) << immediate;
+        EXPECT_THAT(popups(), IsEmpty()) << immediate;
+    }
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
 TEST_F(Panels, StackedEnquiriesAnswerInOrderAndLeaveTheStackEmpty) {
     Question<AsyncPopupPanelElement> popup;
     preload(popup);

@@ -3,13 +3,23 @@
 namespace ZuStage {
 
 void AnimatedPopupUIPanelElement::hidePanel() {
-    if (canvasGroup.interactable())
+    // A popup that is not up has nothing to tween out, and is on no stack to leave; nor is one whose template has yet
+    // to arrive, and its show must not come after all.
+    if (!enabled())
+        return;
+    if (!templateLoaded())
+        UIPanelElement::hidePanel();
+    else if (canvasGroup.interactable())
         playHide();
 }
 
 void AnimatedPopupUIPanelElement::hidePanelImmediate() {
     if (!enabled())
         return;
+    if (!templateLoaded()) {
+        UIPanelElement::hidePanel();
+        return;
+    }
     canvasGroup.setInteractable(false);
     onHideAnimationEnd();
     finishHide();
