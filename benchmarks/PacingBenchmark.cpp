@@ -1,3 +1,5 @@
+#include "DataDirectory.h"
+#include "PacingModes.h"
 #include "game/characters/gacha/GachaController.h"
 #include "game/characters/gallery/GalleryController.h"
 #include "game/characters/inventory/InventoryController.h"
@@ -7,6 +9,7 @@
 #include "game/modes/expeditions/ExpeditionController.h"
 #include "game/persistence/save/Json.h"
 #include "game/persistence/save/ProfileData.h"
+#include "game/persistence/save/SaveLoadHandler.h"
 #include "game/persistence/save/SavedControllers.h"
 #include "game/progression/boosts/BoostController.h"
 #include "game/progression/missions/MainMissionController.h"
@@ -18,9 +21,12 @@
 #include "game/world/rewards/RewardDispatcher.h"
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "game/world/stats/AdjustedLevelInfo.h"
+#include "platform/scene/FrameLoop.h"
 #include "zuengine/foundation/core/Random.h"
 #include "zuengine/foundation/time/Clock.h"
 #include "zuengine/observable/core/Map.h"
+#include "zustage/concurrent/executor/MainThreadExecutor.h"
+#include "zustage/concurrent/scheduler/Schedulers.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
 #include "zustage/services/storage/DiskStorage.h"
 
@@ -30,16 +36,20 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // How long a new player who buys nothing takes to reach each stage of the game. The player plays the real controllers
 // greedily in a few short visits a day and is away the rest of the time. The fights are not run frame by frame: while
 // the player watches, a world earns what its slowest stage moves, as the idle controller works it out, without the
 // idle penalty; while the player is away, it earns what the idle controller books, which the player collects on the
-// next visit. Prices, rewards, unlocks and resets are the controllers' own.
+// next visit. Prices, rewards, unlocks and resets are the controllers' own. At every visit the player also goes the
+// round of the side modes (PacingModes.h). Their timers run on the game's schedulers, which are stepped in a frame at
+// every watched second and in one frame on arrival, as the game steps them when it comes back to the front.
 namespace Kestin::Orvale {
 namespace {
 
@@ -55,22 +65,27 @@ constexpr int sparseMinutes = 10;  // of the first visit, each of which must off
 constexpr int pacingDays = 30;
 constexpr int paybackSeconds = 1800;  // of watching: the longest that a level-up may take to earn its price back
 
+/// The clock is synchronised once, at the start: the synchronised time follows the device's from then on.
 void advance(TimeSpan span) {
     simulatedNow = simulatedNow + span;
-    SynchronizedTime::synchronize(simulatedNow);
 }
 
-/// Since the first visit began.
-std::string gameTime() {
+}  // namespace
+
+std::string pacingGameTime() {
     const TimeSpan since = simulatedNow - firstVisit;
     const auto seconds = static_cast<long long>(since.totalSeconds());
     return fmt::format("{}d {:02}:{:02}:{:02}", seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }
 
+namespace {
+
 /// The player: what the greedy choice buys, and the milestones as they come.
 class Player {
 public:
-    Player() : profile(UserProfileController::instance()), inventory(InventoryController::instance()) {}
+    Player() : profile(UserProfileController::instance()), inventory(InventoryController::instance()) {
+        modes.setPayback(paybackSeconds);
+    }
 
     void begin() {
         // The tutorial hands out the ticket of the first hire.
@@ -79,8 +94,8 @@ public:
         buyAll();
     }
 
-    /// Collects what the worlds earned while the player was away.
-    void arrive() {
+    /// Collects what the worlds earned while the player was away, and goes the round of the side modes.
+    void arrive(DateTime nextVisit) {
         for (const WorldRecordPtr& world : profile.worldRecordMap()->Values().toList()) {
             if (!world->unlocked)
                 continue;
@@ -88,13 +103,14 @@ public:
             static_cast<void>(profile.collectIdleCash(world->mapID, 1));
         }
         checkMilestones();
+        modes.arrive(open, nextVisit);
     }
 
     /// The current world's account of idle cash starts when the player leaves it.
     void leave() { profile.startAccumulateIdleCash(profile.mapID()); }
 
     /// One second of watching the current world: its earnings, then whatever they buy.
-    void playSecond() {
+    void playSecond(DateTime nextVisit) {
         const std::string& mapID = profile.mapID();
         const BigIntFloat rate =
             IdleCashController::instance().getMultipliedWorldIdleCashRate(mapID) * IdleCashController::IdleCashPenalty;
@@ -102,6 +118,7 @@ public:
         const BigInteger moved(rate * BoostController::instance().getCurrentMultiplier());
         static_cast<void>(RewardDispatcher::dispatch(std::make_shared<CurrencyReward>(currency(), moved), false));
         checkMilestones();
+        modes.watchSecond(open, nextVisit);
         buyAll();
     }
 
@@ -119,7 +136,7 @@ public:
                 if (auto agent = inventory.agentMap()->getOrDefault(floor->characterID))
                     levels += fmt::format("{},", agent->level);
             }
-        fmt::print(stderr, "{} world {} floors {} bank {} elev {} agents {} rate {} held {}\n", gameTime(), mapID,
+        fmt::print(stderr, "{} world {} floors {} bank {} elev {} agents {} rate {} held {}\n", pacingGameTime(), mapID,
                    floors, profile.getBankRecord(mapID)->level, profile.getElevatorRecord(mapID)->level, levels,
                    income().toString(), inventory.getCurrency(currency()).toString());
     }
@@ -129,15 +146,19 @@ public:
             fmt::print("  {:<22} {}\n", milestone.name, milestone.reached ? *milestone.reached : "not reached");
     }
 
+    void reportModes() const { modes.report(); }
+
 private:
     struct Milestone {
         const char* name;
         std::optional<std::string> reached;
     };
 
-    void reach(int index) {
+    /// True from then on.
+    bool reach(int index) {
         if (!milestones[index].reached)
-            milestones[index].reached = gameTime();
+            milestones[index].reached = pacingGameTime();
+        return true;
     }
 
     void checkMilestones() {
@@ -145,13 +166,13 @@ private:
         if (profile.getFloorRecord("1", 2)->status == FloorStatus::Normal)
             reach(0);
         if (soft0 >= ExpeditionController::unlockCost())
-            reach(1);
+            open.expeditions = reach(1);
         if (profile.getWorldRecord("2")->unlocked)
             reach(2);
         if (soft0 >= BountyMissionController::unlockCost())
-            reach(3);
+            open.bounties = reach(3);
         if (soft0 >= BigInteger(ResearchController::unlockCost))
-            reach(4);
+            open.research = reach(4);
         if (PrestigeController::instance().getPrestigeLevel(0) > 0)
             reach(5);
         if (GalleryController::instance().unlockedAwakenVar().getValue() >= 1)
@@ -172,8 +193,7 @@ private:
                IdleCashController::IdleCashPenalty;
     }
 
-    int nextRow() {
-        const std::string& mapID = profile.mapID();
+    int nextRow(const std::string& mapID) {
         const int floors = WorldInfoManager::instance().at(mapID).floorCount;
         for (int row = 1; row <= floors; ++row)
             if (profile.getFloorRecord(mapID, row)->status != FloorStatus::Normal)
@@ -204,7 +224,7 @@ private:
                 if (agent->info().awaken == awaken && (!floor || (*floor)->mapID == mapID))
                     agents.push_back(agent);
             }
-            std::ranges::stable_sort(agents, std::greater{}, [](const AgentPtr& agent) { return agent->getDps(); });
+            std::ranges::stable_sort(agents, std::greater{}, &AgentItem::dpsSortKey);
 
             // Those that move leave their floors first, so that no agent stands on two.
             std::vector<std::pair<int, ItemID>> moves;
@@ -271,10 +291,9 @@ private:
         return false;
     }
 
-    /// The next floor of the current world, or the rock in its way. Gives its price when it cannot be bought yet.
-    std::optional<BigIntFloat> buyNextFloor() {
-        const std::string& mapID = profile.mapID();
-        const int row = nextRow();
+    /// The next floor of that world, or the rock in its way. Gives its price when it cannot be bought yet.
+    std::optional<BigIntFloat> buyNextFloor(const std::string& mapID) {
+        const int row = nextRow(mapID);
         if (row == 0)
             return std::nullopt;
         const FloorRecordPtr floor = profile.getFloorRecord(mapID, row);
@@ -301,6 +320,31 @@ private:
         affordableNow = true;
         static_cast<void>(profile.unlockFloor(mapID, row, cost));
         return BigIntFloat::Zero();
+    }
+
+    /// A main mission may ask for floors of a world that the player has left for the next one. The player goes back
+    /// for them whenever a minute of the current world's earnings pays for the next one, which the money of the same
+    /// awaken level does.
+    bool buyFloorForMission() {
+        const MainMissionPtr mission = MainMissionController::instance().currentMission().getValue();
+        if (!mission || mission->cleared() || mission->type() != MainMissionType::UnlockFloor ||
+            mission->info().parameters.empty())
+            return false;
+        const std::string& mapID = mission->info().parameters.front();
+        const WorldInfo* world = WorldInfoManager::instance().tryGetValue(mapID);
+        if (mapID == profile.mapID() || !world || world->currency != currency() ||
+            !profile.getWorldRecord(mapID)->unlocked)
+            return false;
+        const int row = nextRow(mapID);
+        if (row == 0)
+            return false;
+        const FloorRecordPtr floor = profile.getFloorRecord(mapID, row);
+        const AdjustedFloorInfo& info = *AdjustedFloorInfo::get(mapID, row);
+        const CostPtr& cost = floor->status == FloorStatus::Blocked ? info.unblockCost : info.unlockCosts.front();
+        if (priceOf(cost) > income() * 60)
+            return false;
+        const std::optional<BigIntFloat> left = buyNextFloor(mapID);
+        return left && left->IsZero();
     }
 
     static BigIntFloat priceOf(const CostPtr& cost) {
@@ -369,11 +413,15 @@ private:
             for (const FloorRecordPtr& floor : profile.unlockedFloors()->toList()) {
                 if (floor->mapID != mapID || floor->characterID == 0)
                     continue;
+                const AgentPtr agent = inventory.agentMap()->getOrDefault(floor->characterID);
+                if (!agent || agent->level >=
+                                  AdjustedAgentLevelInfo::RarityMaxLvCount(agent->info().awaken, agent->info().rarity))
+                    continue;  // at the top of its rarity, with no level after it to rate
+                const auto price = tryCost([&] { return inventory.getAgentUpgradeCost(floor->characterID, 1); });
                 const BigIntFloat gain = (IdleCashController::CalculateFloorIdleCashRate(mapID, floor->row, 1) -
                                           IdleCashController::CalculateFloorIdleCashRate(mapID, floor->row)) *
                                          multiplier();
-                consider(Stage::Agent, tryCost([&] { return inventory.getAgentUpgradeCost(floor->characterID, 1); }),
-                         gain, floor->characterID, floor->row);
+                consider(Stage::Agent, price, gain, floor->characterID, floor->row);
             }
         }
 
@@ -412,12 +460,11 @@ private:
         affordableNow = false;
         for (int bought = 0; bought < 2000; ++bought) {
             // The missions pay tickets and gems, which hire agents.
-            while (!MainMissionController::instance().claimReward().hasException()) {
-            }
+            modes.claimMainMissions();
             staffFloors();
-            if (prestigeIfAffordable() || unlockWorldIfAffordable())
+            if (prestigeIfAffordable() || unlockWorldIfAffordable() || buyFloorForMission())
                 continue;
-            const std::optional<BigIntFloat> floorPrice = buyNextFloor();
+            const std::optional<BigIntFloat> floorPrice = buyNextFloor(profile.mapID());
             if (floorPrice && floorPrice->IsZero())
                 continue;
             // A floor that a minute of earnings pays for is worth waiting for.
@@ -432,6 +479,8 @@ private:
     UserProfileController& profile;
     InventoryController& inventory;
     bool affordableNow = false;
+    SideModes modes;
+    OpenModes open;
     std::array<Milestone, 7> milestones{{{"second floor", {}},
                                          {"expeditions unlocked", {}},
                                          {"second world", {}},
@@ -441,11 +490,25 @@ private:
                                          {"awaken 1", {}}}};
 };
 
+DateTime visitStart(int day, const Visit& visit) {
+    return firstVisit + TimeSpan::fromDays(day) +
+           TimeSpan::fromMinutes(visit.startMinute - visitsOfADay.front().startMinute);
+}
+
+DateTime nextVisitAfter(int day, const Visit& visit) {
+    const auto index = static_cast<std::size_t>(&visit - visitsOfADay.data());
+    return index + 1 < visitsOfADay.size() ? visitStart(day, visitsOfADay[index + 1])
+                                           : visitStart(day + 1, visitsOfADay.front());
+}
+
 void Pacing(benchmark::State& state) {
     for (auto _ : state) {
         Clock::setSource([] { return simulatedNow; });
         Clock::setTimeZone([](DateTime) { return TimeSpan::zero(); });
         ZuEngine::Random::seed(1);  // the same hires every run
+        // The controllers save the game as they do in it, and the saves come back on the main thread.
+        openBenchmarkDataDirectory();
+        MainThreadExecutor::create();
         static DiskStorage tables(std::filesystem::path(SHIPPED_DIRECTORY) / ConfigDataLoader::folder);
         ConfigDataLoader::instance().load(tables).value();
         Json::initialize();
@@ -459,14 +522,18 @@ void Pacing(benchmark::State& state) {
         std::vector<int> emptyMinutes;
         for (int day = 0; day < pacingDays; ++day) {
             for (const Visit& visit : visitsOfADay) {
-                const DateTime start = firstVisit + TimeSpan::fromDays(day) +
-                                       TimeSpan::fromMinutes(visit.startMinute - visitsOfADay.front().startMinute);
+                const DateTime start = visitStart(day, visit);
                 if (start > simulatedNow)
                     advance(start - simulatedNow);
-                player.arrive();
+                const DateTime nextVisit = nextVisitAfter(day, visit);
+                // The schedulers run in frames, and none runs while the player is away: their tasks that fell due
+                // meanwhile run in the first frame back.
+                FrameLoop::runFrame(0);
+                player.arrive(nextVisit);
                 for (int second = 0; second < visit.minutes * 60; ++second) {
                     advance(TimeSpan::fromSeconds(1));
-                    player.playSecond();
+                    FrameLoop::runFrame(1);
+                    player.playSecond(nextVisit);
                     const int minute = second / 60;
                     if (day == 0 && &visit == &visitsOfADay.front() && minute < sparseMinutes) {
                         if (second % 60 == 0)
@@ -481,6 +548,15 @@ void Pacing(benchmark::State& state) {
             }
         }
 
+        // The saves still queued are not this benchmark's to finish: the next one starts from its own.
+        SaveLoadHandler::ClearSaveQueue();
+        for (int frame = 0; frame < 600 && SaveLoadHandler::isWriting(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            FrameLoop::runFrame(0);
+        }
+        SaveLoadHandler::stopSaveThread();
+        // Tasks set for this month of game time would all fall due at once on the real clock.
+        SynchronizedScheduler::Shared().clear();
         Clock::setSource(nullptr);  // back to the system's, for the benchmarks after this one
         Clock::setTimeZone(nullptr);
 
@@ -488,6 +564,7 @@ void Pacing(benchmark::State& state) {
         player.report();
         fmt::print("  minutes of the first {} with nothing to buy: {}\n", sparseMinutes,
                    emptyMinutes.empty() ? "none" : fmt::format("{}", fmt::join(emptyMinutes, ", ")));
+        player.reportModes();
     }
 }
 BENCHMARK(Pacing)->Iterations(1)->Unit(benchmark::kSecond);

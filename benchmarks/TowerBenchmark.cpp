@@ -1,3 +1,4 @@
+#include "DataDirectory.h"
 #include "app/startup/Startup.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/save/SaveFiles.h"
@@ -73,7 +74,7 @@ struct Tower {
         const auto start = Clock::now();
         Startup::openContent();
         Startup::loadScene(Startup::startScene());
-        Application::openDataDirectory(home.path() / "data");
+        openBenchmarkDataDirectory();
         SaveFiles(Application::persistentDataPath()).write(ZuEngine::Base64::encode(thirtyFloorsSave()));
         Startup::installServices(std::nullopt);
         Startup::installDeviceServices();
