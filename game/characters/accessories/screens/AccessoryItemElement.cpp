@@ -15,8 +15,8 @@ AccessoryItemElement::AccessoryItemElement(const AccessoryItem& item) {
                                   : formatText("{0}/{1}", item.amount, needed));
     fillContainer.setEnabled(!(item.level == 1 && maxed));
     fillContainer.setFill(maxed || needed <= 0 ? 1.0f : static_cast<float>(item.amount) / static_cast<float>(needed));
-    multiplier.setEnabled(true);
-    multiplier.setProperty("multiplier", formatNumber(item.multiplier(), "F2"));
+    multiplierText = formatNumber(item.multiplier(), "F2");
+    setMultiplierEnable(true);
 
     base.setSpriteName("accessory_base_" + toText(item.type()));
     const std::string& icon = item.info().iconPath;
@@ -27,6 +27,10 @@ AccessoryItemElement::AccessoryItemElement(const AccessoryItem& item) {
 
 void AccessoryItemElement::setMultiplierEnable(bool enabled) {
     multiplier.setEnabled(enabled);
+    if (enabled)
+        multiplier.setProperty("multiplier", multiplierText);
+    else
+        multiplier.removeProperty("multiplier");
 }
 
 }  // namespace Kestin::Orvale

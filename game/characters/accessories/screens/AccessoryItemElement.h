@@ -4,6 +4,8 @@
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/StateControl.h"
 
+#include <string>
+
 namespace Kestin::Orvale {
 
 struct AccessoryItem;
@@ -16,6 +18,7 @@ public:
     AccessoryItemElement() = default;
     explicit AccessoryItemElement(const AccessoryItem& item);
 
+    /// A hidden multiplier offers no text either: the chest's result shows none.
     void setMultiplierEnable(bool enabled);
 
 private:
@@ -23,6 +26,7 @@ private:
     SpriteElement& base = attach<SpriteElement>("base");
     SpriteElement& fillContainer = attach<SpriteElement>("fill_container");
     UIElement& multiplier = attach<UIElement>("multiplier");
+    std::string multiplierText;
 };
 
 }  // namespace Kestin::Orvale
