@@ -1,5 +1,6 @@
 #include "game/characters/items/CurrencyItem.h"
 #include "game/persistence/backend/PlayFabController.h"
+#include "game/persistence/backend/SynchronizationService.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "platform/device/Application.h"
@@ -8,6 +9,7 @@
 #include "platform/local/backend/PlayerFiles.h"
 #include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
+#include "zustage/concurrent/time/SynchronizedTime.h"
 
 #include <gmock/gmock.h>
 
@@ -128,6 +130,44 @@ TEST_F(BackendTest, ACloudCopyFromANewerGameIsRefused) {
     for (int frames = 0; !download.isCompleted() && frames < 100; ++frames)
         frame();
     EXPECT_EQ(keyOf(download.exception()), "Message_ErrorUpdateAppVersion");
+}
+
+// The server's clock is asked for at the first login, and after that only when the device's may have drifted from it:
+// more than 15 minutes on, set back, or the last attempt failed. Until then every caller shares the last answer.
+TEST_F(BackendTest, TheServerTimeIsAskedForAgainOnlyWhenItMayHaveDrifted) {
+    SynchronizationService& sync = SynchronizationService::instance();
+    EXPECT_TRUE(sync.requireSynchronization());
+    ASSERT_TRUE(await(accounts().initLogin()));
+    for (int frames = 0; !SynchronizedTime::initialized() && frames < 100; ++frames)
+        frame();
+    ASSERT_TRUE(SynchronizedTime::isSync());
+
+    backend->failNext("GetTime");  // a request would fail: none is made while the answer is fresh
+    const DateTime synchronizedAt = now();
+    for (const TimeSpan later : {TimeSpan(), TimeSpan::fromMinutes(15)}) {
+        setNow(synchronizedAt + later);
+        EXPECT_FALSE(sync.requireSynchronization());
+        const Future<DateTime> shared = sync.synchronizeServerTime();
+        EXPECT_TRUE(shared.isCompleted() && !shared.isFailure());
+    }
+
+    setNow(synchronizedAt + TimeSpan::fromMinutes(15) + TimeSpan::fromTicks(1));
+    ASSERT_TRUE(sync.requireSynchronization());
+    const Future<DateTime> failed = sync.synchronizeServerTime();
+    EXPECT_FALSE(SynchronizedTime::initialized());
+    for (int frames = 0; !failed.isCompleted() && frames < 100; ++frames)
+        frame();
+    EXPECT_TRUE(failed.isFailure());
+    EXPECT_TRUE(SynchronizedTime::initialized());  // the game goes on, on the device's clock
+    EXPECT_FALSE(SynchronizedTime::isSync());
+
+    EXPECT_TRUE(sync.requireSynchronization());
+    await(sync.synchronizeServerTime());
+    EXPECT_TRUE(SynchronizedTime::isSync());
+    EXPECT_FALSE(sync.requireSynchronization());
+
+    setNow(now() - TimeSpan::fromHours(1));
+    EXPECT_TRUE(sync.requireSynchronization());
 }
 
 TEST_F(BackendTest, NoLogHoldsTheDeviceIdTheSessionOrATransferAddress) {
