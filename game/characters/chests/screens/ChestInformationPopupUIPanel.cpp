@@ -27,6 +27,7 @@ ChestInformationPopupUIPanel& ChestInformationPopupUIPanel::instance() {
 
 ChestInformationPopupUIPanel::ChestInformationPopupUIPanel()
     : infoList(attach<UISequence<ChestInfoItemElement>>("infoList")) {
+    dropCloseButton();
     attach<ButtonElement>("confirmButton", [this] { hidePanel(); });
 }
 

@@ -24,6 +24,7 @@ GachaAgentDetailPopupUIPanel& GachaAgentDetailPopupUIPanel::instance() {
 }
 
 GachaAgentDetailPopupUIPanel::GachaAgentDetailPopupUIPanel() {
+    dropCloseButton();
     // Until the first enquiry there is nobody to answer.
     okButton.setLeftClick([this] { hidePanel(); });
 }

@@ -69,6 +69,7 @@ ConfirmLootTablePopupUIPanel& ConfirmLootTablePopupUIPanel::instance() {
 }
 
 ConfirmLootTablePopupUIPanel::ConfirmLootTablePopupUIPanel() {
+    dropCloseButton();
     overviewButton.setLeftClick([this] {
         if (tabButtonToggler.select(overviewButton))
             tabToggler.select(overviewLootTable);

@@ -54,6 +54,7 @@ GalleryPopupUIPanel::GalleryPopupUIPanel()
     : tabList(attach<UISequence<SelectToggleButtonElement>>("tabList")),
       agentList(attach<UISequence<AgentIconElement>>()), agentInfoMap(MutableMap<const AgentInfo*, Icon>::create()),
       tabs(MutableSeq<std::shared_ptr<SelectToggleButtonElement>>::create()) {
+    dropCloseButton();
     cancelButton.setLeftClick([this] { hidePanel(); });
     tabList.setSequence(tabs);
     for (const AgentInfo* info : AgentInfoManager::instance().allValues())

@@ -67,6 +67,7 @@ SelectAgentPopupPanel::SelectAgentPopupPanel()
       sortGroup(attach<UIKeyValueSequence<Sorting, SortButtonElement>>("SortGroup")),
       agentSeq(MutableSeq<SelectAgentItem>::create()),
       sortGroupMap(MutableMap<Sorting, std::shared_ptr<SortButtonElement>>::create()) {
+    dropCloseButton();
     cancelButton.setLeftClick([this] { hidePanel(); });
     autoSelectBtn.setLeftClick([this] { onClickAutoSelectBtn(); });
     unselectAllBtn.setLeftClick([this] { onClickUnselectAllBtn(); });

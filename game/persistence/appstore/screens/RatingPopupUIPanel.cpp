@@ -27,6 +27,7 @@ RatingPopupUIPanel& RatingPopupUIPanel::instance() {
 }
 
 RatingPopupUIPanel::RatingPopupUIPanel() {
+    dropCloseButton();
     attach<BlingTweenElement>();
     starSeq = MutableSeq<std::shared_ptr<Star>>::create();
     for (int i = 0; i < starCount; ++i) {

@@ -27,6 +27,7 @@ HelpPopupUIPanel& HelpPopupUIPanel::instance() {
 }
 
 HelpPopupUIPanel::HelpPopupUIPanel() {
+    dropCloseButton();
     fill("Gameplay", "list_gameplay");
     fill("UI", "list_ui");
     fill("Options", "list_options");

@@ -45,7 +45,7 @@ ConfirmOverwriteSavePopupUIPanel& ConfirmOverwriteSavePopupUIPanel::instance() {
 }
 
 ConfirmOverwriteSavePopupUIPanel::ConfirmOverwriteSavePopupUIPanel() {
-    closeButton.setLeftClick([this] { onClickCancel(); });
+    dropCloseButton();
     cleanUp();
     setEnabled(false);
 }

@@ -43,6 +43,7 @@ StatisticsPopupUIPanel& StatisticsPopupUIPanel::instance() {
 
 StatisticsPopupUIPanel::StatisticsPopupUIPanel()
     : worldStatList(attach<UISequence<WorldStatisticsUIItem>>("world_stat_list")) {
+    dropCloseButton();
     attach<ButtonElement>("cancel", [this] { hidePanel(); });
     setEnabled(false);
 }

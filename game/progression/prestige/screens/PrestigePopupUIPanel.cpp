@@ -115,6 +115,7 @@ PrestigeCongratsPopUpUIPanel& PrestigeCongratsPopUpUIPanel::instance() {
 }
 
 PrestigeCongratsPopUpUIPanel::PrestigeCongratsPopUpUIPanel() {
+    dropCloseButton();
     backButton.setInteractable(false);
 }
 

@@ -28,6 +28,7 @@ TVBurstPopUIPanel& TVBurstPopUIPanel::instance() {
 TVBurstPopUIPanel::TVBurstPopUIPanel()
     : character(content.attach<UISkeletonModelElement>("character")),
       enemy(content.attach<UISkeletonModelElement>("enemy")) {
+    dropCloseButton();
     content.setCurrentState(ActiveInactiveState::inactive);
     timer.setTimeUpCallback([this] { setPanel(false); });
     burstReg = MiscDataController::instance().tvBurst().explicitHandle([this](const DateTime& end) { setup(end); });

@@ -56,10 +56,7 @@ PackagePopupUIPanel::PackagePopupUIPanel()
         PackageController::instance().startCountdown();
         AnimatedPopupUIPanelElement::hidePanel();
     });
-    closeButton.setLeftClick([this] {
-        PackageController::instance().startCountdown();
-        AnimatedPopupUIPanelElement::hidePanel();
-    });
+    dropCloseButton();
     packageReg = PackageController::instance().package().explicitHandle(
         [this](const PackagePtr& record) { onPackageUpdated(record); });
     // The screens are made after the tables have been read: every offer's contents count as a screen of their own.

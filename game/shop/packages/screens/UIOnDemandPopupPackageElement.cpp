@@ -39,6 +39,7 @@ bool UIOnDemandPopupPackageElement::isPackageLoaded(const std::string& path) con
 
 void WidgetOnDemandPopupPackageBinder::monitorProperties() {
     WidgetBinder::monitorProperties();
+    monitorProperty(offerProperty, [this](const Value& offer) { offerContent = !offer.empty() && offer.as<bool>(); });
     monitorProperty(pathProperty, &WidgetOnDemandPopupPackageBinder::loadPanel);
 }
 
@@ -70,8 +71,7 @@ void WidgetOnDemandPopupPackageBinder::onLoadFailed(const std::string& path) {
     LogUtil::logError("Failed to load asset: " + path);
     dispatch(loadedCallback, path);
     // Only the offer's own content stands for the offer: a gift's content that fails must not start it.
-    const Value offer = getProperty(offerProperty);
-    if (offer.empty() || !offer.as<bool>())
+    if (!offerContent)
         return;
     PackageController::instance().startCountdown();
     PackagePopupUIPanel::instance().hidePanel();

@@ -42,6 +42,7 @@ private:
     std::map<std::string, Handle<SceneObject>> cache;
     Handle<SceneObject> current;
     ZuEngine::FutureControl<> loading;
+    bool offerContent = false;  // whether a content that fails to load ends the offer's wait
 };
 
 }  // namespace Kestin::Orvale

@@ -76,7 +76,9 @@ BundleContentPopupUIPanel& BundleContentPopupUIPanel::instance() {
 }
 
 BundleContentPopupUIPanel::BundleContentPopupUIPanel()
-    : contentList(attach<UISequence<BundleItemElement>>("contentList")) {}
+    : contentList(attach<UISequence<BundleItemElement>>("contentList")) {
+    dropCloseButton();
+}
 
 Future<bool> BundleContentPopupUIPanel::inquire(const ProductInfo& info) {
     if (!info.isBundle())

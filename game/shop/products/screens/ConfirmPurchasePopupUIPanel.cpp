@@ -43,6 +43,7 @@ ConfirmPurchasePopupUIPanel& ConfirmPurchasePopupUIPanel::instance() {
 
 ConfirmPurchasePopupUIPanel::ConfirmPurchasePopupUIPanel()
     : agentSpine(itemController.attach<UISkeletonModelElement>("agentSpine")) {
+    dropCloseButton();
     attach<ButtonElement>("backButton", [this] { onBackClick(); });
 }
 
@@ -63,7 +64,6 @@ Future<bool> ConfirmPurchasePopupUIPanel::inquire(const ProductInfo& info) {
 
     const std::string extra = extraText(info, reward->type());
     setProperty("extra", extra);
-    bonus.setProperty("extra", extra);
     bonus.setEnabled(!extra.empty());
     itemController.setProperty("amount", std::string());
     itemController.setProperty("duration", std::string());
@@ -78,7 +78,6 @@ Future<bool> ConfirmPurchasePopupUIPanel::inquire(const ProductInfo& info) {
         fill(*reward);
     }
     setProperty("cost", info.getCost()->toString());
-    confirmButton.setProperty("cost", info.getCost()->toString());
 
     promise.emplace();
     showPanel();

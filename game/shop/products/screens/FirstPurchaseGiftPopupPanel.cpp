@@ -68,6 +68,7 @@ ProductPopupPanel::ProductPopupPanel()
     : productDisplayContainer(attach<UIOnDemandPopupPackageElement>("", false)),
       featureRewardList(featureRewardCountState.attach<UISequence<ProductFeatureReward>>("featureRewardList")),
       rewardList(attach<UISequence<RewardItemElement>>("rewardList")) {
+    dropCloseButton();
     // The screens are made after the tables have been read: each product's contents count as a screen of their own.
     for (const ProductDisplayInfo* row : ProductDisplayinfoManager::instance().allValues())
         UIRoot::instance().declareContent(row->popupPath);

@@ -15,7 +15,7 @@ public:
     static WorldTransitionPopupUIPanel& instance();
 
 private:
-    WorldTransitionPopupUIPanel() = default;
+    WorldTransitionPopupUIPanel() { dropCloseButton(); }
 
     /// Takes a `WorldMapState::TransitionParam`.
     void onPanelShown(const StateParamPtr& param, int prevState) override;

@@ -35,6 +35,10 @@ class SimplePopupPanel : public PopupPanelElement {
 protected:
     SimplePopupPanel() = default;
 
+    /// For a popup whose window has no close button of this name, because another of its buttons closes it or none
+    /// does. The back key still hides it.
+    void dropCloseButton() { closeButton.setLeftClick(nullptr); }
+
     ButtonElement& closeButton = attach<ButtonElement>("closeButton", [this] { hidePanel(); });
 };
 
