@@ -74,6 +74,8 @@ void TVBurstPopUIPanel::setPanel(bool activate) {
 
 void TVBurstPopUIPanel::setupData() {
     const DailyUses uses(DailyLimitType::TV100xBoost_watchAd);
+    // Written in both cases: the day's last film would otherwise leave the count one short of the limit.
+    usedText.setText(uses.toString());
     if (uses.remaining < 1) {
         fill.setFill(0);
         cooldownTimer.setEnabled(true);
@@ -82,7 +84,6 @@ void TVBurstPopUIPanel::setupData() {
         return;
     }
     fill.setFill(uses.usedShare());
-    usedText.setText(uses.toString());
     cooldownTimer.reset();
     cooldownTimer.setEnabled(false);
     watchButton.setEnabled(true);
