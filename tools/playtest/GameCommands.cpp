@@ -3,6 +3,7 @@
 #include "app/startup/Startup.h"
 #include "game/characters/gallery/screens/SelectAgentPopupPanel.h"
 #include "game/characters/inventory/InventoryController.h"
+#include "game/config/text/LocalizationInfo.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
@@ -79,6 +80,19 @@ void expectState(Playthrough&, Arguments& line) {
         throw ScriptFailure("the state is " + toText(currentState()));
 }
 
+/// A failure that the player is told of is logged in the player's language, which a script that changes the language
+/// cannot know beforehand: this tolerates the text in each of them. At the top of a script it waits for the texts.
+void allowErrorText(Playthrough& play, Arguments& line) {
+    const std::string key = line.text();
+    play.runUntil([] { return !LocalizationInfoManager::instance().allValues().empty(); }, "the texts are loaded");
+    const LocalizationInfo* row = LocalizationInfoManager::instance().tryGetValue(key);
+    if (!row)
+        throw ScriptFailure("the game has no text " + key + " (yet)");
+    for (const LanguageColumn& column : LanguageColumn::all())
+        if (const std::string& text = row->*column.text; !text.empty())
+            play.allowErrors(text);
+}
+
 void grant(Playthrough& play, Arguments& line) {
     const auto granted = RewardDispatcher::dispatch(RewardDispatcher::decodeReward(line.text()), false);
     if (granted.hasException())
@@ -149,6 +163,8 @@ const Command commands[] = {
     {"expect state", "NAME", "the game is in it", expectState},
     {"back until state", "NAME", "presses back, or else a close button, until the game is in it; fails after 12 tries",
      backUntilState},
+    {"allow error text", "KEY", "tolerates errors that hold that text of the game's, in any of its languages",
+     allowErrorText},
     {"grant", "REWARD", "through the game's own dispatcher: Token(HardCurrency,100)", grant},
     {"expect saved", "FIELD VALUE", "a save made now holds that: Banks/0/level 2", expectSaved},
     {"write save", "FILE.json", "the present progress, in the form that --save takes", writeSave},
