@@ -126,6 +126,9 @@ void BountyCombatInitializationState::fail(int thisEntry) {
 
 void BountyCombatInitializationState::onExit(GameState nextState) {
     PanelState::onExit(nextState);
+    // Left before the fight was set up, as when a long absence brings the welcome back: the loads that are still
+    // under way no longer count, and nothing else would take the busy popup down or give the back key back.
+    LoadingPopupUIPanel::instance().hidePanel();
     AssetManager::instance().flushBundles();
     SelectAgentPopupPanel::instance().hidePanel();
 }
