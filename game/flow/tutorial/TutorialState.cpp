@@ -66,7 +66,7 @@ void TutorialState::_onEnter(const TutorialStateID* prevState, const Value& para
 }
 
 void TutorialState::_onExit(const TutorialStateID& /*nextState*/) {
-    AnalyticsController::instance().SendTutorialEvent({state().id()});
+    AnalyticsController::instance().SendTutorialEvent({state()});
     stopListening();
     if (const auto token = std::exchange(stateChangeReg, std::nullopt))
         GameStateMachine::instance().onChangedStateFromTo().removeListener(*token);

@@ -20,8 +20,8 @@ AnalyticsController& AnalyticsController::instance() {
 
 void AnalyticsController::SendTutorialEvent(const WyAnalyticsMainTutorialEventParam& param) {
     PlayFabController::instance().makeEventRequest(
-        "tutorial_step_ends",
-        Parameters{{"TutorialState", param.tutorialState}, {"isFinal", param.tutorialState == lastTutorialStep}});
+        "tutorial_step_ends", Parameters{{"TutorialState", param.tutorialState.id()},
+                                         {"isFinal", param.tutorialState.id() == lastTutorialStep}});
     WyDeltaDNA::instance().sendMainTutorialEvent(param);
 }
 

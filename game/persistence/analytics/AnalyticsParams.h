@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/flow/states/GameState.h"
+#include "game/flow/tutorial/TutorialStateID.h"
 #include "platform/services/store/IStore.h"
 #include "zuengine/foundation/containers/ValuePairs.h"
 
@@ -19,8 +20,7 @@ struct WyDeltaDNAStartParam {
 };
 
 struct WyAnalyticsMainTutorialEventParam {
-    int tutorialState;  // the step's id; 0 is the start-up step
-    std::string stepName;
+    TutorialStateID tutorialState;  // its number and name; the start-up step is 0 and has no name
 };
 
 struct WyAnalyticsGameStateEventParam {

@@ -185,10 +185,10 @@ void WyDeltaDNA::sendNewPlayerEvent() {
 }
 
 void WyDeltaDNA::sendMainTutorialEvent(const WyAnalyticsMainTutorialEventParam& param) {
-    const auto build = [param] {
+    const auto build = [name = param.tutorialState.stateName, id = param.tutorialState.id()] {
         return createCustomGameEvent("tutorialMain")
-            .add("tutorialStepName", param.stepName)
-            .add("tutorialStepNumber", param.tutorialState < 1 ? 0 : param.tutorialState + 1)
+            .add("tutorialStepName", name)
+            .add("tutorialStepNumber", id < 1 ? 0 : id + 1)
             .add("appVersion", Application::version());
     };
     send(build, {"tutorialStepName", "tutorialStepNumber"});

@@ -123,8 +123,7 @@ void UpgradeUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
 
     AnimatedUIPanelElement::onPanelShown(param, prevState);
     if (tutorial)
-        AnalyticsController::instance().SendTutorialEvent(
-            {static_cast<int>(TutorialID::T7A2_UpgradePanelOpened), toText(TutorialID::T7A2_UpgradePanelOpened)});
+        AnalyticsController::instance().SendTutorialEvent({TutorialStateID::T7A2_UpgradePanelOpened});
 }
 
 void UpgradeUIPanel::showAgent(int floor) {

@@ -1,0 +1,139 @@
+#include "game/flow/tutorial/TutorialStateID.h"
+#include "game/persistence/analytics/AnalyticsController.h"
+#include "game/persistence/analytics/WyDeltaDNA.h"
+#include "game/world/progress/UserProfileController.h"
+#include "game/world/stats/AdjustedFloorInfo.h"
+#include "platform/services/Service.h"
+#include "platform/services/analytics/IAnalytics.h"
+#include "tests/game/support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+
+// The analytics session as the game runs it: events wait for the session, and are built with what is true then.
+namespace Kestin::Orvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Keeps what it is given, and configures the session only when the test says so.
+class AnalyticsRecorder final : public IAnalytics {
+public:
+    void configure(Options) override {}
+    ClientInfo clientInfo() const override { return {"1.0", "en", "en_GB", country}; }
+
+    void isConsentRequired(std::function<void(bool)> onAnswer) override { onAnswer(false); }
+    void setConsent(bool, bool) override {}
+
+    void start(std::function<void(bool)> onSessionConfigured) override {
+        ++starts;
+        configured = std::move(onSessionConfigured);
+    }
+    void stop() override {
+        ++stops;
+        uploading = true;
+    }
+    bool isUploading() const override { return uploading; }
+
+    void record(const AnalyticsEvent& event) override { events.push_back(event); }
+
+    /// The parameter's value as text, or "absent".
+    std::string parameter(std::size_t event, const std::string& key) const {
+        for (const auto& [name, value] : events.at(event).parameters)
+            if (name == key)
+                return toText(value);
+        return "absent";
+    }
+
+    std::string country;
+    std::function<void(bool)> configured;
+    std::vector<AnalyticsEvent> events;
+    int starts = 0;
+    int stops = 0;
+    bool uploading = false;  // what is left when it stops
+};
+
+class Analytics : public GameFixture {
+protected:
+    Analytics() { Service<IAnalytics>::install(service); }
+
+    /// As the game starts it, up to the moment the service has configured the session.
+    void startSession() {
+        WyDeltaDNA::instance().initialize(false);
+        WyDeltaDNA::instance().start({});
+        frame();
+        ASSERT_TRUE(service->configured);
+    }
+    void configureSession() {
+        std::exchange(service->configured, {})(true);
+        frame();
+    }
+
+    std::shared_ptr<AnalyticsRecorder> service = std::make_shared<AnalyticsRecorder>();
+};
+
+TEST_F(Analytics, ATutorialStepWaitsForTheSessionAndCarriesItsNameAndNumber) {
+    startSession();
+    WyDeltaDNA::instance().sendMainTutorialEvent({TutorialStateID::T1_UnlockFirstFloor});
+    WyDeltaDNA::instance().sendMainTutorialEvent({TutorialStateID::StartUp});
+    EXPECT_THAT(service->events, IsEmpty()) << "the session is not configured yet";
+
+    const std::string levelWhenSent = std::to_string(WyDeltaDNA::getUserLevel());
+    grant("Currency(Soft0,1000)");
+    ASSERT_FALSE(UserProfileController::instance()
+                     .unlockFloor("1", 1, AdjustedFloorInfo::get("1", 1)->unlockCosts.front())
+                     .hasException());
+    configureSession();
+
+    ASSERT_EQ(service->events.size(), 2u);
+    EXPECT_EQ(service->events[0].name, "tutorialMain");
+    EXPECT_EQ(service->parameter(0, "tutorialStepName"), "T1_UnlockFirstFloor");
+    EXPECT_EQ(service->parameter(0, "tutorialStepNumber"), "6");
+    EXPECT_EQ(service->parameter(1, "tutorialStepName"), "");
+    EXPECT_EQ(service->parameter(1, "tutorialStepNumber"), "0");
+    EXPECT_NE(service->parameter(0, "userLevel"), levelWhenSent) << "read when the event is built";
+    EXPECT_EQ(service->parameter(0, "userCountry"), "absent") << "the device names no country";
+}
+
+TEST_F(Analytics, EventsWithoutASessionAreDroppedAndTheSessionStopsOnceAndStartsAgain) {
+    WyDeltaDNA::instance().sendFloorUnlockedEvent({{"World1", 3}});
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"[DeltaDNA]Not initialized"});
+
+    WyDeltaDNA::instance().initialize(false);
+    WyDeltaDNA::instance().sendFloorUnlockedEvent({{"World1", 3}});
+    EXPECT_THAT(log.warnings(), ElementsAre("[DeltaDNA]Not started"));
+
+    startSession();
+    configureSession();
+    service->country = "GB";
+    WyDeltaDNA::instance().sendFloorUnlockedEvent({{"World1", 3}});
+    frame();
+    ASSERT_EQ(service->events.size(), 1u);
+    EXPECT_EQ(service->parameter(0, "floor"), "3");
+    EXPECT_EQ(service->parameter(0, "map"), "World1");
+    EXPECT_EQ(service->parameter(0, "unlockedFloor"), "World1-3");
+    EXPECT_EQ(service->parameter(0, "userCountry"), "GB");
+
+    const Future<bool> stopping = AnalyticsController::instance().clear();
+    const Future<bool> again = AnalyticsController::instance().clear();
+    EXPECT_EQ(log.warnings().back(), "[DeltaDNA]Already stopping");
+    frame();
+    EXPECT_FALSE(stopping.isCompleted()) << "it waits for the upload";
+    service->uploading = false;
+    frame();
+    EXPECT_TRUE(stopping.isSuccess() && stopping.value());
+    EXPECT_TRUE(again.isSuccess() && again.value());
+    EXPECT_EQ(service->stops, 1);
+    AnalyticsController::instance().clear();
+    EXPECT_EQ(log.warnings().back(), "[DeltaDNA]Not started") << "the stop has ended the session";
+
+    WyDeltaDNA::instance().start({});
+    frame();
+    EXPECT_EQ(service->starts, 2) << "a stopped session starts again";
+}
+
+}  // namespace
+}  // namespace Kestin::Orvale
