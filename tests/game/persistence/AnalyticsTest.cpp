@@ -1,8 +1,10 @@
 #include "game/flow/tutorial/TutorialStateID.h"
 #include "game/persistence/analytics/AnalyticsController.h"
 #include "game/persistence/analytics/WyDeltaDNA.h"
+#include "game/persistence/notifications/ZuNotificationManager.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/stats/AdjustedFloorInfo.h"
+#include "platform/local/recording/RecordingServices.h"
 #include "platform/services/Service.h"
 #include "platform/services/analytics/IAnalytics.h"
 #include "tests/game/support/GameFixture.h"
@@ -133,6 +135,35 @@ TEST_F(Analytics, EventsWithoutASessionAreDroppedAndTheSessionStopsOnceAndStarts
     WyDeltaDNA::instance().start({});
     frame();
     EXPECT_EQ(service->starts, 2) << "a stopped session starts again";
+}
+
+TEST_F(Analytics, AnAbsenceGetsOneSetOfRemindersAndEachThatArrivesIsReportedOnce) {
+    Service<INotificationCenter>::install(std::make_shared<LocalNotifications>());
+    startSession();
+    configureSession();
+    ZuNotificationManager& notifications = ZuNotificationManager::instance();
+    const std::vector<ZuNotificationManager::Reminder> reminders{
+        {"Come back", "The glooms are back", TimeSpan::fromDays(1)},
+        {"A week", "The lamps are out", TimeSpan::fromDays(7)}};
+    notifications.ScheduleOfflineNotification(reminders);
+    notifications.ScheduleOfflineNotification(reminders);  // a second pause
+
+    pass(TimeSpan::fromDays(1) + TimeSpan::fromMinutes(1));
+    frame();
+    ASSERT_EQ(service->events.size(), 2u) << "one reminder has arrived";
+    EXPECT_EQ(service->events[0].name, "notificationOpened");
+    EXPECT_EQ(service->parameter(0, "notificationName"), "The glooms are back");
+    EXPECT_EQ(service->parameter(0, "platform"), "ANDROID");
+    EXPECT_EQ(service->events[1].name, "notificationServices");
+
+    notifications.CancelAllNotifications();
+    pass(TimeSpan::fromDays(7));
+    frame();
+    EXPECT_EQ(service->events.size(), 2u) << "the player came back";
+    notifications.ScheduleOfflineNotification(reminders);
+    pass(TimeSpan::fromDays(1) + TimeSpan::fromMinutes(1));
+    frame();
+    EXPECT_EQ(service->events.size(), 4u) << "the next absence";
 }
 
 }  // namespace

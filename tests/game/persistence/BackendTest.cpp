@@ -1,6 +1,8 @@
 #include "game/characters/items/CurrencyItem.h"
 #include "game/persistence/backend/PlayFabController.h"
 #include "game/persistence/backend/SynchronizationService.h"
+#include "game/persistence/backend/ZuPlayFab.h"
+#include "game/persistence/backend/ZuPlayFabException.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "platform/device/Application.h"
@@ -190,6 +192,47 @@ TEST_F(BackendTest, NoLogHoldsTheDeviceIdTheSessionOrATransferAddress) {
         EXPECT_THAT(line, Not(HasSubstr(session)));
         EXPECT_THAT(line, Not(HasSubstr(PlayerFiles::baseAddress)));
     }
+}
+
+TEST_F(BackendTest, ACallThatNeedsALoginFailsAtOnceOnAClientThatHasNone) {
+    const BackendClient client;
+    using Attempt = std::function<Future<>()>;
+    const std::pair<const char*, Attempt> calls[]{
+        {"getTime", [&] { return ZuPlayFab::getTime(client).asAny(); }},
+        {"getUserReadOnlyData", [&] { return ZuPlayFab::getUserReadOnlyData(client, {"Referrals"}).asAny(); }},
+        {"getTitleData", [&] { return ZuPlayFab::getTitleData(client, {"Production_WeeklyInvasionDetail"}).asAny(); }},
+        {"getPlayerRanking", [&] { return ZuPlayFab::getPlayerRanking(client, "Production_Board").asAny(); }},
+        {"updatePlayerDisplayName", [&] { return ZuPlayFab::updatePlayerDisplayName(client, "Wicks").asAny(); }},
+        {"getDownloadDataURL", [&] { return ZuPlayFab::getDownloadDataURL(client, "GameData").asAny(); }},
+        {"getUploadDataURL", [&] { return ZuPlayFab::getUploadDataURL(client, "GameData").asAny(); }},
+        {"LinkAndroidDeviceID", [&] { return ZuPlayFab::LinkAndroidDeviceID(client, true); }},
+        {"UnlinkWithFacebook", [&] { return ZuPlayFab::UnlinkWithFacebook(client); }},
+        // The login is asked for before the revision.
+        {"executeCloudScript",
+         [&] {
+             return ZuPlayFab::executeCloudScript(client, "redeemReferral", "{}", CloudScriptRevisionOption::Specific,
+                                                  -1)
+                 .asAny();
+         }},
+    };
+    for (const auto& [name, call] : calls)
+        EXPECT_EQ(keyOf(call().exception()), "Exception_PlayFab_NotAuthenticated") << name;
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+
+    ASSERT_TRUE(await(accounts().initLogin()));
+    const Future<ExecutionResult> noRevision = ZuPlayFab::executeCloudScript(
+        accounts().activeClient(), "redeemReferral", "{}", CloudScriptRevisionOption::Specific, -1);
+    EXPECT_TRUE(ZuPlayFabException::hasCode(noRevision.exception(), BackendErrorCode::CloudScriptNotFound));
+    EXPECT_EQ(ZuPlayFabException(static_cast<BackendErrorCode>(4321)).key(), "Exception_PlayFab_4321");
+}
+
+TEST_F(BackendTest, AnUploadThatWasLeftPendingIsAbortedAndTheNewOneGoesThrough) {
+    ASSERT_TRUE(await(accounts().initLogin()));
+    ASSERT_FALSE(await(ZuPlayFab::getUploadDataURL(accounts().activeClient(), "GameData")).empty());
+
+    ASSERT_TRUE(await(accounts().uploadData(encodedSaveWith(100))));
+    EXPECT_EQ(soft0Of(await(accounts().downloadCurrentCloudData())), 100);
+    EXPECT_THAT(log.warnings(), testing::Contains("Aborting Data Upload"));
 }
 
 }  // namespace
