@@ -1,8 +1,10 @@
+#include "game/config/tables/ProductInfo.h"
 #include "game/flow/tutorial/TutorialStateID.h"
 #include "game/persistence/analytics/AnalyticsController.h"
 #include "game/persistence/analytics/WyDeltaDNA.h"
 #include "game/persistence/notifications/ZuNotificationManager.h"
 #include "game/world/progress/UserProfileController.h"
+#include "game/world/rewards/Reward.h"
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "platform/local/recording/RecordingServices.h"
 #include "platform/services/Service.h"
@@ -135,6 +137,36 @@ TEST_F(Analytics, EventsWithoutASessionAreDroppedAndTheSessionStopsOnceAndStarts
     WyDeltaDNA::instance().start({});
     frame();
     EXPECT_EQ(service->starts, 2) << "a stopped session starts again";
+}
+
+TEST_F(Analytics, APurchaseWithGemsListsWhatWasSpentAndEachRewardReceived) {
+    startSession();
+    configureSession();
+    const ProductInfo& chest = ProductInfoManager::instance().at("Chest_Rare");
+    const std::vector<RewardPtr> rewards{std::make_shared<CurrencyReward>(CurrencyType::Soft0, BigInteger(2500)),
+                                         std::make_shared<ChestReward>(ChestTier::Rare, 2)};
+    AnalyticsController::instance().SendHardCurrencyPurchase({&chest, rewards, 300});
+    const std::vector<RewardPtr> tooMuch{
+        std::make_shared<CurrencyReward>(CurrencyType::Soft0, BigInteger::pow(BigInteger(10), 30))};
+    AnalyticsController::instance().SendHardCurrencyPurchase({&chest, tooMuch, 300});
+    frame();
+
+    ASSERT_EQ(service->events.size(), 1u) << "an amount beyond 64 bits drops its event";
+    const AnalyticsEvent& bought = service->events[0];
+    EXPECT_EQ(service->parameter(0, "productId"), "Chest_Rare");
+    EXPECT_EQ(service->parameter(0, "isInitiator"), "True");
+    ASSERT_EQ(bought.spent.size(), 1u);
+    EXPECT_EQ(bought.spent[0].name, "Token");
+    EXPECT_EQ(bought.spent[0].type, "PREMIUM");
+    EXPECT_EQ(bought.spent[0].amount, 300);
+    ASSERT_EQ(bought.received.size(), 2u);
+    EXPECT_EQ(bought.received[0].kind, AnalyticsEvent::Product::Kind::VirtualCurrency);
+    EXPECT_EQ(bought.received[0].type, "PREMIUM");
+    EXPECT_EQ(bought.received[0].amount, 2500);
+    EXPECT_EQ(bought.received[1].kind, AnalyticsEvent::Product::Kind::Item);
+    EXPECT_EQ(bought.received[1].type, "Chest");
+    EXPECT_EQ(bought.received[1].amount, 2);
+    EXPECT_EQ(log.exceptions().size(), 1u);
 }
 
 TEST_F(Analytics, AnAbsenceGetsOneSetOfRemindersAndEachThatArrivesIsReportedOnce) {
