@@ -3,14 +3,17 @@
 #include "game/persistence/backend/SynchronizationService.h"
 #include "game/persistence/backend/ZuPlayFab.h"
 #include "game/persistence/backend/ZuPlayFabException.h"
+#include "game/persistence/login/PlatformController.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
 #include "platform/local/backend/LocalBackend.h"
 #include "platform/local/backend/PlayerFiles.h"
+#include "platform/local/social/LocalSocialLogin.h"
 #include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
+#include "zuengine/observable/core/Map.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
 
 #include <gmock/gmock.h>
@@ -233,6 +236,39 @@ TEST_F(BackendTest, AnUploadThatWasLeftPendingIsAbortedAndTheNewOneGoesThrough) 
     ASSERT_TRUE(await(accounts().uploadData(encodedSaveWith(100))));
     EXPECT_EQ(soft0Of(await(accounts().downloadCurrentCloudData())), 100);
     EXPECT_THAT(log.warnings(), testing::Contains("Aborting Data Upload"));
+}
+
+TEST_F(BackendTest, ASignInThatLeadsToNoOtherAccountLeavesNothingToMoveToAndCanBeLinkedHere) {
+    std::vector<LocalSocialLogin::NameCallback> prompts;
+    const auto social = std::make_shared<LocalSocialLogin>([&](auto answer) { prompts.push_back(std::move(answer)); });
+    Service<ISocialLogin>::install(social);
+    PlatformController& platforms = PlatformController::instance();
+    ASSERT_TRUE(await(accounts().initLogin()));
+    EXPECT_EQ(platforms.validPlatformLinkedMap()->Count(), 1);
+    EXPECT_EQ(keyOf(platforms.manualLogin(UserPlatform::GameCenter).exception()), "Exception_InvalidPlatform");
+
+    const auto signIn = accounts().LoginAndDownloadData(UserPlatform::FaceBook);
+    const auto again = platforms.manualLogin(UserPlatform::FaceBook);  // the same dialog
+    for (int frames = 0; prompts.empty() && frames < 10; ++frames)
+        frame();
+    ASSERT_EQ(prompts.size(), 1u);
+    prompts.front()("Wren");
+    EXPECT_EQ(await(signIn), nullptr) << "Wren has no account yet";
+    EXPECT_TRUE(again.isSuccess());
+    EXPECT_EQ(keyOf(accounts().OverwriteAccount().exception()), "Exception_InvalidOperation");
+    EXPECT_EQ(log.errors().back(), "Attempt To Overwrite Empty Client");
+
+    EXPECT_TRUE(await(accounts().WithdrawTempAccountAndForceLink(UserPlatform::FaceBook)));
+    EXPECT_TRUE(platforms.isPlatformLinked(UserPlatform::FaceBook));
+    EXPECT_EQ(await(accounts().LoginAndDownloadData(UserPlatform::FaceBook)), nullptr);
+    EXPECT_EQ(log.warnings().back(), "PlayFab Login With Same Account");
+    EXPECT_EQ(prompts.size(), 1u) << "still signed in";
+
+    platforms.updatePlatformLinked(UserPlatform::Apple, true);
+    EXPECT_EQ(log.warnings().back(), "updating platform status on invalid platform: Apple");
+    platforms.overwriteLinkedPlatform(UserPlatform::GooglePlayGames);
+    EXPECT_FALSE(platforms.isPlatformLinked(UserPlatform::FaceBook));
+    EXPECT_EQ(platforms.validPlatformLinkedMap()->Count(), 1);
 }
 
 }  // namespace
