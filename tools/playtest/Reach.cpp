@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace Playtest::Reach {
 namespace {
@@ -50,27 +52,57 @@ std::string describe(const ZuStage::ZuScope& scope) {
     return path;
 }
 
-void lookAt(const ZuStage::ZuScope& scope) {
+/// Routes are interned for the run, so a key's name is worked out once: it is most of the cost of a look.
+const std::string& named(ZuStage::RouteKey key) {
+    static auto& names = *new std::unordered_map<ZuStage::RouteKey, std::string>;
+    auto [at, added] = names.try_emplace(key);
+    if (added)
+        at->second = ZuStage::UIRouter::describe(key);
+    return at->second;
+}
+
+/// Numbered clones, "floor1" to "floor30", share one row: each run of digits in a name becomes '*'.
+std::string merged(const std::string& path) {
+    std::string out;
+    out.reserve(path.size());
+    for (const char c : path) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit)
+            out += c;
+        else if (out.empty() || out.back() != '*')
+            out += '*';
+    }
+    return out;
+}
+
+void lookAt(const ZuStage::ZuScope& scope, const std::string& screen) {
     using ZuStage::RouteKey;
     const std::vector<RouteKey> keys = scope.map()->Keys().toList();
     const std::vector<RouteKey> watched = scope.watchedKeys();
     const auto isWatched = [&](RouteKey key) { return std::ranges::find(watched, key) != watched.end(); };
     // A button's binder reads its callback at the click, and need not watch anything: it is there when a binder
     // beneath the scope speaks for the callback's element.
-    std::set<ZuStage::RouteCode> spoken;
-    for (ZuStage::WidgetBinder* binder : scope.sceneObject().getComponentsInChildren<ZuStage::WidgetBinder>(true))
-        if (binder->myScope)
-            spoken.insert(binder->myScope->getRoute());
-    const std::string screen = describe(scope);
+    // Walking the binders beneath is costly at every look, so it waits for a callback that needs it.
+    std::optional<std::set<ZuStage::RouteCode>> spoken;
+    const auto isSpoken = [&](ZuStage::RouteCode route) {
+        if (!spoken) {
+            spoken.emplace();
+            for (ZuStage::WidgetBinder* binder :
+                 scope.sceneObject().getComponentsInChildren<ZuStage::WidgetBinder>(true))
+                if (binder->myScope)
+                    spoken->insert(binder->myScope->getRoute());
+        }
+        return spoken->contains(route);
+    };
     for (const RouteKey key : keys) {
         const ZuStage::Value value = scope.getProperty(key);
-        const std::string name = ZuStage::UIRouter::describe(key);
+        const std::string& name = named(key);
         // An element given no action for a callback writes an empty value there: there is nothing to call, and so
         // nothing for a binder to speak for.
         if (value.empty() && name.ends_with("Callback"))
             continue;
         const bool isCallback = value.is<ZuStage::OnElementCallback>();
-        const bool bound = isWatched(key) || (isCallback && spoken.contains(key.routeCode));
+        const bool bound = isWatched(key) || (isCallback && isSpoken(key.routeCode));
         bool& seen = properties()[screen + '/' + name];
         seen = seen || bound;
     }
@@ -89,7 +121,16 @@ void look() {
         return;
     for (const ZuStage::ZuScope* scope : root->getComponentsInChildren<ZuStage::ZuScope>())
         if (scope->map())
-            lookAt(*scope);
+            lookAt(*scope, describe(*scope));
+    // The overlays of the world scene (floors, hosts, vehicles, enemies) hang under roots of their own; their rows
+    // begin with the root's name.
+    for (const Platform::SceneObject* world : Platform::SceneObject::roots()) {
+        if (world == root.get())
+            continue;
+        for (const ZuStage::ZuScope* scope : world->getComponentsInChildren<ZuStage::ZuScope>())
+            if (scope->map())
+                lookAt(*scope, merged(world->name() + '/' + describe(*scope)));
+    }
 }
 
 void write(const std::filesystem::path& file) {

@@ -10,8 +10,8 @@ namespace Playtest::Reach {
 /// From before the game starts, so that the first states are heard too.
 void listen();
 
-/// Notes the properties of every shown screen and row, and whether something in its template shows them. A button's
-/// callback counts as shown when its element has any property that is watched.
+/// Notes the properties of every shown screen and row, and of the world's overlays, and whether something in its
+/// template shows them. A button's callback counts as shown when its element has any property that is watched.
 void look();
 
 /// A line per registered state, per screen template that the game knows of and per property that was looked at:
