@@ -1,6 +1,7 @@
 #include "game/characters/gallery/GalleryController.h"
 
 #include "game/characters/inventory/InventoryController.h"
+#include "game/flow/battle/WorldAssets.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/notifiers/NotifyController.h"
 #include "game/persistence/save/ProfileData.h"
@@ -93,6 +94,8 @@ void GalleryController::initializeCollection() {
 void GalleryController::onAgentAdded(const AgentItem& agent) {
     collect(agent.id);
     openFirstTiers(agent.agentInfo().index);
+    // A failed load is logged by the pools, and the floor loads the model again when the agent is placed.
+    static_cast<void>(WorldAssets::preloadAgent(agent.agentInfo()));
 }
 
 // Talents

@@ -24,6 +24,7 @@
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/core/Seq.h"
 #include "zustage/services/assets/SpriteAtlasManager.h"
+#include "zustage/services/assets/bundles/AssetBundleLoader.h"
 #include "zustage/services/assets/pools/TemplatePoolManager.h"
 
 #include <set>
@@ -76,6 +77,12 @@ void addEnemies(Preloads& preloads, const WorldInfo& world) {
     preloads.add<EnemyDamageController>(enemy.damageTextPath, 10);
 }
 
+void addAgent(Preloads& preloads, const AgentInfo& agent, int floors) {
+    preloads.add<AgentController>(agent.modelPath, floors);
+    preloads.add<ProjectileController>(agent.projectilePath, floors);
+    preloads.add<SkeletonGraphicController>(agent.uiModelPath, 1);
+}
+
 void addAgents(Preloads& preloads, const WorldInfo& world) {
     const auto agents = InventoryController::instance().agentMap();
     SlotDictionary<std::string, int> floorsByKind;
@@ -88,12 +95,8 @@ void addAgents(Preloads& preloads, const WorldInfo& world) {
             Logging::logException(std::make_exception_ptr(
                 KeyNotFoundException("Agent id cannot be found: " + toText(floor->characterID))));
     }
-    for (const auto& [kind, floors] : floorsByKind) {
-        const AgentInfo& agent = AgentInfoManager::instance().at(kind);
-        preloads.add<AgentController>(agent.modelPath, floors);
-        preloads.add<ProjectileController>(agent.projectilePath, floors);
-        preloads.add<SkeletonGraphicController>(agent.uiModelPath, 1);
-    }
+    for (const auto& [kind, floors] : floorsByKind)
+        addAgent(preloads, AgentInfoManager::instance().at(kind), floors);
 }
 
 void addShared(Preloads& preloads) {
@@ -135,6 +138,16 @@ Future<> fillPools(const std::string& mapID) {
     for (const WorldInfo* world : firstWorlds())
         if (world->worldID != mapID)
             addWorld(preloads, *world);
+    return preloads.all();
+}
+
+Future<> preloadAgent(const AgentInfo& agent) {
+    // The rules also run without the game's content, as in the pacing benchmark, and then there is nothing to load.
+    if (!AssetBundleLoader::instance().initialized())
+        return Futures::success();
+    Preloads preloads;
+    preloads.makesCopies = false;
+    addAgent(preloads, agent, 0);
     return preloads.all();
 }
 

@@ -3,12 +3,16 @@
 #include "game/characters/skills/SkillModifiers.h"
 #include "game/config/tables/AccessoryInfo.h"
 #include "game/config/tables/GachaInfo.h"
+#include "game/flow/models/SkeletonGraphicController.h"
 #include "game/persistence/notifiers/NotifyController.h"
+#include "game/world/combat/AgentController.h"
+#include "game/world/combat/ProjectileController.h"
 #include "game/world/rewards/Reward.h"
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "game/world/stats/AdjustedLevelInfo.h"
 #include "tests/game/support/InventoryFixture.h"
 #include "zuengine/observable/containers/MutableMap.h"
+#include "zustage/services/assets/pools/TemplatePoolManager.h"
 
 namespace Kestin::Orvale {
 namespace {
@@ -228,6 +232,21 @@ TEST_F(Gallery, TheCollectionOutlivesItsAgents) {
     restart();
     EXPECT_THAT(gallery().collectionSet()->toList(), ElementsAre(agentRow(1).id));
     EXPECT_EQ(gallery().getTalentMap(1)->Count(), 4);
+}
+
+TEST_F(Gallery, ANewcomersFiguresAreLoadedBeforeItIsPlaced) {
+    openBundles();
+    const AgentInfo& row = agentRow(2);
+    hireAgent(2);
+    for (int frames = 0; frames < 50; ++frames)
+        frame();
+
+    // A pool that is there already answers at once; the first ask for one would have to load it.
+    auto& pools = TemplatePoolManager::instance();
+    EXPECT_TRUE(pools.preloadAsset<AgentController>(row.modelPath).isSuccess());
+    EXPECT_TRUE(pools.preloadAsset<ProjectileController>(row.projectilePath).isSuccess());
+    EXPECT_TRUE(pools.preloadAsset<SkeletonGraphicController>(row.uiModelPath).isSuccess());
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 TEST_F(Gallery, AFinishedTalentOpensItsNextTier) {

@@ -11,23 +11,17 @@
 #include "game/persistence/save/ProfileData.h"
 #include "game/world/combat/EnemyController.h"
 #include "game/world/combat/EnemyDamageController.h"
-#include "platform/assets/ShippedContent.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/Tables.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/assets/AssetManager.h"
-#include "zustage/services/assets/bundles/AssetBundleLoader.h"
-#include "zustage/services/assets/bundles/AssetManifestLoader.h"
 #include "zustage/services/assets/pools/TemplatePoolManager.h"
-#include "zustage/services/storage/WebStorage.h"
-#include "zustage/services/storage/cache/NonCacheStorage.h"
 #include "zustage/ui/core/panels/PanelAnimation.h"
 #include "zustage/ui/core/panels/UIRoot.h"
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <functional>
 #include <span>
 
@@ -57,23 +51,6 @@ protected:
         EXPECT_TRUE(playUntil([tower] { return tower.isCompleted(); }, 5));
         completed = BountyMissionController::instance().OnCompleteBountyMission().register_(
             [this](bool won) { results.push_back(won); });
-    }
-
-    /// The game's packed content, as the boot opens it.
-    static void openBundles() {
-        ShippedContent::open(Testing::shippedDirectory());
-        const std::string root = std::filesystem::absolute(Testing::shippedDirectory() / ShippedContent::bundleFolder);
-        const auto shipped = std::make_shared<WebStorage>(root);
-        const auto manifests = std::make_shared<WebAssetManifestLoader>();
-        const Future<> ready = manifests->initialize(shipped, "Android", root).tryMap([shipped, manifests] {
-            AssetBundleLoader& loader = AssetBundleLoader::instance();
-            loader.initLocalAssetManifest(*manifests);
-            loader.initialize({.serverBundleStorage = std::make_shared<NonCacheStorage>(1, 1),
-                               .localBundleStorage = shipped,
-                               .isRawBundle = true});
-        });
-        ASSERT_TRUE(playUntil([ready] { return ready.isCompleted(); }, 5));
-        ASSERT_TRUE(ready.isSuccess());
     }
 
     /// An easy bounty of eight sulks, each paying five gems and nothing else.

@@ -5,6 +5,7 @@
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "game/world/rewards/RewardDispatcher.h"
+#include "platform/assets/ShippedContent.h"
 #include "platform/device/Application.h"
 #include "platform/device/BackgroundWork.h"
 #include "platform/scene/FrameLoop.h"
@@ -13,9 +14,14 @@
 #include "zuengine/foundation/time/Clock.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
+#include "zustage/services/assets/bundles/AssetBundleLoader.h"
+#include "zustage/services/assets/bundles/AssetManifestLoader.h"
 #include "zustage/services/language/LocalizedException.h"
+#include "zustage/services/storage/WebStorage.h"
+#include "zustage/services/storage/cache/NonCacheStorage.h"
 
 #include <atomic>
+#include <filesystem>
 
 namespace Kestin::Orvale {
 namespace {
@@ -149,6 +155,24 @@ void GameFixture::restart() {
 
 void GameFixture::goTo(GameState state) {
     GameStateMachine::instance().goToState(state);
+}
+
+void GameFixture::openBundles() {
+    Platform::ShippedContent::open(Testing::shippedDirectory());
+    const std::string root =
+        std::filesystem::absolute(Testing::shippedDirectory() / Platform::ShippedContent::bundleFolder);
+    const auto shipped = std::make_shared<WebStorage>(root);
+    const auto manifests = std::make_shared<WebAssetManifestLoader>();
+    const Future<> ready = manifests->initialize(shipped, "Android", root).tryMap([shipped, manifests] {
+        AssetBundleLoader& loader = AssetBundleLoader::instance();
+        loader.initLocalAssetManifest(*manifests);
+        loader.initialize({.serverBundleStorage = std::make_shared<NonCacheStorage>(1, 1),
+                           .localBundleStorage = shipped,
+                           .isRawBundle = true});
+    });
+    for (int frames = 0; frames < 100 && !ready.isCompleted(); ++frames)
+        frame();
+    ASSERT_TRUE(ready.isSuccess());
 }
 
 std::string GameFixture::keyOf(const std::exception_ptr& failure) {

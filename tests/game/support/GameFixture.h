@@ -64,6 +64,9 @@ protected:
     static void restart();
     static void goTo(GameState state);
 
+    /// The game's packed content, as the boot opens it, so that templates can be loaded.
+    static void openBundles();
+
     /// The text key of a LocalizedException, the message of any other failure, or "" for none.
     static std::string keyOf(const std::exception_ptr& failure);
 
