@@ -47,6 +47,20 @@ TEST_F(StatefulBinders, EachStatePicksItsLookOrTheFallback) {
     }
 }
 
+TEST_F(StatefulBinders, AStateThatShowsNothingGivesUpItsRoomInARowWhenAskedTo) {
+    bind(R"(<node name='row' size='300 50'><HorizontalLayoutGroup spacing='10' childAlignment='MiddleCenter'/>
+              <node name='fixed' size='100 50'/>
+              <node name='collapsing' size='100 50'><WidgetStatefulBinder collapsesWhenEmpty='true'/>
+                <node name='on'/></node>
+              <node name='keeping' size='40 50'><WidgetStatefulBinder/><node name='on'/></node></node>)");
+    const std::tuple<const char*, float> cases[] = {{"on", 20}, {"off", 75}, {"on", 20}};
+    for (const auto& [state, fixedLeft] : cases) {
+        set("state", state);
+        frame();
+        EXPECT_EQ(placeOf("fixed").x, fixedLeft) << state;
+    }
+}
+
 TEST_F(StatefulBinders, ALoadCountsOnlyWhileItsStateLasts) {
     bind(R"(<node name='icon'><Image/><WidgetStatefulImageRefBinder fallback='cloud'><spriteRefs>
               <item stateName='day' path='sun'/><item stateName='night' path='moon'/><item stateName='lost' path='x'/>

@@ -1,6 +1,7 @@
 #include "zustage/ui/binders/stateful/WidgetStatefulBinder.h"
 
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/canvas/layout/LayoutElement.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 
@@ -19,9 +20,19 @@ WidgetStatefulBinder::StateDict WidgetStatefulBinder::generateStateDict() {
 }
 
 void WidgetStatefulBinder::doChangeState(const std::string& state) {
-    for (const Entry& entry : getStateDict())
-        if (entry.value)
-            entry.value->setActive(entry.serves(state));
+    bool anyShown = false;
+    for (const Entry& entry : getStateDict()) {
+        if (!entry.value)
+            continue;
+        entry.value->setActive(entry.serves(state));
+        anyShown = anyShown || entry.serves(state);
+    }
+    if (!collapsesWhenEmpty)
+        return;
+    auto* element = sceneObject().getComponent<LayoutElement>();
+    if (!element)
+        element = &sceneObject().addComponent<LayoutElement>();
+    element->setIgnoreLayout(!anyShown);
 }
 
 void WidgetDelayStatefulBinder::doChangeState(const std::string& state) {

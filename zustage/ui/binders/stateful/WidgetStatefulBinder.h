@@ -4,11 +4,17 @@
 
 namespace ZuStage {
 
-/// Shows those of its children whose names list the state, and hides the others.
+/// Shows those of its children whose names list the state, and hides the others. With `collapsesWhenEmpty`, a state
+/// that shows none of them also takes the object out of its parent's layout, so that a row closes up around it.
 class WidgetStatefulBinder : public WidgetStatefulBase<Platform::Handle<Platform::SceneObject>> {
 protected:
     StateDict generateStateDict() override;
     void doChangeState(const std::string& state) override;
+
+private:
+    bool collapsesWhenEmpty = false;
+
+    DESCRIBE_FIELDS(WidgetStatefulBinder, (WidgetBinder), collapsesWhenEmpty)
 };
 
 /// Shows the first state at once, and a later one when no other has followed it for `delay` seconds.
@@ -26,7 +32,7 @@ private:
     bool queued = false;
     float timer = 0;
 
-    DESCRIBE_FIELDS(WidgetDelayStatefulBinder, (WidgetBinder), delay, useUnscaledTime)
+    DESCRIBE_FIELDS(WidgetDelayStatefulBinder, (WidgetStatefulBinder), delay, useUnscaledTime)
 };
 
 }  // namespace ZuStage
