@@ -3,6 +3,7 @@
 #include "platform/services/Service.h"
 #include "platform/services/ads/IAdMediation.h"
 #include "tests/game/support/GameFixture.h"
+#include "zuengine/concurrent/Futures.h"
 
 #include <gmock/gmock.h>
 
@@ -117,6 +118,36 @@ TEST_F(Ads, EveryoneWaitingForAnAdIsToldByTheNextLoad) {
     frame();
     EXPECT_TRUE(first.isSuccess() && second.isSuccess());
     EXPECT_TRUE(ads->getRewardedAdLoadingProgress().isSuccess()) << "an ad is ready";
+}
+
+TEST_F(Ads, TrackingConsentIsAnsweredAtOnceAndASystemRequestIsShared) {
+    int hooks = 0;
+    ZuMobileUtil::instance().setAppTrackingPreRequestAction([&] {
+        ++hooks;
+        return Futures::sTrue();
+    });
+    const Future<ConsentState> consent = ZuMobileUtil::instance().requestAppTrackingConsent();
+    ASSERT_TRUE(consent.isSuccess());
+    EXPECT_EQ(consent.value(), ConsentState::NotApplicable);
+    EXPECT_EQ(hooks, 0) << "this platform has no prompt";
+
+    using enum ZuAppTracking::ATTrackingManagerAuthorizationStatus;
+    const Future<ConsentState> first = ZuAppTracking::requestAuthorization();
+    const Future<ConsentState> second = ZuAppTracking::requestAuthorization();
+    ZuAppTracking::onRequestCompleted(ATTrackingManagerAuthorizationStatusDenied);
+    frame();
+    EXPECT_EQ(first.value(), ConsentState::NoConsent);
+    EXPECT_EQ(second.value(), ConsentState::NoConsent);
+
+    const std::pair<ZuAppTracking::ATTrackingManagerAuthorizationStatus, ConsentState> statuses[]{
+        {ATTrackingManagerAuthorizationStatusNotDetermined, ConsentState::Unknown},
+        {ATTrackingManagerAuthorizationStatusRestricted, ConsentState::NotApplicable},
+        {ATTrackingManagerAuthorizationStatusAuthorized, ConsentState::HasConsent},
+    };
+    for (const auto& [status, state] : statuses)
+        EXPECT_EQ(ZuAppTracking::getConsentState(status), state);
+    EXPECT_THROW(ZuAppTracking::getConsentState(static_cast<ZuAppTracking::ATTrackingManagerAuthorizationStatus>(4)),
+                 ArgumentOutOfRangeException);
 }
 
 }  // namespace
