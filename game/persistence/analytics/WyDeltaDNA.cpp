@@ -149,27 +149,32 @@ bool WyDeltaDNA::checkInitAndStarted() const {
     return initialized && startFuture;
 }
 
-void WyDeltaDNA::send(std::function<AnalyticsEvent()> build, std::vector<std::string> logged) {
+WyDeltaDNA::Describe WyDeltaDNA::naming(std::vector<std::string> keys) {
+    return [keys = std::move(keys)](const AnalyticsEvent& event) {
+        std::string line = "eventName=" + event.name;
+        for (const auto& [key, value] : event.parameters)
+            if (std::ranges::count(keys, key) > 0)
+                line += ", " + key + "=" + toText(value);
+        return line;
+    };
+}
+
+void WyDeltaDNA::send(std::function<AnalyticsEvent()> build, Describe describe) {
     if (!checkInitAndStarted())
         return;
-    startFuture.onSuccess([this, build = std::move(build), logged = std::move(logged)] {
+    startFuture.onSuccess([this, build = std::move(build), describe = std::move(describe)] {
         try {
-            record(build(), logged);
+            record(build(), describe);
         } catch (const Exception&) {
             Logging::logException(std::current_exception());
         }
     });
 }
 
-void WyDeltaDNA::record(const AnalyticsEvent& event, const std::vector<std::string>& logged) const {
+void WyDeltaDNA::record(const AnalyticsEvent& event, const Describe& describe) const {
     service().record(event);
-    if (!isDebug)
-        return;
-    std::string line = "[DeltaDNA]Event recorded: eventName=" + event.name;
-    for (const auto& [key, value] : event.parameters)
-        if (std::ranges::count(logged, key) > 0)
-            line += ", " + key + "=" + toText(value);
-    Logging::log(line);
+    if (isDebug)
+        Logging::log("[DeltaDNA]Event recorded: " + describe(event));
 }
 
 int WyDeltaDNA::getUserLevel() {
@@ -181,7 +186,7 @@ int WyDeltaDNA::getVideosWatched() {
 }
 
 void WyDeltaDNA::sendNewPlayerEvent() {
-    send([] { return createCustomGameEvent("newPlayer"); });
+    send([] { return createCustomGameEvent("newPlayer"); }, [](const AnalyticsEvent&) { return "newPlayer="; });
 }
 
 void WyDeltaDNA::sendMainTutorialEvent(const WyAnalyticsMainTutorialEventParam& param) {
@@ -191,12 +196,12 @@ void WyDeltaDNA::sendMainTutorialEvent(const WyAnalyticsMainTutorialEventParam& 
             .add("tutorialStepNumber", id < 1 ? 0 : id + 1)
             .add("appVersion", Application::version());
     };
-    send(build, {"tutorialStepName", "tutorialStepNumber"});
+    send(build, naming({"tutorialStepName", "tutorialStepNumber"}));
 }
 
 void WyDeltaDNA::sendGameStateEvent(const WyAnalyticsGameStateEventParam& param) {
     send([param] { return createCustomGameEvent(param.stateGroupName).add("gameState", toText(param.gameState)); },
-         {"gameState"});
+         naming({"gameState"}));
 }
 
 void WyDeltaDNA::sendFloorUnlockedEvent(const WyAnalyticsFloorUnlockedEventParam& param) {
@@ -206,7 +211,7 @@ void WyDeltaDNA::sendFloorUnlockedEvent(const WyAnalyticsFloorUnlockedEventParam
             .add("map", place.key)
             .add("unlockedFloor", formatText("{0}-{1}", place.key, place.value));
     };
-    send(build, {"unlockedFloor"});
+    send(build, naming({"unlockedFloor"}));
 }
 
 void WyDeltaDNA::sendNotificationOpenedEvent(const AndroidNotificationOpenedEventParam& param) {
@@ -226,7 +231,7 @@ void WyDeltaDNA::sendNotificationServiceEvent(const AndroidNotificationServiceEv
 
 void WyDeltaDNA::sendWatchAdvertisementEvent(const std::string& advertisementId) {
     send([=] { return createCustomGameEvent("videoWatchComplete", false).add("videoSpot", advertisementId); },
-         {"videoSpot"});
+         naming({"videoSpot"}));
 }
 
 void WyDeltaDNA::sendStartArenaBattleEvent() {
@@ -235,7 +240,7 @@ void WyDeltaDNA::sendStartArenaBattleEvent() {
 
 void WyDeltaDNA::sendCompleteArenaBattleEvent(bool isWin) {
     send([=] { return createCustomGameEvent("battleComplete", false).add("battleResult", isWin ? "win" : "defeat"); },
-         {"battleResult"});
+         naming({"battleResult"}));
 }
 
 void WyDeltaDNA::sendIapEvent(const WyAnalyticsIapEventParam& param) {
@@ -254,12 +259,15 @@ void WyDeltaDNA::sendVirtualCurrencyShopBuyEvent(const WyAnalyticsVirtualCurrenc
         const Product price{Product::Kind::VirtualCurrency, toText(product.getCost()->type()), "PREMIUM", param.amount};
         return createTransaction(product, product.productId, price, param.rewards);
     };
-    send(build, {"productId"});
+    send(build, [](const AnalyticsEvent& event) {
+        const Product& price = event.spent.front();
+        return naming({"productId"})(event) + formatText(", currency={0}, price={1}", price.name, price.amount);
+    });
 }
 
 void WyDeltaDNA::sendSoftCurrencyShopBuyEvent(const WyAnalyticsVirtualCurrencyBuyEventParam& param) {
     for (int unit = 0; unit < param.amount; ++unit)
-        record(createCustomGameEvent("buyCoin", false).add("coinPackId", 1), {"coinPackId"});
+        record(createCustomGameEvent("buyCoin", false).add("coinPackId", 1), naming({"coinPackId"}));
 }
 
 }  // namespace Kestin::Orvale

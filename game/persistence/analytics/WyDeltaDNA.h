@@ -50,9 +50,13 @@ private:
     Future<bool> terminate();
     bool checkInitAndStarted() const;
 
-    /// In debug mode the parameters named in `logged` go into the log too.
-    void send(std::function<AnalyticsEvent()> build, std::vector<std::string> logged = {});
-    void record(const AnalyticsEvent& event, const std::vector<std::string>& logged) const;
+    /// What the debug log says of an event once it is recorded.
+    using Describe = std::function<std::string(const AnalyticsEvent&)>;
+    /// Its name and the parameters of these keys.
+    static Describe naming(std::vector<std::string> keys = {});
+
+    void send(std::function<AnalyticsEvent()> build, Describe describe = naming());
+    void record(const AnalyticsEvent& event, const Describe& describe) const;
 
     bool isDebug = false;
     bool initialized = false;

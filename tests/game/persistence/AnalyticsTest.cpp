@@ -65,8 +65,8 @@ protected:
     Analytics() { Service<IAnalytics>::install(service); }
 
     /// As the game starts it, up to the moment the service has configured the session.
-    void startSession() {
-        WyDeltaDNA::instance().initialize(false);
+    void startSession(bool debug = false) {
+        WyDeltaDNA::instance().initialize(debug);
         WyDeltaDNA::instance().start({});
         frame();
         ASSERT_TRUE(service->configured);
@@ -140,7 +140,7 @@ TEST_F(Analytics, EventsWithoutASessionAreDroppedAndTheSessionStopsOnceAndStarts
 }
 
 TEST_F(Analytics, APurchaseWithGemsListsWhatWasSpentAndEachRewardReceived) {
-    startSession();
+    startSession(true);
     configureSession();
     const ProductInfo& chest = ProductInfoManager::instance().at("Chest_Rare");
     const std::vector<RewardPtr> rewards{std::make_shared<CurrencyReward>(CurrencyType::Soft0, BigInteger(2500)),
@@ -167,6 +167,8 @@ TEST_F(Analytics, APurchaseWithGemsListsWhatWasSpentAndEachRewardReceived) {
     EXPECT_EQ(bought.received[1].type, "Chest");
     EXPECT_EQ(bought.received[1].amount, 2);
     EXPECT_EQ(log.exceptions().size(), 1u);
+    EXPECT_THAT(log.messages(), testing::Contains("[DeltaDNA]Event recorded: eventName=transaction, "
+                                                  "productId=Chest_Rare, currency=Token, price=300"));
 }
 
 TEST_F(Analytics, AnAbsenceGetsOneSetOfRemindersAndEachThatArrivesIsReportedOnce) {
