@@ -135,7 +135,8 @@ OptionUIPanel::OptionUIPanel() {
     onLanguageChangeReg = LanguageManager::instance().registerOnLanguageChange(
         [showLanguageName](const ZuLanguage&) { showLanguageName(); });
 
-    setProperty("userId", std::string());
+    // The device may have logged in before the options were first opened.
+    state.setProperty("userId", PlayFabController::instance().accountID());
     for (const auto& [key, value] : *options().prefercences())
         onUpdatedPlayerPrefs(key, value);
     state.setCurrentState(UIState::Option);
@@ -223,7 +224,7 @@ void OptionUIPanel::onPlatformLinkedChanged(bool linked) {
 void OptionUIPanel::onLogin(const std::string& accountID) {
     loadFromCloudButton.setIsSelected(true);
     saveToCloudButton.setIsSelected(true);
-    setProperty("userId", accountID);
+    state.setProperty("userId", accountID);
 }
 
 void OptionUIPanel::toggleNotifications() {
