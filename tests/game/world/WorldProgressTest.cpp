@@ -2,10 +2,13 @@
 #include "game/config/tables/WorldInfo.h"
 #include "game/flow/tutorial/TutorialID.h"
 #include "game/persistence/save/ProfileData.h"
+#include "game/progression/boosts/BoostController.h"
+#include "game/world/costs/Cost.h"
 #include "game/world/progress/WorldRecords.h"
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "game/world/stats/AdjustedLevelInfo.h"
 #include "tests/game/support/InventoryFixture.h"
+#include "tests/game/support/ScriptedAds.h"
 #include "zuengine/observable/core/Map.h"
 
 namespace Kestin::Orvale {
@@ -23,6 +26,17 @@ protected:
     }
 
     static FloorRecordPtr floor(int row) { return worlds().getFloorRecord("1", row); }
+    static ElevatorRecordPtr elevator() { return worlds().getElevatorRecord("1"); }
+    /// A floor of the first world with a rock whose timer has been running since now.
+    static void startTimer(int row, TimeSpan duration) {
+        floor(row);
+        worlds().updateFloorRecord("1", row, [&](FloorRecord& record) {
+            record.status = FloorStatus::Blocked;
+            record.skipped = false;
+            record.startUnblockTime = now();
+            record.unblockDuration = duration;
+        });
+    }
     static void grantMoney(const CostPtr& cost) {
         grant("Currency(Soft0," + cost->as<CurrencyCost>()->amount.toString() + ")");
     }
@@ -116,6 +130,130 @@ TEST_F(WorldProgress, IdleCashIsCollectedOnceAtTheAskedMultiple) {
     EXPECT_EQ(worlds().getWorldRecord("1")->lastIdleCashUpdate, now());
     ASSERT_EQ(keyOf(worlds().collectIdleCash("1", 2).exception()), "");
     EXPECT_EQ(money(), 10);
+}
+
+TEST_F(WorldProgress, AnAdTakesHalfAnHourOffARockAndTokensClearItAtOnce) {
+    const auto ads = ScriptedAds::install();
+    startTimer(2, TimeSpan::fromMinutes(50));
+    ads->answer = Futures::sFalse();
+    EXPECT_FALSE(worlds().speedUpUnblockWithAd("1", 2).value());
+    EXPECT_EQ(floor(2)->unblockDuration, TimeSpan::fromMinutes(50));
+
+    ads->answer = Futures::sTrue();
+    EXPECT_TRUE(worlds().speedUpUnblockWithAd("1", 2).value());
+    EXPECT_EQ(floor(2)->unblockDuration, TimeSpan::fromMinutes(20));
+    EXPECT_FALSE(floor(2)->isUnblocked());
+    EXPECT_TRUE(worlds().speedUpUnblockWithAd("1", 2).value());
+    EXPECT_EQ(floor(2)->unblockDuration, TimeSpan::fromMinutes(-10));
+    EXPECT_TRUE(floor(2)->isUnblocked());
+    EXPECT_EQ(ads->placements, std::vector<std::string>(3, "UnlockFloor"));
+
+    startTimer(3, TimeSpan::fromHours(2));
+    const auto price = std::make_shared<TokenCost>(TokenType::HardCurrency, 3);
+    EXPECT_NE(keyOf(worlds().skipUnblockWithToken("1", 3, price).exception()), "");
+    EXPECT_FALSE(floor(3)->isUnblocked());
+    grant("Token(HardCurrency,3)");
+    ASSERT_EQ(keyOf(worlds().skipUnblockWithToken("1", 3, price).exception()), "");
+    EXPECT_TRUE(floor(3)->isUnblocked());
+    EXPECT_EQ(floor(3)->skipped, true);
+    EXPECT_EQ(keyOf(worlds().skipUnblockWithToken("1", 3, price).exception()), "Exception_InvalidOperation");
+    EXPECT_EQ(keyOf(worlds().speedUpUnblockWithAd("1", 3).exception()), "Exception_InvalidOperation");
+    EXPECT_EQ(failureOf(worlds().startUnblockFloor("1", 3)), "Exception_InvalidOperation");
+    EXPECT_EQ(failureOf(worlds().completeUnblockFloor("1", 3)), "");
+    EXPECT_EQ(floor(3)->status, FloorStatus::Locked);
+}
+
+TEST_F(WorldProgress, MoneyIsBookedAtEveryStepFromTheFloorToTheBank) {
+    worlds().getWorldRecord("1");
+    floor(1);
+    elevator();
+    int elevatorUpdates = 0;
+    const Registration watch = worlds().elevatorRecordMap()->monitorUpdateOnly(
+        "1", [&](const ElevatorRecordPtr&, const ElevatorRecordPtr&) { ++elevatorUpdates; });
+    worlds().elevatorArriveFloor("1", 3);
+    worlds().elevatorArriveFloor("1", 3);
+    EXPECT_EQ(elevatorUpdates, 1);
+    EXPECT_EQ(elevator()->elevatorCurrentFloor, 3);
+
+    // Taking more than the pile holds empties it, and the cabin still gets what was taken.
+    worlds().floorGenerateMoney("1", 1, 30);
+    worlds().elevatorStartLoadingFloorMoney("1", 1);
+    EXPECT_TRUE(floor(1)->loadingMoney);
+    worlds().elevatorLoadedFloorMoney("1", 1, 50);
+    EXPECT_EQ(floor(1)->currentMoney, 0);
+    EXPECT_FALSE(floor(1)->loadingMoney);
+    EXPECT_THAT(log.errors(), testing::ElementsAre("Invalid Floor Record Update: Floor Current Money < 0"));
+    worlds().floorGenerateMoney("1", 1, 50);
+    worlds().elevatorLoadedFloorMoney("1", 1, 50);
+    worlds().elevatorOffloadedMoney("1", 100);
+    EXPECT_EQ(elevator()->elevatorCurrentMoney, 0);
+    EXPECT_EQ(elevator()->warehouseCurrentMoney, 100);
+
+    worlds().transporterStartLoadMoney("1", 20);
+    EXPECT_EQ(elevator()->warehouseMoneyHold, 20);
+    worlds().transporterEndLoadMoney("1", 20);
+    EXPECT_EQ(elevator()->warehouseCurrentMoney, 80);
+    EXPECT_EQ(elevator()->warehouseMoneyHold, 0);
+    EXPECT_EQ(elevator()->warehouseMoneyTransporting, 20);
+
+    // What is on its way is saved as warehouse money, and the live record keeps it on its way.
+    const ProfileData saved = profile();
+    ASSERT_EQ(saved.Elevators.size(), 1u);
+    EXPECT_EQ(saved.Elevators.front()->warehouseCurrentMoney, 100);
+    EXPECT_EQ(elevator()->warehouseCurrentMoney, 80);
+    EXPECT_EQ(elevator()->warehouseMoneyTransporting, 20);
+
+    BoostController::instance().activateBoost(3, 600, BoostType::Normal);
+    worlds().transportedOffLoadedMoney("1", 20);
+    EXPECT_EQ(money(), 60);
+    EXPECT_EQ(elevator()->warehouseMoneyTransporting, 0);
+    EXPECT_THAT(log.errors(), testing::SizeIs(1));
+}
+
+TEST_F(WorldProgress, APrestigeClearsTheWorldsItNamesAndEntersTheFirst) {
+    for (const std::string id : {"1", "2", "3"}) {
+        worlds().getWorldRecord(id);
+        worlds().getBankRecord(id);
+        worlds().getElevatorRecord(id);
+        worlds().getFloorRecord(id, 1);
+        worlds().getFloorRecord(id, 2);
+    }
+    EXPECT_THROW(worlds().clearWorlds({}), Exception);
+    EXPECT_EQ(worlds().floorRecordMap()->Count(), 6);
+
+    worlds().clearWorlds({"3", "2"});
+    EXPECT_EQ(worlds().mapID(), "3");
+    EXPECT_THAT(worlds().worldRecordMap()->Keys().toList(), testing::ElementsAre("1"));
+    EXPECT_THAT(worlds().bankRecordMap()->Keys().toList(), testing::ElementsAre("1"));
+    EXPECT_THAT(worlds().elevatorRecordMap()->Keys().toList(), testing::ElementsAre("1"));
+    EXPECT_THAT(worlds().floorRecordMap()->Keys().toList(),
+                testing::UnorderedElementsAre(StringIntPair("1", 1), StringIntPair("1", 2)));
+    EXPECT_EQ(worlds().getBankRecord("2")->level, 1);
+}
+
+TEST_F(WorldProgress, AnAdCollectsTheSavingsOfEveryOtherOpenWorld) {
+    const auto ads = ScriptedAds::install();
+    grant("Currency(Soft0,1e300)");
+    ASSERT_EQ(keyOf(worlds().unlockWorld("2").exception()), "");
+    ASSERT_FALSE(worlds().getWorldRecord("3")->unlocked);
+    for (const std::string id : {"1", "2", "3"}) {
+        worlds().getWorldRecord(id);
+        worlds().gainWorldIdleCash(id, 5);
+    }
+    const CurrencyType secondCurrency = worlds().getWorldRecord("2")->currencyType();
+    const BigInteger before = inventory().getCurrency(secondCurrency);
+
+    ads->answer = Futures::sFalse();
+    EXPECT_FALSE(worlds().collectAllWorldIdleCashWithAd("1", 2).value());
+    EXPECT_EQ(worlds().getWorldRecord("2")->savedIdleCash, 5);
+
+    ads->answer = Futures::sTrue();
+    EXPECT_TRUE(worlds().collectAllWorldIdleCashWithAd("1", 2).value());
+    EXPECT_EQ(ads->placements, std::vector<std::string>(2, "WorldMapDoubleIdleCash"));
+    EXPECT_EQ(inventory().getCurrency(secondCurrency) - before, 10);
+    EXPECT_EQ(worlds().getWorldRecord("2")->savedIdleCash, 0);
+    EXPECT_EQ(worlds().getWorldRecord("1")->savedIdleCash, 5);
+    EXPECT_EQ(worlds().getWorldRecord("3")->savedIdleCash, 5);
 }
 
 }  // namespace
