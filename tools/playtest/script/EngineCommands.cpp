@@ -91,6 +91,14 @@ void expectText(Playthrough&, Arguments& line) {
                                           : fmt::format("it reads \"{}\"", fmt::join(found, "\", \"")));
 }
 
+void expectWhole(Playthrough&, Arguments& line) {
+    std::vector<std::string> cut;
+    for (const SceneObject* object : Sight::requireShownAt(line.word()))
+        std::ranges::move(Sight::cutTextsOf(*object), std::back_inserter(cut));
+    if (!cut.empty())
+        throw ScriptFailure(fmt::format("cut short: {}", fmt::join(cut, ", ")));
+}
+
 void expectError(Playthrough& play, Arguments& line) {
     if (!play.excuseErrors(line.text()))
         throw ScriptFailure("no such error was logged");
@@ -145,6 +153,8 @@ const Command commands[] = {
     {"expect hidden", "PATH", "nothing at that path is", expectHidden},
     {"expect covered", "PATH", "it is shown, but a tap on it would go to something else", expectCovered},
     {"expect text", "PATH TEXT", "a text on or beneath it reads exactly so, less its tags", expectText},
+    {"expect whole", "PATH", "every text on or beneath it fits its box, with no \"…\" and nothing spilling out",
+     expectWhole},
     {"expect error", "TEXT", "the last line that acted logged an error which contains it", expectError},
     {"expect draw calls", "COUNT", "the frame takes at most that many", expectDrawCalls},
     {"allow error", "TEXT", "tolerates errors that contain it, from here on",

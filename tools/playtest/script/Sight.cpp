@@ -76,6 +76,19 @@ const Label* enabledLabelOf(const SceneObject& object) {
     return label && dynamic_cast<const Component&>(*label).enabled() ? label : nullptr;
 }
 
+/// The ellipsis is the one placement that stands for no character.
+bool isCut(const Label& label) {
+    constexpr float tolerance = 0.5f;
+    const TextLayout& layout = label.layout();
+    const Vector2 box(label.textArea().width, label.textArea().height);
+    // Laid out from the box's top left corner, y up.
+    const bool spills = glm::any(glm::lessThan(layout.bounds.min(), Vector2(0, -box.y) - tolerance)) ||
+                        glm::any(glm::greaterThan(layout.bounds.max(), Vector2(box.x, 0) + tolerance));
+    return spills || std::ranges::any_of(layout.placements, [](const TextLayout::Placement& placement) {
+               return placement.cluster.characterCount == 0 && placement.cluster.glyphCount > 0;
+           });
+}
+
 }  // namespace
 
 bool hasPath(const SceneObject& object, std::string_view path) {
@@ -122,6 +135,15 @@ std::vector<std::string> textsOf(const SceneObject& object) {
             texts.push_back(label->plainText());
     }
     return texts;
+}
+
+std::vector<std::string> cutTextsOf(const SceneObject& object) {
+    std::vector<std::string> cut;
+    for (const SceneObject* part : object.subtree(false)) {
+        if (const Label* label = enabledLabelOf(*part); label && isShown(*part) && isCut(*label))
+            cut.push_back(fmt::format("{} \"{}\"", part->path(), label->plainText()));
+    }
+    return cut;
 }
 
 std::vector<std::string> missingTexts() {

@@ -23,6 +23,10 @@ std::vector<Platform::SceneObject*> requireShownAt(std::string_view path);
 /// The shown texts on and beneath the object, without their tags.
 std::vector<std::string> textsOf(const Platform::SceneObject& object);
 
+/// The shown texts on and beneath the object that do not fit their boxes: ended in "…" or spilling out. "path \"text\""
+/// each.
+std::vector<std::string> cutTextsOf(const Platform::SceneObject& object);
+
 /// The shown texts that stand for a text key that was missing, as "ERR: KEY" does: "path \"text\"" each.
 std::vector<std::string> missingTexts();
 
