@@ -13,7 +13,7 @@ REGISTER_DATA_ASSET(FontMaterial);
 const FontFace* FontFile::face() const {
     if (!opened) {
         try {
-            opened = &FontFace::open(path, index);
+            opened = &FontFace::open(path, index, {scale, embolden});
         } catch (const ZuEngine::IOException& failure) {
             opened = nullptr;
             EngineLog::logError(failure.message());
@@ -30,6 +30,8 @@ const FontAsset& FontAsset::standard() {
     constexpr int simplifiedChinese = 2;
     static const auto& font = *new FontAsset({
         {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
+        // Rounded Cyrillic, drawn lighter and larger than the face above: shrunk and thickened to stand level with it.
+        {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0, 0.92f, 0.04f},
         {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"},
         {"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf"},
         {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"},

@@ -18,13 +18,16 @@ class FontFace;
 struct FontFile {
     std::string path;
     int index = 0;  // within a collection
+    // For a face that fills in letters beside another: see FaceFitting.
+    float scale = 1;
+    float embolden = 0;
 
     /// Opens the file when first asked. If it is broken, logs an error that names it, once, and gives null.
     const FontFace* face() const;
 
     mutable std::optional<const FontFace*> opened;
 
-    DESCRIBE_FIELDS(FontFile, (), path, index)
+    DESCRIBE_FIELDS(FontFile, (), path, index, scale, embolden)
 };
 
 /// A typeface for texts. A character comes from the first file that has it: of the font's own files, then those of its

@@ -7,6 +7,7 @@
 #include <hb.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <algorithm>
@@ -69,17 +70,19 @@ struct FontFace::Handles {
     }
 };
 
-const FontFace& FontFace::open(const std::filesystem::path& file, int index) {
-    static auto& faces = *new std::map<std::pair<std::filesystem::path, int>, std::unique_ptr<FontFace>>;
-    auto& face = faces[{file, index}];
+const FontFace& FontFace::open(const std::filesystem::path& file, int index, FaceFitting fitting) {
+    static auto& faces = *new std::map<std::tuple<std::filesystem::path, int, FaceFitting>, std::unique_ptr<FontFace>>;
+    auto& face = faces[{file, index, fitting}];
     if (!face)
-        face.reset(new FontFace(file, index));
+        face.reset(new FontFace(file, index, fitting));
     return *face;
 }
 
-FontFace::FontFace(const std::filesystem::path& file, int index) : handles(std::make_unique<Handles>()) {
-    if (index < 0 || FT_New_Face(freeType(), file.c_str(), index, &handles->face) != 0 ||
-        !FT_IS_SCALABLE(handles->face) || !FT_IS_SFNT(handles->face))
+FontFace::FontFace(const std::filesystem::path& file, int index, FaceFitting fitting)
+    : fitting(fitting), handles(std::make_unique<Handles>()) {
+    if (index < 0 || !(fitting.scale > 0) || !(fitting.embolden >= 0) ||
+        FT_New_Face(freeType(), file.c_str(), index, &handles->face) != 0 || !FT_IS_SCALABLE(handles->face) ||
+        !FT_IS_SFNT(handles->face))
         throw ZuEngine::IOException(fmt::format("The font file {} is missing or damaged.", file.string()));
 
     hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
@@ -97,7 +100,8 @@ std::uint32_t FontFace::glyphOf(char32_t character) const {
 }
 
 float FontFace::advanceOf(std::uint32_t glyph) const {
-    return static_cast<float>(hb_font_get_glyph_h_advance(handles->shaper, glyph)) * emsPerUnit();
+    const hb_position_t advance = hb_font_get_glyph_h_advance(handles->shaper, glyph);
+    return static_cast<float>(advance) * emsPerUnit() + (advance != 0 ? fitting.embolden : 0);
 }
 
 float FontFace::ascent() const {
@@ -113,16 +117,21 @@ hb_font_t* FontFace::shaper() const {
 }
 
 float FontFace::emsPerUnit() const {
-    return 1.f / handles->face->units_per_EM;
+    return fitting.scale / handles->face->units_per_EM;
 }
 
 GlyphBitmap FontFace::rasterize(std::uint32_t glyph, const GlyphRaster& raster) const {
     FT_Face face = handles->face;
     GlyphImage image;
     // Light hinting only moves edges up and down, so it sharpens small text without changing the shaped widths.
-    if (FT_Set_Char_Size(face, 0, toFixed(raster.size), 72, 72) != 0 ||
+    if (FT_Set_Char_Size(face, 0, toFixed(raster.size * fitting.scale), 72, 72) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(face->glyph, &image.glyph) != 0)
+        return {};
+    // The ink grows to the right and upwards, keeping its left bearing and its baseline.
+    const float embolden = fitting.embolden * raster.size;
+    if (embolden > 0 && image.glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+        FT_Outline_Embolden(&reinterpret_cast<FT_OutlineGlyph>(image.glyph)->outline, toFixed(embolden)) != 0)
         return {};
     if (raster.outline > 0 && !stroke(image, raster.outline))
         return {};

@@ -149,7 +149,8 @@ private:
             for (unsigned i = first; i < end; ++i) {
                 const Vector2 offset = Vector2(positions[i].x_offset, positions[i].y_offset) * ems;
                 shaped.glyphs.push_back({kind.face, infos[i].codepoint, offset + Vector2(cluster.advance, 0)});
-                cluster.advance += static_cast<float>(positions[i].x_advance) * ems;
+                cluster.advance += static_cast<float>(positions[i].x_advance) * ems +
+                                   (positions[i].x_advance != 0 ? kind.face->emboldening() : 0);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/text/fonts/FontAsset.h"
 #include "platform/text/fonts/FontFace.h"
 #include "platform/text/layout/LineBreaks.h"
+#include "zuengine/foundation/core/Exceptions.h"
 #include "zuengine/foundation/core/Utf8.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +112,28 @@ TEST(FontAsset, ABrokenFileIsNamedOnceWhenNeededAndPassedOver) {
     EXPECT_NE(shape("Юг", font).glyphs[0].index, 0u);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("broken.ttf")));
     EngineLog::setSink(console);
+}
+
+TEST(FontAsset, CyrillicIsRoundedLikeTheGamesFaceAndFittedToIt) {
+    const char* const rounded = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+    const FontFace* game = FontAsset::standard().faceFor(U'A');
+    const FontFace* cyrillic = FontAsset::standard().faceFor(U'Ж');
+    EXPECT_EQ(game, &FontFace::open("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"));
+    EXPECT_EQ(cyrillic, &FontFace::open(rounded, 0, {0.92f, 0.04f}));
+    EXPECT_EQ(shape("Фонарщик 12").glyphs[0].face, cyrillic);
+    EXPECT_EQ(shape("Фонарщик 12").glyphs[9].face, game);  // figures and spaces stay the game's own
+
+    // Shrunk, then thickened: the advance grows by the emboldening, and so does the ink of a stem.
+    const FontFace& plain = FontFace::open(rounded);
+    const FontFace& fitted = FontFace::open(rounded, 0, {0.5f, 0.1f});
+    const std::uint32_t glyph = plain.glyphOf(U'Н');
+    EXPECT_FLOAT_EQ(fitted.advanceOf(glyph), plain.advanceOf(glyph) / 2 + 0.1f);
+    const GlyphBitmap big = plain.rasterize(glyph, {.size = 50});
+    const GlyphBitmap halved = fitted.rasterize(glyph, {.size = 100});
+    EXPECT_NEAR(halved.width, big.width + 10, 2);
+    EXPECT_NEAR(halved.height, big.height + 10, 2);
+    EXPECT_NEAR(halved.left, big.left, 1);  // the bearing is kept
+    EXPECT_THROW(FontFace::open(rounded, 0, {0, 0}), ZuEngine::IOException);
 }
 
 TEST(LineBreaks, FollowEachScriptsRules) {
