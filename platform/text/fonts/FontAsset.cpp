@@ -31,7 +31,7 @@ const FontAsset& FontAsset::standard() {
     static const auto& font = *new FontAsset({
         {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
         // Rounded Cyrillic, drawn lighter and larger than the face above: shrunk and thickened to stand level with it.
-        {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0, 0.92f, 0.04f},
+        {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0, 0.9f, 0.04f},
         {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"},
         {"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf"},
         {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"},

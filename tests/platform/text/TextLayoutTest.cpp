@@ -119,7 +119,7 @@ TEST(FontAsset, CyrillicIsRoundedLikeTheGamesFaceAndFittedToIt) {
     const FontFace* game = FontAsset::standard().faceFor(U'A');
     const FontFace* cyrillic = FontAsset::standard().faceFor(U'Ж');
     EXPECT_EQ(game, &FontFace::open("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"));
-    EXPECT_EQ(cyrillic, &FontFace::open(rounded, 0, {0.92f, 0.04f}));
+    EXPECT_EQ(cyrillic, &FontFace::open(rounded, 0, {0.9f, 0.04f}));
     EXPECT_EQ(shape("Фонарщик 12").glyphs[0].face, cyrillic);
     EXPECT_EQ(shape("Фонарщик 12").glyphs[9].face, game);  // figures and spaces stay the game's own
 
