@@ -12,6 +12,7 @@
 #include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/lists/UISequence.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kestin::Orvale {
@@ -66,9 +67,11 @@ void GardenRoomElement::onTapped() {
 void GardenRoomElement::setUpConstruction() {
     setCurrentState(RoomState::upgrading);
     const GardenLevelInfo& building = record->nextLevelInfo();
+    // The bar fills with the part of the level's whole building time that is behind, so a skip moves it on.
     const auto total = static_cast<float>(building.getBuildingTime());
-    timer.setTimeChangeCallback(
-        [this, total](float remaining) { timerFill.setFill(total > 0 ? remaining / total : 0.f); });
+    timer.setTimeChangeCallback([this, total](float remaining) {
+        timerFill.setFill(total > 0 ? std::clamp(1.f - remaining / total, 0.f, 1.f) : 1.f);
+    });
     timer.start(SynchronizedTime::timeUntil(record->expiryTime()).totalSeconds());
 
     const CostPtr& skipCost = building.getskipCost();
