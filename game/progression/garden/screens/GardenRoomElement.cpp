@@ -67,10 +67,10 @@ void GardenRoomElement::onTapped() {
 void GardenRoomElement::setUpConstruction() {
     setCurrentState(RoomState::upgrading);
     const GardenLevelInfo& building = record->nextLevelInfo();
-    // The bar fills with the part of the level's whole building time that is behind, so a skip moves it on.
+    // The bar is the time still to build out of the level's whole building time: it runs down as the builders work.
     const auto total = static_cast<float>(building.getBuildingTime());
     timer.setTimeChangeCallback([this, total](float remaining) {
-        timerFill.setFill(total > 0 ? std::clamp(1.f - remaining / total, 0.f, 1.f) : 1.f);
+        timerFill.setFill(total > 0 ? std::clamp(remaining / total, 0.f, 1.f) : 0.f);
     });
     timer.start(SynchronizedTime::timeUntil(record->expiryTime()).totalSeconds());
 

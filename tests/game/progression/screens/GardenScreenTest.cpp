@@ -60,7 +60,7 @@ TEST_F(GardenScreenTest, ARoomNeverTakesMoreThanItShows) {
     EXPECT_EQ(screen().roomModels(RewardMultiplier)->Count(), GardenUIPanel::MAX_DRAGON_PER_ROOM);
 }
 
-TEST_F(GardenScreenTest, TheBuildersBarFillsWithTheTimeBuiltOfTheWholeBuildingTime) {
+TEST_F(GardenScreenTest, TheBuildersBarRunsDownWithTheTimeLeftOfTheWholeBuildingTime) {
     ScriptedAds::install();
     auto room = std::make_shared<GardenRecord>(IncreaseDamage);
     room->level = 2;  // the second level takes an hour to build
@@ -72,7 +72,7 @@ TEST_F(GardenScreenTest, TheBuildersBarFillsWithTheTimeBuiltOfTheWholeBuildingTi
     const struct {
         float remaining;
         float fill;
-    } cases[] = {{3600, 0}, {2700, 0.25f}, {299, 1 - 299 / 3600.f}, {0, 1}, {4000, 0}};
+    } cases[] = {{3600, 1}, {2700, 0.75f}, {299, 299 / 3600.f}, {0, 0}, {4000, 1}};
     for (const auto& row : cases) {
         timer.getProperty("timeChangeCallback").as<OnElementCallback>().dispatch(Value(), row.remaining);
         EXPECT_FLOAT_EQ(timer.getProperty("fillPercent", -1.f), row.fill) << row.remaining << " s to go";
