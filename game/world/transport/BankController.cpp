@@ -63,6 +63,8 @@ void BankController::initialize(const std::string& mapID) {
 void BankController::clear() {
     panel->clearListener();
     setTransporterCount(0);
+    // The world is being taken down: a transporter that is recycled here comes back to no load.
+    UserProfileController::instance().transportersLeftWorld(mapID());
     BuildingController::clear();
 }
 
