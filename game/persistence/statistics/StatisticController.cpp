@@ -14,6 +14,7 @@
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/containers/MutableMap.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
+#include "zustage/services/language/Culture.h"
 
 namespace Kestin::Orvale {
 
@@ -129,13 +130,14 @@ void StatisticController::addAdWatch() {
 StatisticDisplay StatisticController::generateStat() const {
     auto& inventory = InventoryController::instance();
     const DateTime now = SynchronizedTime::now().localReading();
+    const Culture& culture = Culture::current();
     return {
         .Soft0 = describeCurrency(CurrencyType::Soft0),
         .Soft1 = describeCurrency(CurrencyType::Soft1),
         .AgentCount = toText(inventory.agentMap()->Count()),
         .Hard = toText(inventory.getStackableAmount(TokenItem::genKey(TokenType::HardCurrency))),
         .UnlockedWorldCount = toText(Measures::unlockedWorldCount()),
-        .TimeStamp = formatText("{0} {1}", now.toShortDateString(), now.toShortTimeString()),
+        .TimeStamp = formatText("{0} {1}", culture.shortDate(now), culture.shortTime(now)),
     };
 }
 

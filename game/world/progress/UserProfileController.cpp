@@ -107,8 +107,7 @@ void UserProfileController::save(ProfileData& profile) const {
     for (const ElevatorRecordPtr& live : elevatorRecordSet->Values()) {
         // The transporters are not saved, so what they carry goes back to the warehouse.
         auto saved = std::make_shared<ElevatorRecord>(*live);
-        saved->warehouseCurrentMoney += std::exchange(saved->warehouseMoneyTransporting, 0);
-        saved->warehouseMoneyHold = 0;
+        saved->returnTransportersMoney();
         profile.Elevators.push_back(std::move(saved));
     }
     profile.Floors = floorRecordSet->Values().toList();

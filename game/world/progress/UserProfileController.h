@@ -140,6 +140,12 @@ public:
     void transporterEndLoadMoney(const std::string& mapID, const BigInteger& loaded);
     /// Credits the player with the amount times the boosts.
     void transportedOffLoadedMoney(const std::string& mapID, const BigInteger& amount);
+    // When a world's tower is taken down, its vehicles go with what they were doing. A world without records (a
+    // prestige has just removed them) is left alone, and a second call finds nothing more to give back.
+    /// What the transporters had reserved or were carrying is the warehouse's again.
+    void transportersLeftWorld(const std::string& mapID);
+    /// No floor's pile is being loaded any more; the cabin keeps what it had loaded before.
+    void elevatorLeftWorld(const std::string& mapID);
 
 private:
     UserProfileController();

@@ -4,6 +4,7 @@
 #include "game/progression/boosts/BoostController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/rewards/RewardDispatcher.h"
+#include "zuengine/observable/containers/KeyedSet.h"
 
 namespace Kestin::Orvale {
 
@@ -55,6 +56,21 @@ void UserProfileController::transportedOffLoadedMoney(const std::string& mapID, 
     updateElevatorRecord(mapID, [&](ElevatorRecord& record) { record.warehouseMoneyTransporting -= amount; });
     if (const auto grant = RewardDispatcher::dispatch(credit, false); grant.hasException())
         LogUtil::logError(describe(grant.exception()));
+}
+
+void UserProfileController::transportersLeftWorld(const std::string& mapID) {
+    const auto warehouse = elevatorRecordSet->TryGetValue(mapID);
+    if (warehouse && !((*warehouse)->warehouseMoneyHold.isZero() && (*warehouse)->warehouseMoneyTransporting.isZero()))
+        updateElevatorRecord(mapID, [](ElevatorRecord& record) { record.returnTransportersMoney(); });
+}
+
+void UserProfileController::elevatorLeftWorld(const std::string& mapID) {
+    std::vector<StringIntPair> loading;
+    for (const FloorRecordPtr& floor : floorRecordSet->Values())
+        if (floor->mapID == mapID && floor->loadingMoney)
+            loading.push_back(floor->key());
+    for (const StringIntPair& floor : loading)
+        updateFloorRecord(floor, [](FloorRecord& record) { record.loadingMoney = false; });
 }
 
 }  // namespace Kestin::Orvale

@@ -49,6 +49,12 @@ struct ElevatorRecord : GameRecord {
     BigInteger elevatorCurrentMoney;
     BigInteger warehouseCurrentMoney;
 
+    /// What no transporter holds any more: the reservation ends, and what was on its way is in the warehouse again.
+    void returnTransportersMoney() {
+        warehouseCurrentMoney += std::exchange(warehouseMoneyTransporting, 0);
+        warehouseMoneyHold = 0;
+    }
+
     // Not saved
     BigInteger warehouseMoneyHold;          // the part of the warehouse's money that transporters are loading
     BigInteger warehouseMoneyTransporting;  // on its way to the bank

@@ -279,6 +279,8 @@ void UpgradeUIPanel::updateCharacterStatus() {
 void UpgradeUIPanel::setCharacterLevel() {
     const int level = form->level();
     setProperty("level", level < form->cap() ? std::to_string(level) : maxLevelText());
+    climb.setCurrentState(level < form->cap() ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+    upgradeButton.setEnabled(level < form->cap());
 }
 
 void UpgradeUIPanel::updateNextLvStatus() {

@@ -93,6 +93,9 @@ private:
     StateButtonElement<ActiveInactiveState>& upgradeButton =
         attach<StateButtonElement<ActiveInactiveState>>("upgradeButton");
     AutoPlayTweenElement& notifTween = upgradeButton.attach<AutoPlayTweenElement>("notification", "notification", true);
+    // `inactive` at the top level, where the window shows the climb finished in place of the next reward and the buy.
+    StateControl<ActiveInactiveState>& climb =
+        attach<StateControl<ActiveInactiveState>>("climb", ActiveInactiveState::active);
     ButtonElement& arrowLeft = attach<ButtonElement>("arrowLeft");
     ButtonElement& arrowRight = attach<ButtonElement>("arrowRight");
     VariableInt levelIncVar{0};

@@ -8,6 +8,11 @@
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <numeric>
+
 namespace Kestin::Orvale {
 
 VehicleUIPanel::VehicleUIPanel(const Vehicle& vehicle) : vehicle(vehicle) {
@@ -65,6 +70,27 @@ TransporterUIPanel::TransporterUIPanel(const TransporterController& transporter)
         setProperty("money", BigIntegerExtension::toDisplayString(money));
         moneyFill.setEnabled(!money.isZero());
     }));
+}
+
+std::vector<int> TransporterUIPanel::labelRows(std::span<const LabelSpan> spans) {
+    constexpr float gap = 0.05f;  // world units; amounts closer than this read as one
+    std::vector<std::size_t> order(spans.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return spans[index].left; });
+
+    std::vector<int> rows(spans.size(), hiddenRow);
+    std::array<float, rowCount> lineEnd;
+    lineEnd.fill(-std::numeric_limits<float>::infinity());
+    for (const std::size_t index : order) {
+        for (int row = 0; row < rowCount; ++row) {
+            if (spans[index].left > lineEnd[row] + gap) {
+                rows[index] = row;
+                lineEnd[row] = spans[index].right;
+                break;
+            }
+        }
+    }
+    return rows;
 }
 
 Registration TransporterUIPanel::register_(const std::string& mapID) {

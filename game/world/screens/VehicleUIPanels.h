@@ -6,7 +6,9 @@
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/StateControl.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace Kestin::Orvale {
 
@@ -52,13 +54,29 @@ private:
 
 class TransporterUIPanel final : public VehicleUIPanel {
 public:
+    /// Where a carrier's amount would be drawn along the path, in world units.
+    struct LabelSpan {
+        float left;
+        float right;
+    };
+    static constexpr int hiddenRow = -1;
+    static constexpr int rowCount = 2;
+
+    /// The line of each amount: 0 over its carrier, 1 a line higher where it would touch one on the line below, or
+    /// `hiddenRow` where it would touch one on every line. Carriers walk through one another, and their amounts must
+    /// still read one by one.
+    static std::vector<int> labelRows(std::span<const LabelSpan> spans);
+
     explicit TransporterUIPanel(const TransporterController& transporter);
+
+    void setLabelRow(int row) { labelRow.setCurrentState(row); }
 
 private:
     Registration register_(const std::string& mapID) override;
 
     StateControl<int>& spriteState = attach<StateControl<int>>();
     UIElement& moneyFill = attach("money");
+    StateControl<int>& labelRow = moneyFill.attach<StateControl<int>>("row", 0);
 };
 
 }  // namespace Kestin::Orvale

@@ -27,6 +27,22 @@ void BankController::onCreate() {
     WorldObjects::findPoint(*this, bankManagerSpawnPoint, "bankManagerSpawnPoint");
 }
 
+void BankController::onLateUpdate() {
+    std::vector<TransporterController*> carrying;
+    std::vector<TransporterUIPanel::LabelSpan> spans;
+    for (const auto& transporter : transporterCtrlList) {
+        if (!transporter)
+            continue;
+        if (const auto span = transporter->labelSpan()) {
+            carrying.push_back(transporter.get());
+            spans.push_back(*span);
+        }
+    }
+    const std::vector<int> rows = TransporterUIPanel::labelRows(spans);
+    for (std::size_t index = 0; index < carrying.size(); ++index)
+        carrying[index]->setLabelRow(rows[index]);
+}
+
 void BankController::initialize(const std::string& mapID) {
     auto& profile = UserProfileController::instance();
     enterWorld(mapID);
@@ -47,6 +63,8 @@ void BankController::initialize(const std::string& mapID) {
 void BankController::clear() {
     panel->clearListener();
     setTransporterCount(0);
+    // The world is being taken down: a transporter that is recycled here comes back to no load.
+    UserProfileController::instance().transportersLeftWorld(mapID());
     BuildingController::clear();
 }
 

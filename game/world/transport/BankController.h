@@ -21,6 +21,8 @@ public:
 
 private:
     void onCreate() override;
+    /// After the carriers have moved: their amounts must not be drawn over one another.
+    void onLateUpdate() override;
     const ModifierSkill& skillOf(const CharacterItem& manager) const override;
     void onAccessoryChanged(AccessoryType slot) override;
 

@@ -7,6 +7,8 @@
 #include "game/world/transport/BankController.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/device/EngineLog.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/text/Label.h"
 #include "zuengine/observable/core/Map.h"
 
 #include <algorithm>
@@ -24,6 +26,23 @@ void TransporterController::onCreate() {
     panel = std::make_unique<TransporterUIPanel>(*this);
     WorldObjects::bindOverlay(*this, *panel);
     allRenderers = WorldObjects::allRenderersOf(*this);
+    if (const Transform* money = transform().find("overlay/money"))
+        amountText = money->sceneObject().getComponentInChildren<Label>(true);
+    if (!amountText)
+        EngineLog::logError("The transporter's overlay has no amount to show", sceneObject().path());
+}
+
+std::optional<TransporterUIPanel::LabelSpan> TransporterController::labelSpan() const {
+    if (!amountText || moneyLoaded.getValue().isZero())
+        return std::nullopt;
+    const auto& text = dynamic_cast<const Component&>(*amountText).rectTransform();
+    const float centre = text.transformPoint(Vector3(text.rect().center(), 0)).x;
+    const float halfWidth = amountText->preferredWidth() * 0.5f * std::abs(text.worldScale().x);
+    return TransporterUIPanel::LabelSpan{centre - halfWidth, centre + halfWidth};
+}
+
+void TransporterController::setLabelRow(int row) {
+    panel->setLabelRow(row);
 }
 
 void TransporterController::start() {

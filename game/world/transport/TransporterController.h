@@ -1,15 +1,20 @@
 #pragma once
 
+#include "game/world/screens/VehicleUIPanels.h"
 #include "game/world/transport/TransporterStates.h"
 #include "platform/render/Renderer.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+namespace Platform {
+class Label;
+}
 
 namespace Kestin::Orvale {
 
 class BankController;
-class TransporterUIPanel;
 
 /// One of the carters who bring the warehouse's money to the bank. It reserves what it loads, so that two of them never
 /// take the same money.
@@ -26,6 +31,12 @@ public:
 
     const IVariable<BigInteger>& currentMoneyLoadedVar() const { return moneyLoaded; }
     void move(float deltaTime) override;
+
+    // Its amount over its head, which the bank keeps apart from the others'
+
+    /// Where the amount is drawn along the path, as wide as its text; nothing while it carries nothing.
+    std::optional<TransporterUIPanel::LabelSpan> labelSpan() const;
+    void setLabelRow(int row);
 
 private:
     void onCreate() override;
@@ -51,6 +62,7 @@ private:
     Variable<BigInteger> moneyLoaded;
     std::vector<Handle<Renderer>> allRenderers;
     std::unique_ptr<TransporterUIPanel> panel;
+    Handle<Label> amountText;  // the overlay's, which draws the amount on every line
 };
 
 }  // namespace Kestin::Orvale

@@ -48,6 +48,7 @@ void WarehouseController::initialize(const std::string& mapID) {
 void WarehouseController::clear() {
     panel->clearListener();
     WorldObjects::release(elevator);
+    UserProfileController::instance().elevatorLeftWorld(mapID());
     BuildingController::clear();
 }
 

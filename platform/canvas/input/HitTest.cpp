@@ -57,25 +57,6 @@ SceneObject* tapTargetOf(SceneObject* hit) {
     return pressed->transform().isChildOf(clicked->transform()) ? pressed : clicked;
 }
 
-Rect screenAreaOf(const SceneObject& object) {
-    Rect local;
-    if (const auto* collider = object.getComponent<BoxCollider2D>())
-        local = collider->area();
-    else if (const RectTransform* rect = object.transform().asRect())
-        local = rect->rect();
-    const Rect world = local.transformed(object.transform().localToWorld());
-
-    if (const auto* canvas = object.getComponentInParent<Canvas>(true)) {
-        const Camera* camera = canvas->camera();
-        return camera ? world.transformed(camera->worldToScreen()) : world;
-    }
-    Rect area = world;
-    for (const Camera* camera : Camera::all())
-        if (camera->seesLayer(object.layer()))
-            area = world.transformed(camera->worldToScreen());
-    return area;
-}
-
 /// Tries a grid over each part of the object that is on the screen, from the middle outward.
 std::optional<Vector2> findPoint(SceneObject& object, const std::function<bool(SceneObject& hit)>& suits) {
     constexpr std::array shares{0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.02f, 0.98f};
@@ -104,6 +85,25 @@ std::optional<Vector2> findPointFor(SceneObject& object, const SceneObject& targ
 }
 
 }  // namespace
+
+Rect screenAreaOf(const SceneObject& object) {
+    Rect local;
+    if (const auto* collider = object.getComponent<BoxCollider2D>())
+        local = collider->area();
+    else if (const RectTransform* rect = object.transform().asRect())
+        local = rect->rect();
+    const Rect world = local.transformed(object.transform().localToWorld());
+
+    if (const auto* canvas = object.getComponentInParent<Canvas>(true)) {
+        const Camera* camera = canvas->camera();
+        return camera ? world.transformed(camera->worldToScreen()) : world;
+    }
+    Rect area = world;
+    for (const Camera* camera : Camera::all())
+        if (camera->seesLayer(object.layer()))
+            area = world.transformed(camera->worldToScreen());
+    return area;
+}
 
 Hit at(Vector2 point) {
     if (!screenRect().contains(point))

@@ -27,6 +27,9 @@ SceneObject* tapTargetAt(Vector2 point);
 /// Where the middle of the object's rectangle or collider is, whether or not that is on the screen.
 Vector2 centreOf(const SceneObject& object);
 
+/// The object's rectangle or collider in screen pixels, whether or not that is on the screen.
+Rect screenAreaOf(const SceneObject& object);
+
 /// A point at which a tap reaches the object, a descendant, or the widget that it is part of; as near its middle as
 /// can be. Nothing if it is off the screen or covered.
 std::optional<Vector2> tapPointOf(SceneObject& object);

@@ -3,6 +3,7 @@
 #include "game/persistence/statistics/StatisticController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "tests/game/support/GameFixture.h"
+#include "zustage/services/language/LanguageManager.h"
 
 namespace Kestin::Orvale {
 namespace {
@@ -56,7 +57,14 @@ TEST_F(StatisticsTest, TheSummaryIsInThePlayersTerms) {
     EXPECT_EQ(summary.Soft1, "0 (0)");
     EXPECT_EQ(summary.AgentCount, "1");
     EXPECT_EQ(summary.UnlockedWorldCount, "1");
-    EXPECT_EQ(summary.TimeStamp, "2030-06-06 01:30");
+    EXPECT_EQ(summary.TimeStamp, "6/6/2030 1:30 AM");
+
+    // The moment that the save keeps is unchanged; only the summary is written as the player reads dates.
+    openBundles();
+    ZuStage::LanguageManager::instance().setLanguage("German");
+    const ProfileData saved = profile();
+    EXPECT_EQ(saved.StatisticDisplay->TimeStamp, "06.06.2030 01:30");
+    EXPECT_EQ(saved.TimeStamp, now());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The lines that need no knowledge of the game.
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Selectable.h"
+#include "platform/canvas/input/Handlers.h"
 #include "platform/canvas/input/HitTest.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/device/Application.h"
+#include "platform/device/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawPass.h"
 #include "tools/playtest/script/Command.h"
@@ -13,7 +16,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <sstream>
 
 namespace Playtest {
 namespace {
@@ -80,6 +86,50 @@ void expectCovered(Playthrough&, Arguments& line) {
     for (SceneObject* object : Sight::requireShownAt(line.word()))
         if (HitTest::tapPointOf(*object))
             throw ScriptFailure(object->path() + " can be tapped");
+}
+
+bool answersTaps(const SceneObject& object) {
+    auto* self = const_cast<SceneObject*>(&object);
+    const auto* selectable = object.getComponent<Selectable>();
+    return (!selectable || selectable->isInteractable()) && (Handlers::nearest<IPointerClickHandler>(self) == self ||
+                                                             Handlers::nearest<IPointerDownHandler>(self) == self);
+}
+
+/// Within the frame, such as the menu bars, what scrolls beneath it is out of the view.
+bool isWithin(const SceneObject& object, const std::vector<std::string>& frame) {
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        if (std::ranges::any_of(frame,
+                                [&](const std::string& path) { return Sight::hasPath(at->sceneObject(), path); }))
+            return true;
+    return false;
+}
+
+/// Over every shown thing that answers taps, a grid of points: none may reach another such thing, not even at an edge.
+void expectNothingCovered(Playthrough&, Arguments& line) {
+    std::vector<std::string> frame;
+    std::istringstream paths(line.text());
+    for (std::string path; paths >> path;)
+        frame.push_back(std::move(path));
+    constexpr std::array shares{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
+    const Rect screen = Rect::fromCorners(Vector2(0), Screen::size());
+    std::vector<std::string> found;
+    for (SceneObject* object : Sight::allShown()) {
+        if (!answersTaps(*object) || isWithin(*object, frame))
+            continue;
+        const Rect area = HitTest::screenAreaOf(*object).intersection(screen);
+        SceneObject* cover = nullptr;
+        for (const float y : shares)
+            for (const float x : shares)
+                if (SceneObject* hit =
+                        area.isEmpty() ? nullptr : HitTest::tapTargetAt(area.min() + area.size() * Vector2(x, y));
+                    hit && hit != object && !hit->transform().isChildOf(object->transform()) &&
+                    !object->transform().isChildOf(hit->transform()) && !isWithin(*hit, frame))
+                    cover = cover ? cover : hit;
+        if (cover)
+            found.push_back(fmt::format("{} lies under {}", object->path(), cover->path()));
+    }
+    if (!found.empty())
+        throw ScriptFailure(fmt::format("{}", fmt::join(found, "; ")));
 }
 
 void expectText(Playthrough&, Arguments& line) {
@@ -152,6 +202,9 @@ const Command commands[] = {
     {"expect shown", "PATH", "it is active, visible and on the screen", expectShown},
     {"expect hidden", "PATH", "nothing at that path is", expectHidden},
     {"expect covered", "PATH", "it is shown, but a tap on it would go to something else", expectCovered},
+    {"expect nothing covered", "[FRAME...]",
+     "no shown thing that answers taps lies in part under another, but what scrolls under the frame",
+     expectNothingCovered},
     {"expect text", "PATH TEXT", "a text on or beneath it reads exactly so, less its tags", expectText},
     {"expect whole", "PATH", "every text on or beneath it fits its box, with no \"…\" and nothing spilling out",
      expectWhole},

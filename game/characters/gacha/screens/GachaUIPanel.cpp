@@ -107,6 +107,10 @@ void GachaUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
 void GachaUIPanel::hidePanel() {
     newAgentQueue.clear();
     GachaAgentDetailPopupUIPanel::instance().hidePanelImmediate();
+    // Whatever the roll had come to, the player finds the machine at rest on coming back: a hidden screen would never
+    // finish the spin or the fade that ends a result.
+    putMachineAtRest();
+    clearResult();
     AnimatedUIPanelElement::hidePanel();
 }
 
@@ -154,6 +158,7 @@ void GachaUIPanel::showResults(const std::vector<RewardPtr>& rewards) {
         else
             ConfirmReceiveInventoryPopupUIPanel::instance().Enqueue(reward);
     }
+    clearResult();  // the last cards may still be fading, and the end of that would take the new ones away
     if (!icons.empty())
         characterList.setSequence(icons);
     startAnimation();
@@ -237,21 +242,29 @@ void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
 }
 
 void GachaUIPanel::onResetClicked() {
-    rarityState.setCurrentState(Rarity::None);
-    machine.playAnimation(std::string(MachineIdelAnimationState), false);
+    putMachineAtRest();
     resultElement.startTween(TWEEN_RESULT_HIDE);
-    blockButton.setEnabled(false);
-    blockButton.setLeftClick(nullptr);
     if (TutorialController::isActive())
         EventManager::instance().triggerEvent(TutorialEvents::onGachaResultSelected);
 }
 
+void GachaUIPanel::putMachineAtRest() {
+    machine.setAnimationEndCallBack(nullptr);
+    rarityState.setCurrentState(Rarity::None);
+    machine.playAnimation(std::string(MachineIdelAnimationState), false);
+    blockButton.setEnabled(false);
+    blockButton.setLeftClick(nullptr);
+}
+
 void GachaUIPanel::onResultTweenFinish(const std::string& tweenId) {
-    if (tweenId != TWEEN_RESULT_HIDE)
-        return;
+    if (tweenId == TWEEN_RESULT_HIDE)
+        clearResult();
+}
+
+void GachaUIPanel::clearResult() {
+    resultElement.resetTween(TWEEN_RESULT_HIDE);
     characterList.clearSequence();
     resultElement.setEnabled(false);
-    resultElement.resetTween(TWEEN_RESULT_HIDE);
 }
 
 }  // namespace Kestin::Orvale

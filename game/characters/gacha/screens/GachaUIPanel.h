@@ -81,7 +81,8 @@ public:
 
     static GachaUIPanel& instance();
 
-    /// Newcomers not yet greeted stay in the gallery: their greeting does not follow the player off this screen.
+    /// Newcomers not yet greeted stay in the gallery: their greeting does not follow the player off this screen, and
+    /// neither does the result.
     void hidePanel() override;
 
     void startGacha(const std::string& gachaId, int gachaCount, const std::vector<CostPtr>& costs);
@@ -101,6 +102,10 @@ private:
     void onMachineAnimationEnd(const std::string& animation);
     void onResultListed();
     void onResultTweenFinish(const std::string& tweenId);
+    /// Stops the machine and takes away the block, with nothing to carry on to.
+    void putMachineAtRest();
+    /// Empties the result at once, also in the middle of its fade.
+    void clearResult();
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     PagedElement& gachaGroupList = attach<PagedElement>();

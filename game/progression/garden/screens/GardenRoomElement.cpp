@@ -12,6 +12,7 @@
 #include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/lists/UISequence.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kestin::Orvale {
@@ -66,9 +67,11 @@ void GardenRoomElement::onTapped() {
 void GardenRoomElement::setUpConstruction() {
     setCurrentState(RoomState::upgrading);
     const GardenLevelInfo& building = record->nextLevelInfo();
+    // The bar is the time still to build out of the level's whole building time: it runs down as the builders work.
     const auto total = static_cast<float>(building.getBuildingTime());
-    timer.setTimeChangeCallback(
-        [this, total](float remaining) { timerFill.setFill(total > 0 ? remaining / total : 0.f); });
+    timer.setTimeChangeCallback([this, total](float remaining) {
+        timerFill.setFill(total > 0 ? std::clamp(remaining / total, 0.f, 1.f) : 0.f);
+    });
     timer.start(SynchronizedTime::timeUntil(record->expiryTime()).totalSeconds());
 
     const CostPtr& skipCost = building.getskipCost();

@@ -12,6 +12,7 @@
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
 #include "zuengine/foundation/numbers/NumberText.h"
+#include "zuengine/foundation/numbers/ZuMath.h"
 #include "zuengine/observable/containers/MutableMap.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/concurrent/scheduler/Schedulers.h"
@@ -24,17 +25,34 @@ namespace {
 /// Long enough for the player to see that something is being worked out.
 constexpr float upgradeDelay = 0.5f;
 
+/// What a level of the node adds to its factor: a prestige that costs less counts down.
+std::string stepText(const ResearchInfo& row) {
+    const double percent = static_cast<double>(row.values.empty() ? 0.f : row.values.front()) * 100;
+    return MathExtension::toSignString(row.type == ResearchType::AwakenAgentPrestigeCost ? -percent : percent, "0.#") +
+           "%";
+}
+
 }  // namespace
 
-/// The button of one node of the tree, with the lock that covers it until the node before has a level.
+/// The button of one node of the tree: the stat it raises and by how much a level, how far it is researched, and the
+/// lock that covers it until the node before has a level.
 class ResearchNodeUI final : public ButtonElement {
 public:
-    ResearchNodeUI(std::string nodeID, int level, int maxLevel) : nodeID(std::move(nodeID)) {
-        setProperty("level", formatText("{0}/{1}", level, maxLevel));
+    ResearchNodeUI(const ResearchInfo& row, int level)
+        : nodeID(row.nodeID), look(level <= 0               ? ResearchNodeLook::Open
+                                   : level < row.maxLevel() ? ResearchNodeLook::InProgress
+                                                            : ResearchNodeLook::Done) {
+        setProperty("level", formatText("{0}/{1}", level, row.maxLevel()));
+        setProperty("stat", LocalizationKey("ResearchUI_Stat_" + toText(row.type)).localized());
+        setProperty("step", stepText(row));
+        setProperty(BinderProperty::state, toText(look));
+        icon.setSpriteName(row.spriteName);
     }
 
     const std::string nodeID;
+    const ResearchNodeLook look;
     UIElement& overlay = attach("Overlay");
+    SpriteElement& icon = attach<SpriteElement>("icon");
 };
 
 REGISTER_PANEL(ResearchUIPanel, "UI/Research/research_panel");
@@ -82,8 +100,7 @@ void ResearchUIPanel::showCurrency(CurrencyType type) {
 
 void ResearchUIPanel::makeNode(const std::string& nodeID) {
     const ResearchInfo& row = ResearchInfoManager::instance().at(nodeID);
-    auto node = std::make_shared<ResearchNodeUI>(nodeID, ResearchController::instance().GetCurrentResearchLevel(nodeID),
-                                                 row.maxLevel());
+    auto node = std::make_shared<ResearchNodeUI>(row, ResearchController::instance().GetCurrentResearchLevel(nodeID));
     node->setLeftClick([this, nodeID] { SelectNode(nodeID); });
     nodeMap->upsert(nodeID, std::move(node));
 }
@@ -99,6 +116,14 @@ void ResearchUIPanel::updateOverlays() {
 
 bool ResearchUIPanel::overlayShown(const std::string& nodeID) const {
     return nodeMap->at(nodeID)->overlay.enabled();
+}
+
+ResearchNodeLook ResearchUIPanel::nodeLook(const std::string& nodeID) const {
+    return nodeMap->at(nodeID)->look;
+}
+
+std::string ResearchUIPanel::nodeStep(const std::string& nodeID) const {
+    return nodeMap->at(nodeID)->getProperty("step", std::string());
 }
 
 void ResearchUIPanel::SelectNode(const std::string& nodeID) {

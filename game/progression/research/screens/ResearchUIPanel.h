@@ -18,6 +18,8 @@
 namespace Kestin::Orvale {
 
 BOOST_DEFINE_ENUM_CLASS(ResearchNodeState, Locked, Unlocked, Max)
+/// How far a node of the tree is researched, as its button shows it; a locked one is also covered by its lock.
+BOOST_DEFINE_ENUM_CLASS(ResearchNodeLook, Open, InProgress, Done)
 
 class ResearchNodeUI;
 
@@ -36,8 +38,11 @@ public:
     ResearchNodeState infoState() const { return info.currentState(); }
     std::string description() const { return info.getProperty("researchDescription", std::string()); }
     bool canUpgrade() const { return upgradeButton.interactable(); }
-    /// Throws KeyNotFoundException for an unknown node.
+    // These throw KeyNotFoundException for an unknown node.
     bool overlayShown(const std::string& nodeID) const;
+    ResearchNodeLook nodeLook(const std::string& nodeID) const;
+    /// What one level of the node adds, such as "+5%".
+    std::string nodeStep(const std::string& nodeID) const;
 
 private:
     ResearchUIPanel();

@@ -8,6 +8,7 @@
 #include "game/shop/products/ShopController.h"
 #include "game/shop/products/screens/BannerElement.h"
 #include "zuengine/observable/core/Map.h"
+#include "zustage/services/language/Culture.h"
 #include "zustage/ui/lists/SubUIElement.h"
 #include "zustage/ui/lists/UISequence.h"
 
@@ -30,7 +31,7 @@ SubscriptionOverviewItem::SubscriptionOverviewItem(const SubscriptionRecord& rec
     setProperty("description", LocalizationResolver::localizedSubscription(record.type));
     setProperty("details", LocalizationResolver::localizedSubscriptionDescription(record.type));
     // Synchronised times are kept in UTC, so the date is read there.
-    setProperty("date", record.expiryTime().toShortDateString());
+    setProperty("date", Culture::current().shortDate(record.expiryTime()));
 }
 
 SubscriptionOverviewPopupUIPanel& SubscriptionOverviewPopupUIPanel::instance() {

@@ -1,7 +1,10 @@
 #include "game/persistence/save/ProfileData.h"
 #include "game/progression/garden/GardenRecord.h"
+#include "game/progression/garden/screens/GardenRoomElement.h"
 #include "game/progression/garden/screens/GardenUIPanel.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ScriptedAds.h"
+#include "zuengine/observable/containers/MutableSeq.h"
 #include "zuengine/observable/core/Seq.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +58,25 @@ TEST_F(GardenScreenTest, ARoomNeverTakesMoreThanItShows) {
     begin(15, {RewardMultiplier});
     EXPECT_EQ(screen().placedCount(RewardMultiplier), GardenUIPanel::MAX_DRAGON_PER_ROOM);
     EXPECT_EQ(screen().roomModels(RewardMultiplier)->Count(), GardenUIPanel::MAX_DRAGON_PER_ROOM);
+}
+
+TEST_F(GardenScreenTest, TheBuildersBarRunsDownWithTheTimeLeftOfTheWholeBuildingTime) {
+    ScriptedAds::install();
+    auto room = std::make_shared<GardenRecord>(IncreaseDamage);
+    room->level = 2;  // the second level takes an hour to build
+    room->startUpgradeTime = now().addMinutes(-15);
+    room->constructionTime = TimeSpan::fromHours(1);
+    GardenRoomElement element(IncreaseDamage, room, MutableSeq<GardenUIPanel::ModelPtr>::create());
+    UIElement& timer = element.attach("timer");
+
+    const struct {
+        float remaining;
+        float fill;
+    } cases[] = {{3600, 1}, {2700, 0.75f}, {299, 299 / 3600.f}, {0, 0}, {4000, 1}};
+    for (const auto& row : cases) {
+        timer.getProperty("timeChangeCallback").as<OnElementCallback>().dispatch(Value(), row.remaining);
+        EXPECT_FLOAT_EQ(timer.getProperty("fillPercent", -1.f), row.fill) << row.remaining << " s to go";
+    }
 }
 
 }  // namespace

@@ -50,5 +50,21 @@ TEST_F(ResearchScreenTest, ATopLevelNodeShowsItsFullValue) {
     EXPECT_THAT(screen().description(), testing::HasSubstr("25.00%"));
 }
 
+// "stubs" makes a prestige cheaper, 8% a level; "wicks" raises income, 5% a level.
+TEST_F(ResearchScreenTest, ANodeShowsWhatALevelAddsAndHowFarItIsResearched) {
+    EXPECT_EQ(screen().nodeStep("wicks"), "+5%");
+    EXPECT_EQ(screen().nodeStep("stubs"), "-8%");
+    EXPECT_EQ(screen().nodeLook("stubs"), ResearchNodeLook::Open);
+
+    grant("Currency(ResearchGreen,1000)");
+    EXPECT_EQ(screen().nodeLook("wicks"), ResearchNodeLook::Open);
+    buy("wicks");
+    EXPECT_EQ(screen().nodeLook("wicks"), ResearchNodeLook::InProgress);
+    for (int level = 1; level < 5; ++level)
+        buy("wicks");
+    EXPECT_EQ(screen().nodeLook("wicks"), ResearchNodeLook::Done);
+    EXPECT_EQ(screen().nodeStep("wicks"), "+5%");
+}
+
 }  // namespace
 }  // namespace Kestin::Orvale

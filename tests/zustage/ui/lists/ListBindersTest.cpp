@@ -230,5 +230,23 @@ TEST_F(ListBinders, AFlyingListCanBeSkippedAndReportsItsEndOnce) {
     EXPECT_THAT(calls, ElementsAre("animationEndCallback TweenedListAnimationEnd"));
 }
 
+TEST_F(ListBinders, AFlyingListGivenANewSequenceListsItAndReportsItsEndAgain) {
+    listen({"animationEndCallback"});
+    showRows("a");
+    bindList(binder("WidgetPositionTweenedListBinder", "interval='1' tweenPosition='.'",
+                    view("size='10'", "<PositionFromTween/>")));
+    wait(3);
+    ASSERT_THAT(calls, SizeIs(1));
+    // As long a sequence, and a longer one: neither takes a view away, which used to be all that re-armed the report.
+    for (const std::string labels : {"b", "c d e"}) {
+        SCOPED_TRACE(labels);
+        calls.clear();
+        showRows(labels);
+        wait(5);
+        EXPECT_EQ(shown(), labels);
+        EXPECT_THAT(calls, ElementsAre("animationEndCallback TweenedListAnimationEnd"));
+    }
+}
+
 }  // namespace
 }  // namespace ZuStage

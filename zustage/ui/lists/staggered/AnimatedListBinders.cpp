@@ -45,6 +45,12 @@ void WidgetPositionTweenedListBinder::monitorProperties() {
     monitorProperty(BinderProperty::animationSkip, [this] { ShowRemaining(); });
 }
 
+void WidgetPositionTweenedListBinder::onSeqChanged(const ZuEngine::SeqPtr<PropertyMapPtr>& seq) {
+    WidgetActivationListBinder::onSeqChanged(seq);
+    // Its views may all be kept for the new entries, and so none be removed, which would re-arm the report.
+    _isCalledCallback = false;
+}
+
 void WidgetPositionTweenedListBinder::onUpdate() {
     WidgetActivationListBinder::onUpdate();
     if (_isCalledCallback || !pending.empty() || !interval)

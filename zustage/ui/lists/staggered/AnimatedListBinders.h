@@ -22,13 +22,14 @@ private:
 };
 
 /// Flies the views in with their PositionTween. "animationSkip" starts all that still wait, and a list with an interval
-/// reports to "animationEndCallback" one interval after its last start.
+/// reports to "animationEndCallback" one interval after its last start, once for each sequence that it is given.
 class WidgetPositionTweenedListBinder : public WidgetActivationListBinder {
 public:
     static constexpr std::string_view AnimationEndName = "TweenedListAnimationEnd";
 
 protected:
     void monitorProperties() override;
+    void onSeqChanged(const ZuEngine::SeqPtr<PropertyMapPtr>& seq) override;
     void onUpdate() override;
     void removeSubUI(int index) override;
 
