@@ -1,14 +1,65 @@
 #include "zuengine/concurrent/FutureCore.h"
 
+#include "zuengine/concurrent/FutureThreads.h"
 #include "zuengine/concurrent/PromiseLogging.h"
 #include "zuengine/foundation/core/Exceptions.h"
 
 #include <algorithm>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <utility>
 
+namespace ZuEngine {
+namespace {
+
+thread_local bool onMainThread = false;
+
+}  // namespace
+
+void FutureThreads::setMainThread() {
+    onMainThread = true;
+}
+
+bool FutureThreads::isMainThread() {
+    return onMainThread;
+}
+
+}  // namespace ZuEngine
+
 namespace ZuEngine::Detail {
+namespace {
+
+/// The lock of futures that cross threads, one for all of them: it is held only while a handler list or an outcome
+/// changes hands, and never while anything of the callers' runs, so it nests nowhere. Locals that die after
+/// `release` die outside it.
+class Crossing {
+public:
+    explicit Crossing(bool acrossThreads = false) : held(acrossThreads || !onMainThread) {
+        if (held)
+            lock().lock();
+    }
+    ~Crossing() { release(); }
+    Crossing(const Crossing&) = delete;
+    Crossing& operator=(const Crossing&) = delete;
+
+    bool isHeld() const { return held; }
+
+    void release() {
+        if (std::exchange(held, false))
+            lock().unlock();
+    }
+
+private:
+    static std::mutex& lock() {
+        static auto& mutex = *new std::mutex;
+        return mutex;
+    }
+
+    bool held;
+};
+
+}  // namespace
 
 struct FutureState {
     struct Handlers {
@@ -33,12 +84,14 @@ struct PromiseCore::Writer {
     ~Writer() { abandon(); }
 
     void abandon() const {
+        Crossing crossing;
         if (!state->isOpen())
             return;
         state->abandoned = true;
         // Taken out before they die, since their captures may come back to this future.
         const auto handlers = std::exchange(state->handlers, {});
         const auto getProgress = state->isLink ? ProgressFn() : std::exchange(state->getProgress, {});
+        crossing.release();
     }
 
     const std::shared_ptr<FutureState> state = std::make_shared<FutureState>();
@@ -85,18 +138,23 @@ FutureCore PromiseCore::future() const {
 }
 
 void PromiseCore::setProgressFn(ProgressFn progressFn) const {
-    if (const auto state = future().state; state->isOpen())
-        state->getProgress = std::move(progressFn);
+    // The function replaced dies with the argument, outside the lock.
+    const auto state = future().state;
+    const Crossing crossing;
+    if (state->isOpen())
+        state->getProgress.swap(progressFn);
 }
 
 void PromiseCore::complete(Outcome outcome) const {
     // A handler may destroy this handle.
     const auto state = future().state;
+    Crossing crossing;
     if (!state->isOpen())
         return;
     const Outcome& stored = state->outcome.emplace(std::move(outcome));
     const auto handlers = std::exchange(state->handlers, {});
     const auto getProgress = std::exchange(state->getProgress, {});
+    crossing.release();
 
     for (const OutcomeHandler& handler : handlers.completed)
         handler(stored);
@@ -136,47 +194,89 @@ FutureState& FutureCore::checkedState() const {
     return *state;
 }
 
+const Outcome* FutureCore::storedOutcome() const {
+    const FutureState& checked = checkedState();
+    const Crossing crossing;
+    return checked.outcome ? &*checked.outcome : nullptr;
+}
+
 bool FutureCore::isCompleted() const {
-    return checkedState().outcome.has_value();
+    return storedOutcome() != nullptr;
 }
 
 bool FutureCore::isSuccess() const {
-    return isCompleted() && !state->outcome->failure;
+    const Outcome* stored = storedOutcome();
+    return stored && !stored->failure;
 }
 
 bool FutureCore::isFailure() const {
-    return isCompleted() && state->outcome->failure;
+    const Outcome* stored = storedOutcome();
+    return stored && stored->failure;
 }
 
 float FutureCore::progress() const {
-    if (isCompleted())
-        return state->bornComplete && isFailure() ? 0.0f : 1.0f;
-    return state->getProgress ? state->getProgress() : 0.0f;
+    return progress(false);
+}
+
+float FutureCore::progressAcrossThreads() const {
+    return progress(true);
+}
+
+float FutureCore::progress(bool acrossThreads) const {
+    FutureState& checked = checkedState();
+    Crossing crossing(acrossThreads);
+    if (checked.outcome)
+        return checked.bornComplete && checked.outcome->failure ? 0.0f : 1.0f;
+    if (!checked.getProgress)
+        return 0.0f;
+    if (!crossing.isHeld())
+        return checked.getProgress();
+    // Called on a copy, outside the lock: it is the producer's, and may read other futures.
+    const ProgressFn getProgress = checked.getProgress;
+    crossing.release();
+    return getProgress();
 }
 
 const Outcome& FutureCore::outcome() const {
-    if (!isCompleted())
+    const Outcome* stored = storedOutcome();
+    if (!stored)
         throw Exception("incomplete future");
-    return *state->outcome;
+    return *stored;
 }
 
 const void* FutureCore::value() const {
-    if (outcome().failure)
-        std::rethrow_exception(outcome().failure);
-    return outcome().value.get();
+    const Outcome& stored = outcome();
+    if (stored.failure)
+        std::rethrow_exception(stored.failure);
+    return stored.value.get();
 }
 
 std::exception_ptr FutureCore::exception() const {
-    return isCompleted() ? state->outcome->failure : nullptr;
+    const Outcome* stored = storedOutcome();
+    return stored ? stored->failure : nullptr;
 }
 
 void FutureCore::addHandler(HandlerKind kind, OutcomeHandler handler) const {
-    if (!isCompleted()) {
-        if (!state->abandoned)
-            state->handlers.of(kind).push_back(std::move(handler));
-    } else if (kind == HandlerKind::Complete || (kind == HandlerKind::Success) == isSuccess()) {
+    addHandler(kind, std::move(handler), false);
+}
+
+void FutureCore::addHandlerAcrossThreads(HandlerKind kind, OutcomeHandler handler) const {
+    addHandler(kind, std::move(handler), true);
+}
+
+void FutureCore::addHandler(HandlerKind kind, OutcomeHandler handler, bool acrossThreads) const {
+    FutureState& checked = checkedState();
+    Crossing crossing(acrossThreads);
+    if (!checked.outcome) {
+        if (!checked.abandoned)
+            checked.handlers.of(kind).push_back(std::move(handler));
+        return;  // a handler dropped dies with the argument, outside the lock
+    }
+    crossing.release();
+    const Outcome& stored = *checked.outcome;
+    if (kind == HandlerKind::Complete || (kind == HandlerKind::Success) == !stored.failure) {
         // A copy, in case the handler overwrites the last handle of this future.
-        handler(Outcome(outcome()));
+        handler(Outcome(stored));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
 
 #include "zuengine/concurrent/FutureRetryHelper.h"
+#include "zuengine/concurrent/FutureThreads.h"
 #include "zuengine/foundation/logging/MainThread.h"
 #include "zustage/concurrent/scheduler/Schedulers.h"
 
@@ -73,6 +74,8 @@ void MainThreadExecutor::create() {
     SceneObject& host = SceneObject::create("MainThreadExecutor");
     host.keepAcrossScenes();
     sharedExecutor() = host.addComponent<MainThreadExecutor>();
+
+    ZuEngine::FutureThreads::setMainThread();
 
     ZuEngine::MainThread::setExecutor(
         [executor = sharedExecutor()->executor](std::function<void()> action) { executor->submit(std::move(action)); });
