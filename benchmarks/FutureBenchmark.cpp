@@ -1,6 +1,7 @@
 // What a future costs on the main thread, where nearly all of them live: a resolve that runs a handler, a continuation
 // hooked onto a pending future, and one hooked onto a future that has completed already.
 
+#include "zuengine/concurrent/FutureThreads.h"
 #include "zuengine/concurrent/Promise.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,8 @@ namespace {
 void beginMeasuring() {
     // Reference counts turn atomic once a process has had a second thread, as the game has.
     std::thread([] {}).join();
+    // And the game's futures are on its main thread, where they take no lock.
+    ZuEngine::FutureThreads::setMainThread();
 }
 
 void resolveWithAHandler(benchmark::State& state) {

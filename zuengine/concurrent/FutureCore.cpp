@@ -84,6 +84,12 @@ struct PromiseCore::Writer {
     ~Writer() { abandon(); }
 
     void abandon() const {
+        if (!onMainThread || state->isOpen())
+            close();
+    }
+
+    // Apart, so that the usual end of a promise, completed on the main thread, costs no more than the check.
+    [[gnu::noinline]] void close() const {
         Crossing crossing;
         if (!state->isOpen())
             return;
@@ -214,27 +220,51 @@ bool FutureCore::isFailure() const {
     return stored && stored->failure;
 }
 
+namespace {
+
+// Inlined, as the operations that they serve were written before they had a form across threads.
+[[gnu::always_inline]] inline float readProgress(FutureState& state, Crossing& crossing) {
+    if (state.outcome)
+        return state.bornComplete && state.outcome->failure ? 0.0f : 1.0f;
+    if (!state.getProgress)
+        return 0.0f;
+    if (!crossing.isHeld())
+        return state.getProgress();
+    // Called on a copy, outside the lock: it is the producer's, and may read other futures.
+    const ProgressFn getProgress = state.getProgress;
+    crossing.release();
+    return getProgress();
+}
+
+/// Keeps the handler while the future is pending, and otherwise runs it at once if it matches the outcome. A handler
+/// that is dropped dies with the caller's argument, outside the lock.
+[[gnu::always_inline]] inline void add(FutureState& state, HandlerKind kind, OutcomeHandler& handler,
+                                       Crossing& crossing) {
+    if (!state.outcome) {
+        if (!state.abandoned)
+            state.handlers.of(kind).push_back(std::move(handler));
+        return;
+    }
+    crossing.release();
+    const Outcome& stored = *state.outcome;
+    if (kind == HandlerKind::Complete || (kind == HandlerKind::Success) == !stored.failure) {
+        // A copy, in case the handler overwrites the last handle of this future.
+        handler(Outcome(stored));
+    }
+}
+
+}  // namespace
+
 float FutureCore::progress() const {
-    return progress(false);
+    FutureState& checked = checkedState();
+    Crossing crossing;
+    return readProgress(checked, crossing);
 }
 
 float FutureCore::progressAcrossThreads() const {
-    return progress(true);
-}
-
-float FutureCore::progress(bool acrossThreads) const {
     FutureState& checked = checkedState();
-    Crossing crossing(acrossThreads);
-    if (checked.outcome)
-        return checked.bornComplete && checked.outcome->failure ? 0.0f : 1.0f;
-    if (!checked.getProgress)
-        return 0.0f;
-    if (!crossing.isHeld())
-        return checked.getProgress();
-    // Called on a copy, outside the lock: it is the producer's, and may read other futures.
-    const ProgressFn getProgress = checked.getProgress;
-    crossing.release();
-    return getProgress();
+    Crossing crossing(true);
+    return readProgress(checked, crossing);
 }
 
 const Outcome& FutureCore::outcome() const {
@@ -257,27 +287,15 @@ std::exception_ptr FutureCore::exception() const {
 }
 
 void FutureCore::addHandler(HandlerKind kind, OutcomeHandler handler) const {
-    addHandler(kind, std::move(handler), false);
+    FutureState& checked = checkedState();
+    Crossing crossing;
+    add(checked, kind, handler, crossing);
 }
 
 void FutureCore::addHandlerAcrossThreads(HandlerKind kind, OutcomeHandler handler) const {
-    addHandler(kind, std::move(handler), true);
-}
-
-void FutureCore::addHandler(HandlerKind kind, OutcomeHandler handler, bool acrossThreads) const {
     FutureState& checked = checkedState();
-    Crossing crossing(acrossThreads);
-    if (!checked.outcome) {
-        if (!checked.abandoned)
-            checked.handlers.of(kind).push_back(std::move(handler));
-        return;  // a handler dropped dies with the argument, outside the lock
-    }
-    crossing.release();
-    const Outcome& stored = *checked.outcome;
-    if (kind == HandlerKind::Complete || (kind == HandlerKind::Success) == !stored.failure) {
-        // A copy, in case the handler overwrites the last handle of this future.
-        handler(Outcome(stored));
-    }
+    Crossing crossing(true);
+    add(checked, kind, handler, crossing);
 }
 
 FutureCore FutureCore::map(std::function<ErasedValue(const ErasedValue&)> fn, MapProgressFn mapProgressFn) const {

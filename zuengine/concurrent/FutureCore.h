@@ -72,8 +72,6 @@ private:
     FutureState& checkedState() const;
     /// Null while pending. An outcome, once stored, never changes, so it is read without the lock.
     const Outcome* storedOutcome() const;
-    void addHandler(HandlerKind kind, OutcomeHandler handler, bool acrossThreads) const;
-    float progress(bool acrossThreads) const;
 
     std::shared_ptr<FutureState> state;
 };
