@@ -1,14 +1,65 @@
 #include "zuengine/concurrent/FutureCore.h"
 
+#include "zuengine/concurrent/FutureThreads.h"
 #include "zuengine/concurrent/PromiseLogging.h"
 #include "zuengine/foundation/core/Exceptions.h"
 
 #include <algorithm>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <utility>
 
+namespace ZuEngine {
+namespace {
+
+thread_local bool onMainThread = false;
+
+}  // namespace
+
+void FutureThreads::setMainThread() {
+    onMainThread = true;
+}
+
+bool FutureThreads::isMainThread() {
+    return onMainThread;
+}
+
+}  // namespace ZuEngine
+
 namespace ZuEngine::Detail {
+namespace {
+
+/// The lock of futures that cross threads, one for all of them: it is held only while a handler list or an outcome
+/// changes hands, and never while anything of the callers' runs, so it nests nowhere. Locals that die after
+/// `release` die outside it.
+class Crossing {
+public:
+    explicit Crossing(bool acrossThreads = false) : held(acrossThreads || !onMainThread) {
+        if (held)
+            lock().lock();
+    }
+    ~Crossing() { release(); }
+    Crossing(const Crossing&) = delete;
+    Crossing& operator=(const Crossing&) = delete;
+
+    bool isHeld() const { return held; }
+
+    void release() {
+        if (std::exchange(held, false))
+            lock().unlock();
+    }
+
+private:
+    static std::mutex& lock() {
+        static auto& mutex = *new std::mutex;
+        return mutex;
+    }
+
+    bool held;
+};
+
+}  // namespace
 
 struct FutureState {
     struct Handlers {
@@ -33,12 +84,20 @@ struct PromiseCore::Writer {
     ~Writer() { abandon(); }
 
     void abandon() const {
+        if (!onMainThread || state->isOpen())
+            close();
+    }
+
+    // Apart, so that the usual end of a promise, completed on the main thread, costs no more than the check.
+    [[gnu::noinline]] void close() const {
+        Crossing crossing;
         if (!state->isOpen())
             return;
         state->abandoned = true;
         // Taken out before they die, since their captures may come back to this future.
         const auto handlers = std::exchange(state->handlers, {});
         const auto getProgress = state->isLink ? ProgressFn() : std::exchange(state->getProgress, {});
+        crossing.release();
     }
 
     const std::shared_ptr<FutureState> state = std::make_shared<FutureState>();
@@ -85,18 +144,23 @@ FutureCore PromiseCore::future() const {
 }
 
 void PromiseCore::setProgressFn(ProgressFn progressFn) const {
-    if (const auto state = future().state; state->isOpen())
-        state->getProgress = std::move(progressFn);
+    // The function replaced dies with the argument, outside the lock.
+    const auto state = future().state;
+    const Crossing crossing;
+    if (state->isOpen())
+        state->getProgress.swap(progressFn);
 }
 
 void PromiseCore::complete(Outcome outcome) const {
     // A handler may destroy this handle.
     const auto state = future().state;
+    Crossing crossing;
     if (!state->isOpen())
         return;
     const Outcome& stored = state->outcome.emplace(std::move(outcome));
     const auto handlers = std::exchange(state->handlers, {});
     const auto getProgress = std::exchange(state->getProgress, {});
+    crossing.release();
 
     for (const OutcomeHandler& handler : handlers.completed)
         handler(stored);
@@ -136,48 +200,102 @@ FutureState& FutureCore::checkedState() const {
     return *state;
 }
 
+const Outcome* FutureCore::storedOutcome() const {
+    const FutureState& checked = checkedState();
+    const Crossing crossing;
+    return checked.outcome ? &*checked.outcome : nullptr;
+}
+
 bool FutureCore::isCompleted() const {
-    return checkedState().outcome.has_value();
+    return storedOutcome() != nullptr;
 }
 
 bool FutureCore::isSuccess() const {
-    return isCompleted() && !state->outcome->failure;
+    const Outcome* stored = storedOutcome();
+    return stored && !stored->failure;
 }
 
 bool FutureCore::isFailure() const {
-    return isCompleted() && state->outcome->failure;
+    const Outcome* stored = storedOutcome();
+    return stored && stored->failure;
 }
 
+namespace {
+
+// Inlined, as the operations that they serve were written before they had a form across threads.
+[[gnu::always_inline]] inline float readProgress(FutureState& state, Crossing& crossing) {
+    if (state.outcome)
+        return state.bornComplete && state.outcome->failure ? 0.0f : 1.0f;
+    if (!state.getProgress)
+        return 0.0f;
+    if (!crossing.isHeld())
+        return state.getProgress();
+    // Called on a copy, outside the lock: it is the producer's, and may read other futures.
+    const ProgressFn getProgress = state.getProgress;
+    crossing.release();
+    return getProgress();
+}
+
+/// Keeps the handler while the future is pending, and otherwise runs it at once if it matches the outcome. A handler
+/// that is dropped dies with the caller's argument, outside the lock.
+[[gnu::always_inline]] inline void add(FutureState& state, HandlerKind kind, OutcomeHandler& handler,
+                                       Crossing& crossing) {
+    if (!state.outcome) {
+        if (!state.abandoned)
+            state.handlers.of(kind).push_back(std::move(handler));
+        return;
+    }
+    crossing.release();
+    const Outcome& stored = *state.outcome;
+    if (kind == HandlerKind::Complete || (kind == HandlerKind::Success) == !stored.failure) {
+        // A copy, in case the handler overwrites the last handle of this future.
+        handler(Outcome(stored));
+    }
+}
+
+}  // namespace
+
 float FutureCore::progress() const {
-    if (isCompleted())
-        return state->bornComplete && isFailure() ? 0.0f : 1.0f;
-    return state->getProgress ? state->getProgress() : 0.0f;
+    FutureState& checked = checkedState();
+    Crossing crossing;
+    return readProgress(checked, crossing);
+}
+
+float FutureCore::progressAcrossThreads() const {
+    FutureState& checked = checkedState();
+    Crossing crossing(true);
+    return readProgress(checked, crossing);
 }
 
 const Outcome& FutureCore::outcome() const {
-    if (!isCompleted())
+    const Outcome* stored = storedOutcome();
+    if (!stored)
         throw Exception("incomplete future");
-    return *state->outcome;
+    return *stored;
 }
 
 const void* FutureCore::value() const {
-    if (outcome().failure)
-        std::rethrow_exception(outcome().failure);
-    return outcome().value.get();
+    const Outcome& stored = outcome();
+    if (stored.failure)
+        std::rethrow_exception(stored.failure);
+    return stored.value.get();
 }
 
 std::exception_ptr FutureCore::exception() const {
-    return isCompleted() ? state->outcome->failure : nullptr;
+    const Outcome* stored = storedOutcome();
+    return stored ? stored->failure : nullptr;
 }
 
 void FutureCore::addHandler(HandlerKind kind, OutcomeHandler handler) const {
-    if (!isCompleted()) {
-        if (!state->abandoned)
-            state->handlers.of(kind).push_back(std::move(handler));
-    } else if (kind == HandlerKind::Complete || (kind == HandlerKind::Success) == isSuccess()) {
-        // A copy, in case the handler overwrites the last handle of this future.
-        handler(Outcome(outcome()));
-    }
+    FutureState& checked = checkedState();
+    Crossing crossing;
+    add(checked, kind, handler, crossing);
+}
+
+void FutureCore::addHandlerAcrossThreads(HandlerKind kind, OutcomeHandler handler) const {
+    FutureState& checked = checkedState();
+    Crossing crossing(true);
+    add(checked, kind, handler, crossing);
 }
 
 FutureCore FutureCore::map(std::function<ErasedValue(const ErasedValue&)> fn, MapProgressFn mapProgressFn) const {

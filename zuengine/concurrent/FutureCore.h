@@ -44,6 +44,11 @@ public:
 
     void addHandler(HandlerKind kind, OutcomeHandler handler) const;
 
+    // For the main thread where another thread may complete this future at that moment: these take the lock that
+    // the other thread's completion takes.
+    void addHandlerAcrossThreads(HandlerKind kind, OutcomeHandler handler) const;
+    float progressAcrossThreads() const;
+
     FutureCore map(std::function<ErasedValue(const ErasedValue&)> fn, MapProgressFn mapProgressFn = {}) const;
     FutureCore flatmap(std::function<FutureCore(const ErasedValue&)> fn, MapProgressFn mapProgressFn = {}) const;
     FutureCore tryMap(std::function<ErasedValue(const ErasedValue&)> fn) const;
@@ -65,6 +70,8 @@ private:
     friend class PromiseCore;
 
     FutureState& checkedState() const;
+    /// Null while pending. An outcome, once stored, never changes, so it is read without the lock.
+    const Outcome* storedOutcome() const;
 
     std::shared_ptr<FutureState> state;
 };

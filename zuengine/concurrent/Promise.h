@@ -10,7 +10,7 @@
 namespace ZuEngine {
 
 /// The write side of a Future: a cheap handle, captured by value, whose copies complete the same future. The first
-/// completion counts and later ones are ignored. Main thread only.
+/// completion counts and later ones are ignored. Main thread only; FutureThreads.h tells of one that crosses threads.
 ///
 /// When the last handle dies pending, the future stays pending for good and its handlers are dropped; so a handler or
 /// progress function of a promise must not capture that same promise.

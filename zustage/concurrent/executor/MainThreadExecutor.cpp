@@ -1,8 +1,12 @@
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
 
 #include "zuengine/concurrent/FutureRetryHelper.h"
+#include "zuengine/concurrent/FutureThreads.h"
 #include "zuengine/foundation/logging/MainThread.h"
 #include "zustage/concurrent/scheduler/Schedulers.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace ZuStage {
 
@@ -15,20 +19,53 @@ Handle<MainThreadExecutor>& sharedExecutor() {
     return executor;
 }
 
+thread_local const Executor* drainedHere = nullptr;
+
 }  // namespace
 
 void Executor::submit(std::function<void()> task) {
+    if (drainedHere == this) {
+        draining.push_back(std::move(task));
+        return;
+    }
     const std::scoped_lock held(lock);
     taskQueue.push_back(std::move(task));
 }
 
 void Executor::run() {
-    const std::scoped_lock held(lock);
-    while (!taskQueue.empty()) {
-        const auto task = std::move(taskQueue.front());
-        taskQueue.pop_front();
-        task();
+    if (drainedHere == this)
+        return;  // a task that runs the frame loop itself: the drain under way takes what it submits
+    {
+        const std::scoped_lock held(lock);
+        draining.swap(taskQueue);
     }
+    drainedHere = this;
+    // What a failure left goes back before what other threads submitted meanwhile, a swap at a time.
+    const auto leave = [this] {
+        drainedHere = nullptr;
+        for (std::deque<Task> arrived; !draining.empty(); arrived.clear()) {
+            {
+                const std::scoped_lock held(lock);
+                if (taskQueue.empty()) {
+                    taskQueue.swap(draining);
+                    return;
+                }
+                arrived.swap(taskQueue);
+            }
+            std::ranges::move(arrived, std::back_inserter(draining));
+        }
+    };
+    try {
+        while (!draining.empty()) {
+            const Task task = std::move(draining.front());
+            draining.pop_front();
+            task();
+        }
+    } catch (...) {
+        leave();
+        throw;
+    }
+    leave();
 }
 
 void MainThreadExecutor::create() {
@@ -37,6 +74,8 @@ void MainThreadExecutor::create() {
     SceneObject& host = SceneObject::create("MainThreadExecutor");
     host.keepAcrossScenes();
     sharedExecutor() = host.addComponent<MainThreadExecutor>();
+
+    ZuEngine::FutureThreads::setMainThread();
 
     ZuEngine::MainThread::setExecutor(
         [executor = sharedExecutor()->executor](std::function<void()> action) { executor->submit(std::move(action)); });

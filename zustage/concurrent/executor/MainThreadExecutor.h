@@ -14,13 +14,17 @@ class Executor {
 public:
     void submit(std::function<void()> task);
 
-    /// Holds the lock throughout, so what a task submits runs in the same drain and what another thread submits waits
-    /// for the next; a task must therefore never wait for a thread that submits. A task that throws ends the drain.
+    /// Runs what was queued when it began, and what those tasks submit from the draining thread; what other threads
+    /// submit meanwhile waits for the next drain. The tasks run outside the lock, so a task may wait for a thread
+    /// that submits. A task that throws ends the drain, and the tasks after it stay first in the queue.
     void run();
 
 private:
-    std::recursive_mutex lock;
-    std::deque<std::function<void()>> taskQueue;
+    using Task = std::function<void()>;
+
+    std::mutex lock;  // held for no longer than a push or a swap
+    std::deque<Task> taskQueue;
+    std::deque<Task> draining;  // touched only by the thread that drains
 };
 
 /// The one way back from other threads: what they post runs on the main thread, once a frame.

@@ -17,13 +17,19 @@ void executeInThread(std::function<void()> action);
 ZuEngine::Future<bool> executeInThreadWithFuture(std::function<void()> action);
 
 /// A future that takes over the outcome of `future` in a drain on the main thread, and so never within this call.
+/// Called on the main thread; any thread may complete `future`, also while this call registers on it.
 template <class T>
 ZuEngine::Future<T> currentThreadResolve(const ZuEngine::Future<T>& future) {
-    auto promise = std::make_shared<ZuEngine::Promise<T>>([future] { return future.progress(); });
+    using namespace ZuEngine::Detail;
+    const FutureCore source = future.untyped();
+    auto promise = std::make_shared<ZuEngine::Promise<T>>([source] { return source.progressAcrossThreads(); });
     const ZuEngine::Future<T> result = promise->future();
-    future.onComplete([promise = std::move(promise)](const ZuEngine::Validation<T>& outcome) mutable {
-        executeInMainThread([promise = std::move(promise), outcome] { promise->completeWith(outcome); });
-    });
+    source.addHandlerAcrossThreads(HandlerKind::Complete,
+                                   [promise = std::move(promise)](const Outcome& outcome) mutable {
+                                       executeInMainThread([promise = std::move(promise), outcome] {
+                                           promise->completeWith(toValidation<T>(outcome));
+                                       });
+                                   });
     return result;
 }
 
