@@ -71,15 +71,15 @@ public:
     }
     void showGain(UIElement& panel, int count) const override {
         const AgentPtr shown = agent();
-        panel.setProperty("damageInc", (shown->getTotalDamage(count) - shown->getTotalDamage(0)).toString());
-        panel.setProperty("totalDamageInc", (shown->getDps(count) - shown->getDps(0)).toString());
-        panel.setProperty("attackSpeedInc", std::string("0"));
-        panel.setProperty("multiplierInc", BigIntegerExtension::toDisplayString(shown->getRewardAddend(count) -
-                                                                                shown->getRewardAddend(0)));
+        panel.setProperty("damageInc", "+" + (shown->getTotalDamage(count) - shown->getTotalDamage(0)).toString());
+        panel.setProperty("totalDamageInc", "+" + (shown->getDps(count) - shown->getDps(0)).toString());
+        panel.setProperty("attackSpeedInc", std::string("+0"));
+        panel.setProperty("multiplierInc", "+" + BigIntegerExtension::toDisplayString(shown->getRewardAddend(count) -
+                                                                                      shown->getRewardAddend(0)));
     }
-    void showNoGain(UIElement& panel) const override {
+    void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label : {"damageInc", "attackSpeedInc", "totalDamageInc", "multiplierInc"})
-            panel.setProperty(label, std::string("0"));
+            panel.setProperty(label, text);
     }
     void showIcon(CharacterStateIconElement& icon) const override {
         const AgentInfo& info = agent()->agentInfo();
@@ -213,17 +213,19 @@ public:
     void showGain(UIElement& panel, int count) const override {
         const auto now = row(level());
         const auto later = row(level() + count);
-        panel.setProperty("bank_totalTransportInc", moneyGain(now->totalTransportation, later->totalTransportation));
-        panel.setProperty("bank_loadPerTransporterInc", moneyGain(now->loadPerTransporter, later->loadPerTransporter));
-        panel.setProperty("bank_loadingSpeedInc", moneyGain(now->loadingSpeed, later->loadingSpeed));
-        panel.setProperty("bank_transporterInc", std::to_string(later->transporter() - now->transporter()));
+        panel.setProperty("bank_totalTransportInc",
+                          "+" + moneyGain(now->totalTransportation, later->totalTransportation));
+        panel.setProperty("bank_loadPerTransporterInc",
+                          "+" + moneyGain(now->loadPerTransporter, later->loadPerTransporter));
+        panel.setProperty("bank_loadingSpeedInc", "+" + moneyGain(now->loadingSpeed, later->loadingSpeed));
+        panel.setProperty("bank_transporterInc", "+" + std::to_string(later->transporter() - now->transporter()));
         panel.setProperty("bank_walkingSpeedInc",
-                          FloatExtension::toDisplayString(later->walkingSpeed() - now->walkingSpeed(), 6));
+                          "+" + FloatExtension::toDisplayString(later->walkingSpeed() - now->walkingSpeed(), 6));
     }
-    void showNoGain(UIElement& panel) const override {
+    void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label : {"bank_totalTransportInc", "bank_loadPerTransporterInc", "bank_loadingSpeedInc",
                                   "bank_transporterInc", "bank_walkingSpeedInc"})
-            panel.setProperty(label, std::string("0"));
+            panel.setProperty(label, text);
     }
 
 private:
@@ -260,16 +262,17 @@ public:
     void showGain(UIElement& panel, int count) const override {
         const auto now = row(level());
         const auto later = row(level() + count);
-        panel.setProperty("elev_totalTransportInc", moneyGain(now->totalTransportation, later->totalTransportation));
-        panel.setProperty("elev_loadInc", moneyGain(now->maxLoad, later->maxLoad));
-        panel.setProperty("elev_loadingSpeedInc", moneyGain(now->loadingSpeed, later->loadingSpeed));
+        panel.setProperty("elev_totalTransportInc",
+                          "+" + moneyGain(now->totalTransportation, later->totalTransportation));
+        panel.setProperty("elev_loadInc", "+" + moneyGain(now->maxLoad, later->maxLoad));
+        panel.setProperty("elev_loadingSpeedInc", "+" + moneyGain(now->loadingSpeed, later->loadingSpeed));
         panel.setProperty("elev_moveSpeedInc",
-                          FloatExtension::toDisplayString(later->movementSpeed() - now->movementSpeed(), 2));
+                          "+" + FloatExtension::toDisplayString(later->movementSpeed() - now->movementSpeed(), 2));
     }
-    void showNoGain(UIElement& panel) const override {
+    void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label :
              {"elev_totalTransportInc", "elev_loadInc", "elev_loadingSpeedInc", "elev_moveSpeedInc"})
-            panel.setProperty(label, std::string("0"));
+            panel.setProperty(label, text);
     }
 
 private:

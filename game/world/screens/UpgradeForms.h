@@ -52,10 +52,11 @@ public:
     virtual BigIntFloat levelCost(int level, float modifier) const = 0;
     virtual Validation<bool> levelUp(int count) const = 0;
 
-    /// The present figures, and what `count` more levels add to them.
+    /// The present figures, and what `count` more levels add to them, each with its sign. `showNoGain` writes `text`
+    /// for every gain: "+0" below the top level, nothing at the top, where the window shows no gain column.
     virtual void showDetail(UIElement& panel) const = 0;
     virtual void showGain(UIElement& panel, int count) const = 0;
-    virtual void showNoGain(UIElement& panel) const = 0;
+    virtual void showNoGain(UIElement& panel, const std::string& text) const = 0;
     virtual void showIcon(CharacterStateIconElement& icon) const = 0;
 
     // The levels that pay tokens

@@ -286,7 +286,7 @@ void UpgradeUIPanel::setCharacterLevel() {
 void UpgradeUIPanel::updateNextLvStatus() {
     const int count = levelIncVar.getValue();
     if (count < 1) {
-        form->showNoGain(*this);
+        form->showNoGain(*this, form->level() < form->cap() ? "+0" : "");
         return;
     }
     form->showGain(*this, count);
@@ -296,26 +296,26 @@ void UpgradeUIPanel::updateNextLvStatus() {
 void UpgradeUIPanel::updateRewardLabelOnly() {
     const int level = form->level();
     if (const auto passed = getRewardIfUpgrade(level, level + levelIncVar.getValue()))
-        setProperty("reward", "+" + passed->toString());
+        climb.setProperty("reward", "+" + passed->toString());
     else if (const auto next = form->nextPayout(level).second)
-        setProperty("reward", "+" + next->toString());
+        climb.setProperty("reward", "+" + next->toString());
     else
-        setProperty("reward", std::string("+0"));
+        climb.setProperty("reward", std::string("+0"));
 }
 
 void UpgradeUIPanel::refreshPayoutLevelInfo() {
     const int level = form->level();
     const auto [nextLevel, nextReward] = form->nextPayout(level);
     if (!nextReward) {
-        setProperty("nextRewardLevel", maxLevelText());
-        setProperty("reward", std::string("+0"));
+        climb.setProperty("nextRewardLevel", maxLevelText());
+        climb.setProperty("reward", std::string("+0"));
         currentFill.updateMinMax(1, 1);
         currentFill.setCurrent(1, 1);
         predictedFill.setFill(0);
         return;
     }
-    setProperty("nextRewardLevel", std::to_string(nextLevel));
-    setProperty("reward", "+" + nextReward->toString());
+    climb.setProperty("nextRewardLevel", std::to_string(nextLevel));
+    climb.setProperty("reward", "+" + nextReward->toString());
     const int lastLevel = form->lastPayoutLevel(level);
     currentFill.updateMinMax(lastLevel, nextLevel);
     currentFill.setTarget(level);

@@ -84,7 +84,11 @@ private:
     StateControl<CharacterType>& state = attach<StateControl<CharacterType>>();
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     CharacterStateIconElement& characterIcon = attach<CharacterStateIconElement>("character_state_icon");
-    TweenedBar& currentFill = attach<TweenedBar>("current_fill");
+    // `inactive` at the top level, where the window shows the climb finished in place of the next reward and the buy.
+    // The next reward's level, its amount ("reward") and the payout bars are shown in it, so they are its properties.
+    StateControl<ActiveInactiveState>& climb =
+        attach<StateControl<ActiveInactiveState>>("climb", ActiveInactiveState::active);
+    TweenedBar& currentFill = climb.attach<TweenedBar>("current_fill");
     SpriteElement& predictedFill = currentFill.attach<SpriteElement>("predicted_fill");
     std::map<int, std::shared_ptr<SelectToggleButtonElement>> buttonDict;
     SelectionToggler<SelectToggleButtonElement> levelUpTypeSelector;
@@ -93,9 +97,6 @@ private:
     StateButtonElement<ActiveInactiveState>& upgradeButton =
         attach<StateButtonElement<ActiveInactiveState>>("upgradeButton");
     AutoPlayTweenElement& notifTween = upgradeButton.attach<AutoPlayTweenElement>("notification", "notification", true);
-    // `inactive` at the top level, where the window shows the climb finished in place of the next reward and the buy.
-    StateControl<ActiveInactiveState>& climb =
-        attach<StateControl<ActiveInactiveState>>("climb", ActiveInactiveState::active);
     ButtonElement& arrowLeft = attach<ButtonElement>("arrowLeft");
     ButtonElement& arrowRight = attach<ButtonElement>("arrowRight");
     VariableInt levelIncVar{0};

@@ -56,6 +56,10 @@ std::string Arguments::text() {
     return std::string(isQuoted ? all.substr(1, all.size() - 2) : all);
 }
 
+bool Arguments::atEnd() const {
+    return trimmed(rest).empty();
+}
+
 float Arguments::number() {
     std::string written = word();
     std::optional<float> value = ZuEngine::tryParseFloat(written);

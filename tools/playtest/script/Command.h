@@ -24,6 +24,8 @@ public:
     ZuEngine::TimeSpan duration();
 
     void requireEnd() const;
+    /// Nothing but blanks is left: for a line whose last arguments may be left out.
+    bool atEnd() const;
 
 private:
     std::string_view rest;

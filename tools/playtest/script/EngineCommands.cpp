@@ -107,7 +107,7 @@ bool isWithin(const SceneObject& object, const std::vector<std::string>& frame) 
 /// Over every shown thing that answers taps, a grid of points: none may reach another such thing, not even at an edge.
 void expectNothingCovered(Playthrough&, Arguments& line) {
     std::vector<std::string> frame;
-    std::istringstream paths(line.text());
+    std::istringstream paths(line.atEnd() ? std::string() : line.text());
     for (std::string path; paths >> path;)
         frame.push_back(std::move(path));
     constexpr std::array shares{0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
