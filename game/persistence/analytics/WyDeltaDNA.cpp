@@ -201,7 +201,9 @@ void WyDeltaDNA::sendMainTutorialEvent(const WyAnalyticsMainTutorialEventParam& 
 
 void WyDeltaDNA::sendGameStateEvent(const WyAnalyticsGameStateEventParam& param) {
     send([param] { return createCustomGameEvent(param.stateGroupName).add("gameState", toText(param.gameState)); },
-         naming({"gameState"}));
+         [state = toText(param.gameState)](const AnalyticsEvent& event) {
+             return "eventName=" + event.name + ", stateName=" + state;
+         });
 }
 
 void WyDeltaDNA::sendFloorUnlockedEvent(const WyAnalyticsFloorUnlockedEventParam& param) {

@@ -171,6 +171,22 @@ TEST_F(Analytics, APurchaseWithGemsListsWhatWasSpentAndEachRewardReceived) {
                                                   "productId=Chest_Rare, currency=Token, price=300"));
 }
 
+TEST_F(Analytics, TheDebugLogNamesEachEventAsItIsRecorded) {
+    startSession(true);
+    configureSession();
+    WyDeltaDNA::instance().sendGameStateEvent({GameState::UI_Shop, "screenShown"});
+    WyDeltaDNA::instance().sendFloorUnlockedEvent({{"World1", 3}});
+    WyDeltaDNA::instance().sendMainTutorialEvent({TutorialStateID::T1_UnlockFirstFloor});
+    frame();
+
+    EXPECT_THAT(log.messages(), testing::IsSupersetOf({
+                                    "[DeltaDNA]Event recorded: eventName=screenShown, stateName=UI_Shop",
+                                    "[DeltaDNA]Event recorded: eventName=floorUnlocked, unlockedFloor=World1-3",
+                                    "[DeltaDNA]Event recorded: eventName=tutorialMain, "
+                                    "tutorialStepName=T1_UnlockFirstFloor, tutorialStepNumber=6",
+                                }));
+}
+
 TEST_F(Analytics, AnAbsenceGetsOneSetOfRemindersAndEachThatArrivesIsReportedOnce) {
     Service<INotificationCenter>::install(std::make_shared<LocalNotifications>());
     startSession();
