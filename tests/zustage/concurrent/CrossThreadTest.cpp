@@ -88,3 +88,50 @@ TEST(ThreadUtil, AWorkersResultArrivesOnceOnTheMainThreadWhileItIsBeingResolved)
     EXPECT_EQ(delivered, rounds);
     EXPECT_EQ(wrong, 0);
 }
+
+// A worker that drops its promise unfinished leaves the future pending for good; what the main thread hung on the
+// result must still be let go on the main thread, never under its feet on the worker.
+TEST(ThreadUtil, AResultWhosePromiseAWorkerDropsIsLetGoOnTheMainThread) {
+    MainThreadExecutor::create();
+    constexpr int rounds = 10'000;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::barrier meet(2);
+    std::optional<Promise<int>> shared;  // the worker takes the only handle at each meeting
+
+    struct Witness {
+        std::thread::id mainThread;
+        int* elsewhere;
+        ~Witness() {
+            if (std::this_thread::get_id() != mainThread)
+                ++*elsewhere;
+        }
+    };
+    std::thread worker([&] {
+        for (int round = 0; round < rounds; ++round) {
+            meet.arrive_and_wait();
+            // In the even rounds the main thread has registered first; in the odd ones the two meet.
+            if (round % 2 == 0)
+                meet.arrive_and_wait();
+            std::exchange(shared, std::nullopt).reset();
+            meet.arrive_and_wait();
+        }
+    });
+    int elsewhere = 0, completed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        shared.emplace();
+        const Future<int> source = shared->future();
+        meet.arrive_and_wait();
+        const Future<int> result = ThreadUtil::currentThreadResolve(source);
+        result.onComplete(
+            [&, witness = std::make_shared<Witness>(mainThread, &elsewhere)](const Validation<int>&) { ++completed; });
+        if (round % 2 == 0)
+            meet.arrive_and_wait();
+        meet.arrive_and_wait();
+        FrameLoop::runFrame();
+    }
+    worker.join();
+    FrameLoop::runFrame();
+
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(elsewhere, 0);
+}
