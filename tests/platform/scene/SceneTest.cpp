@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 using namespace Platform;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -168,4 +170,67 @@ TEST(RectTransform, FollowsItsParentAndTellsDisabledComponents) {
     panel.rectTransform().setSizeDelta({400, 200});
     EXPECT_EQ(bar.rectTransform().worldBounds(), (Rect{-200, 50, 400, 40}));
     EXPECT_THAT(takeCalls(), ElementsAre("bar.rect", "panel.rect"));
+}
+
+/// The world matrix as the local poses give it, with nothing kept from earlier.
+Matrix worldFromScratch(const Transform& transform) {
+    Matrix local = glm::mat4_cast(transform.localRotation());
+    for (int axis = 0; axis < 3; ++axis)
+        local[axis] *= transform.localScale()[axis];
+    local[3] = Vector4(transform.localPosition(), 1);
+    return transform.parent() ? worldFromScratch(*transform.parent()) * local : local;
+}
+
+// The kept matrices are read at odd moments, as a drawing, a hit test or a layout reads them, between moves,
+// reparenting and rectangles that push their children around; a stale one would draw something where it no longer is.
+TEST(Transform, AKeptWorldMatrixAlwaysAgreesWithTheLocalPoses) {
+    std::mt19937 random(7);
+    const auto pick = [&random](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const auto offset = [&] { return static_cast<float>(pick(41) - 20); };
+
+    std::vector<Transform*> nodes{&SceneObject::createRect("root").transform()};
+    for (int index = 1; index < 24; ++index) {
+        const std::string name = "node" + std::to_string(index);
+        Transform* parent = nodes[pick(index)];
+        nodes.push_back(
+            &(index % 3 ? SceneObject::createRect(name, parent) : SceneObject::create(name, parent)).transform());
+    }
+
+    for (int step = 0; step < 4000; ++step) {
+        Transform& node = *nodes[pick(static_cast<int>(nodes.size()))];
+        RectTransform* rect = node.asRect();
+        switch (pick(8)) {
+        case 0: node.setLocalPosition({offset(), offset(), 0}); break;
+        case 1: node.setLocalEulerAngles({0, 0, offset() * 9}); break;
+        case 2: node.setLocalScale({1 + offset() / 40, 1 + offset() / 40, 1}); break;
+        case 3: {
+            Transform& parent = *nodes[pick(static_cast<int>(nodes.size()))];
+            if (!parent.isChildOf(node))
+                node.setParent(&parent, pick(2) == 0);
+            break;
+        }
+        case 4: node.setSiblingIndex(pick(4)); break;
+        case 5:
+            if (rect)
+                rect->setSizeDelta({40 + offset(), 40 + offset()});
+            break;
+        case 6:
+            if (rect) {
+                const float low = static_cast<float>(pick(3)) / 4;
+                rect->setAnchors(Vector2(low), Vector2(low + static_cast<float>(pick(2)) / 4));
+                rect->setAnchoredPosition({offset(), offset()});
+            }
+            break;
+        default: node.sceneObject().setActive(!node.sceneObject().activeSelf()); break;
+        }
+
+        // Some are read now and kept; the rest stay stale until a later step reads them.
+        for (int reads = pick(4); reads > 0; --reads) {
+            const Transform& read = *nodes[pick(static_cast<int>(nodes.size()))];
+            const Matrix expected = worldFromScratch(read);
+            for (int column = 0; column < 4; ++column)
+                ASSERT_LT(glm::distance(read.localToWorld()[column], expected[column]), 1e-3f)
+                    << read.sceneObject().path() << " after step " << step;
+        }
+    }
 }
