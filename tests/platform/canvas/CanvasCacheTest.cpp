@@ -12,15 +12,6 @@ namespace {
 
 using CanvasCacheTest = Testing::CanvasFixture;
 
-/// The placement worked out from the local poses alone, past every cached matrix.
-Matrix freshWorld(const Transform& transform) {
-    Matrix local = glm::mat4_cast(transform.localRotation());
-    for (int axis = 0; axis < 3; ++axis)
-        local[axis] *= transform.localScale()[axis];
-    local[3] = Vector4(transform.localPosition(), 1);
-    return transform.parent() ? freshWorld(*transform.parent()) * local : local;
-}
-
 std::vector<DrawList::ScreenVertex> drawn(const std::function<void(DrawList&)>& draw) {
     DrawList list;
     list.reset({540, 960});
@@ -39,9 +30,9 @@ bool same(const std::vector<DrawList::ScreenVertex>& a, const std::vector<DrawLi
     });
 }
 
-// The canvas keeps what it draws, and each object its place in the world, until something marks them changed. After
-// any run of the changes that lists and binders make (switching objects on and off, moving, reordering, reparenting,
-// fading and switching components), both must still be what a fresh look at the tree gives.
+// The canvas keeps what it draws until something marks the tree changed. After any run of the changes that lists and
+// binders make (switching objects on and off, moving, reordering, reparenting, fading and switching components), it
+// must still draw what a fresh look at the tree gives. The kept world matrices have their own such test.
 TEST_F(CanvasCacheTest, WhatIsKeptForDrawingFollowsEveryChangeOfTheTree) {
     show("<node name='grid' anchor='fill'/>");
     std::vector<SceneObject*> nodes{&node("grid")};
@@ -83,12 +74,6 @@ TEST_F(CanvasCacheTest, WhatIsKeptForDrawingFollowsEveryChangeOfTheTree) {
         if (pick(3) == 0)
             frame();
 
-        for (const SceneObject* each : canvas->subtree()) {
-            const Matrix kept = each->transform().localToWorld(), fresh = freshWorld(each->transform());
-            for (int column = 0; column < 4; ++column)
-                ASSERT_TRUE(glm::all(glm::epsilonEqual(kept[column], fresh[column], 0.01f)))
-                    << each->path() << " is drawn where it was, not where it is, after step " << step;
-        }
         CanvasContents freshContents(drawer);
         ASSERT_TRUE(same(drawn([&](DrawList& list) { drawer.draw(list); }),
                          drawn([&](DrawList& list) { freshContents.draw(list, 1); })))
