@@ -22,7 +22,7 @@ TEST(AnimationPlayerTest, DrivesNodesByPathAndLeavesTheLastPose) {
         <node size="100">
           <CanvasGroup/>
           <AnimationPlayer><clip><AnimationClip>
-            <animate alpha="0:0 1:1"/>
+            <animate alpha="0:0 1:1" blocksRaycasts="0:false 0.5:true"/>
             <animate node="box/lamp" at="0:0 1:8,4" color="0:#000 1:#FFF" fill="0:0 1:0.5" sprite="0:dark 0.7:lit"/>
             <animate node="box" active="0:true 1:false" width="0:10 1:30"/>
           </AnimationClip></clip></AnimationPlayer>
@@ -31,6 +31,7 @@ TEST(AnimationPlayerTest, DrivesNodesByPathAndLeavesTheLastPose) {
     const Image& lamp = *root.getComponentInChildren<Image>();
     FrameLoop::runFrame(0.25);
     EXPECT_EQ(root.getComponent<CanvasGroup>()->alpha(), 0.25f);
+    EXPECT_FALSE(root.getComponent<CanvasGroup>()->blocksRaycasts());
     EXPECT_EQ(lamp.rectTransform().anchoredPosition(), Vector2(2, 1));
     EXPECT_EQ(lamp.color(), (Color{0.25f, 0.25f, 0.25f, 1}));
     EXPECT_EQ(root.transform().child(0).rectTransform().rect().width, 15);
@@ -39,6 +40,7 @@ TEST(AnimationPlayerTest, DrivesNodesByPathAndLeavesTheLastPose) {
     FrameLoop::runFor(1);
     EXPECT_FALSE(root.getComponent<AnimationPlayer>()->isPlaying());
     EXPECT_EQ(lamp.fillAmount(), 0.5f);
+    EXPECT_TRUE(root.getComponent<CanvasGroup>()->blocksRaycasts());
     EXPECT_EQ(lamp.sprite(), lit);
     EXPECT_FALSE(lamp.isActiveAndEnabled());
 }
