@@ -7,6 +7,7 @@
 #include "game/config/tables/PackageInfo.h"
 #include "game/config/tables/ProductInfo.h"
 #include "game/config/text/LocalizationResolver.h"
+#include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 #include "game/shop/packages/PackageController.h"
 #include "game/shop/packages/screens/UIOnDemandPopupPackageElement.h"
@@ -18,6 +19,8 @@
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/TextureElement.h"
 #include "zustage/ui/lists/UISequence.h"
+
+#include <utility>
 
 namespace Kestin::Orvale {
 
@@ -112,9 +115,21 @@ void PackagePopupUIPanel::inquire() {
     const bool due = PackageController::instance().needToDisplayPopup();
     if (!row || !due)
         return;
+    offeredOverTower = true;
     showPanel();
     if (timer.duration() <= 0)
         timerContainer.setEnabled(false);
+}
+
+void PackagePopupUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
+    // The first show waits for the offer's art. An offer belongs over the tower only: if the player has gone elsewhere
+    // by then, it is not closed, and so comes up on the next return to the tower.
+    if (std::exchange(offeredOverTower, false) && prevState == noPreviousState &&
+        GameStateMachine::instance().currentState() != GameState::Battle) {
+        UIPanelElement::hidePanel();
+        return;
+    }
+    AnimatedPopupUIPanelElement::onPanelShown(param, prevState);
 }
 
 void PackagePopupUIPanel::displayPackage(const PackageInfo& row) {

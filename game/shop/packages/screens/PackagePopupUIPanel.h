@@ -51,6 +51,8 @@ private:
     std::string atlasPath() const override { return "Atlas/iap"; }
     PackagePopupUIPanel();
 
+    void onPanelShown(const StateParamPtr& param, int prevState) override;
+
     UIOnDemandPopupPackageElement& frame;
     ButtonElement& openButton = attach<ButtonElement>("openButton", [this] { OnPurchaseClicked(); });
     UIElement& timerContainer = openButton.attach<UIElement>("timer");
@@ -62,6 +64,7 @@ private:
     Registration packageIapReg;
     Registration iapReg;
     Registration packageReg;
+    bool offeredOverTower = false;  // shown by `inquire` and not yet arrived
 };
 
 }  // namespace Kestin::Orvale
