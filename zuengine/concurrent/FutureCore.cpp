@@ -4,7 +4,10 @@
 #include "zuengine/concurrent/PromiseLogging.h"
 #include "zuengine/foundation/core/Exceptions.h"
 
+#include "zuengine/foundation/logging/MainThread.h"
+
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -14,11 +17,17 @@ namespace ZuEngine {
 namespace {
 
 thread_local bool onMainThread = false;
+// Whether the futures that this thread touches take no lock: on the main thread, but not while it reads what another
+// thread may be completing, since that read follows the futures beneath.
+thread_local bool lockFree = false;
+std::atomic<bool> mainThreadNamed = false;
 
 }  // namespace
 
 void FutureThreads::setMainThread() {
     onMainThread = true;
+    lockFree = true;
+    mainThreadNamed = true;
 }
 
 bool FutureThreads::isMainThread() {
@@ -35,7 +44,7 @@ namespace {
 /// `release` die outside it.
 class Crossing {
 public:
-    explicit Crossing(bool acrossThreads = false) : held(acrossThreads || !onMainThread) {
+    explicit Crossing(bool acrossThreads = false) : held(acrossThreads || !lockFree) {
         if (held)
             lock().lock();
     }
@@ -59,6 +68,18 @@ private:
     bool held;
 };
 
+/// For its lifetime every future that this thread touches takes the lock.
+class GuardedReads {
+public:
+    GuardedReads() : wasLockFree(std::exchange(lockFree, false)) {}
+    ~GuardedReads() { lockFree = wasLockFree; }
+    GuardedReads(const GuardedReads&) = delete;
+    GuardedReads& operator=(const GuardedReads&) = delete;
+
+private:
+    bool wasLockFree;
+};
+
 }  // namespace
 
 struct FutureState {
@@ -78,6 +99,7 @@ struct FutureState {
     bool bornComplete = false;
     bool isLink = false;
     bool abandoned = false;
+    bool failureTaken = false;  // a handler that sees failures came after the outcome
 };
 
 struct PromiseCore::Writer {
@@ -113,6 +135,21 @@ ProgressFn progressOf(FutureCore future, MapProgressFn mapProgressFn = {}) {
 
 OutcomeHandler completing(PromiseCore promise) {
     return [promise = std::move(promise)](const Outcome& outcome) { promise.complete(outcome); };
+}
+
+/// Another thread's failure is judged on the main thread, which may be registering on the future at this moment: it is
+/// unhandled only if nothing has taken it by the next drain.
+void reportUnhandled(std::shared_ptr<FutureState> state) {
+    const std::exception_ptr& failure = state->outcome->failure;
+    if (onMainThread || !mainThreadNamed)
+        return PromiseLogging::reportUnhandled(failure);
+    MainThread::post([state = std::move(state)] {
+        Crossing crossing(true);
+        const bool taken = state->failureTaken;
+        crossing.release();
+        if (!taken)
+            PromiseLogging::reportUnhandled(state->outcome->failure);
+    });
 }
 
 float mean(const std::vector<float>& values) {
@@ -167,7 +204,7 @@ void PromiseCore::complete(Outcome outcome) const {
     for (const OutcomeHandler& handler : stored.failure ? handlers.rejected : handlers.fullfilled)
         handler(stored);
     if (stored.failure && handlers.completed.empty() && handlers.rejected.empty())
-        PromiseLogging::reportUnhandled(stored.failure);
+        reportUnhandled(state);
 }
 
 void PromiseCore::completeWith(const FutureCore& future, ProgressFn progressFn) const {
@@ -245,8 +282,9 @@ namespace {
             state.handlers.of(kind).push_back(std::move(handler));
         return;
     }
-    crossing.release();
     const Outcome& stored = *state.outcome;
+    state.failureTaken |= kind != HandlerKind::Success;
+    crossing.release();
     if (kind == HandlerKind::Complete || (kind == HandlerKind::Success) == !stored.failure) {
         // A copy, in case the handler overwrites the last handle of this future.
         handler(Outcome(stored));
@@ -263,6 +301,7 @@ float FutureCore::progress() const {
 
 float FutureCore::progressAcrossThreads() const {
     FutureState& checked = checkedState();
+    const GuardedReads guarded;  // the progress of a continuation made on the other thread reads the future beneath
     Crossing crossing(true);
     return readProgress(checked, crossing);
 }

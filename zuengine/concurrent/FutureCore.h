@@ -45,7 +45,7 @@ public:
     void addHandler(HandlerKind kind, OutcomeHandler handler) const;
 
     // For the main thread where another thread may complete this future at that moment: these take the lock that
-    // the other thread's completion takes.
+    // the other thread's completion takes, and the progress also for every future that it reads beneath.
     void addHandlerAcrossThreads(HandlerKind kind, OutcomeHandler handler) const;
     float progressAcrossThreads() const;
 

@@ -70,10 +70,17 @@ TEST_F(TowerTest, AFloorThatTheOldElevatorWasLoadingKeepsItsPileAndIsNoLongerBei
 
 // A prestige removes the world's records before it takes the tower down: nothing is made up for them.
 TEST_F(TowerTest, AWorldWithoutRecordsIsTakenDownWithoutNewOnes) {
-    worlds().transporterStartLoadMoney("1", 0);
+    // The transporters are busy when the records go, so that there would be money to give back.
+    worlds().updateElevatorRecord("1", [](ElevatorRecord& record) {
+        record.warehouseCurrentMoney = 100;
+        record.warehouseMoneyHold = 60;
+        record.warehouseMoneyTransporting = 40;
+    });
     worlds().clearWorlds({"1"});
+    log.clear();
     tower().clear();
     EXPECT_FALSE(worlds().elevatorRecordMap()->ContainsKey("1"));
+    EXPECT_THAT(log.exceptions(), testing::IsEmpty()) << "nor does the tower reach for the records that are gone";
 }
 
 }  // namespace

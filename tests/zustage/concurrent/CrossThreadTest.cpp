@@ -1,11 +1,13 @@
 #include "platform/scene/FrameLoop.h"
-#include "zuengine/concurrent/FutureAbortedException.h"
+#include "tests/support/LogCapture.h"
+#include "zuengine/concurrent/Futures.h"
 #include "zuengine/concurrent/Promise.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
 #include "zustage/concurrent/executor/ThreadUtil.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <barrier>
 #include <future>
 #include <thread>
@@ -16,6 +18,7 @@ using namespace ZuEngine;
 using namespace ZuStage;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(MainThreadExecutor, AnActionMayJoinAThreadThatPosts) {
     MainThreadExecutor::create();
@@ -46,6 +49,7 @@ TEST(MainThreadExecutor, AnActionMayJoinAThreadThatPosts) {
 }
 
 TEST(ThreadUtil, AWorkersResultArrivesOnceOnTheMainThreadWhileItIsBeingResolved) {
+    Testing::LogCapture log;
     MainThreadExecutor::create();
     constexpr int rounds = 10'000;
     const std::thread::id mainThread = std::this_thread::get_id();
@@ -59,7 +63,7 @@ TEST(ThreadUtil, AWorkersResultArrivesOnceOnTheMainThreadWhileItIsBeingResolved)
             if (round % 2 == 0)
                 promise.resolve(round);
             else
-                promise.reject(FutureAbortedException());  // muted, so that nothing is logged from the worker
+                promise.reject(IOException("refused"));  // taken on the main thread, so never reported
             meet.arrive_and_wait();
         }
     });
@@ -72,7 +76,7 @@ TEST(ThreadUtil, AWorkersResultArrivesOnceOnTheMainThreadWhileItIsBeingResolved)
         result.onComplete([&, round](const Validation<int>& outcome) {
             ++delivered;
             const bool right = round % 2 == 0 ? !outcome.hasException() && outcome.value() == round
-                                              : exceptionAs<FutureAbortedException>(outcome.exception()) != nullptr;
+                                              : exceptionAs<IOException>(outcome.exception()) != nullptr;
             if (!right || std::this_thread::get_id() != mainThread)
                 ++wrong;
         });
@@ -86,6 +90,79 @@ TEST(ThreadUtil, AWorkersResultArrivesOnceOnTheMainThreadWhileItIsBeingResolved)
 
     EXPECT_EQ(missed, 0);
     EXPECT_EQ(delivered, rounds);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_THAT(log.warnings(), IsEmpty());
+}
+
+TEST(ThreadUtil, AWorkersFailureThatNothingTakesIsReportedOnTheMainThread) {
+    Testing::LogCapture log;
+    MainThreadExecutor::create();
+    const auto failOnAWorker = [](const std::string& message) {
+        Promise<int> promise;
+        std::thread([promise, message] { promise.reject(IOException(message)); }).join();
+        return promise.future();
+    };
+    std::string handled;
+    ThreadUtil::currentThreadResolve(failOnAWorker("taken late")).onFailure([&](const std::exception_ptr& failure) {
+        handled = messageOf(failure);
+    });
+    const Future<int> dropped = failOnAWorker("left alone");
+    EXPECT_THAT(log.warnings(), IsEmpty());
+
+    FrameLoop::runFrame();
+    FrameLoop::runFrame();
+    EXPECT_EQ(handled, "taken late");
+    EXPECT_THAT(log.warnings(),
+                ElementsAre("Unhandled Promise Failure Type: ZuEngine::IOException Message: left alone"));
+}
+
+// The progress of a continuation that the worker made reads the future beneath it, which the worker completes.
+TEST(ThreadUtil, TheProgressOfAWorkersContinuationIsReadWhileTheWorkerCompletesIt) {
+    MainThreadExecutor::create();
+    constexpr int rounds = 2'000;
+    std::barrier meet(2);
+    std::optional<Future<int>> continued;  // made by the worker, read by the main thread
+    std::atomic<bool> completed = false;
+
+    std::thread worker([&] {
+        for (int round = 0; round < rounds; ++round) {
+            const Promise<int> promise([] { return 0.5f; });
+            const Future<int> source = promise.future();
+            const Promise<int> following;
+            switch (round % 4) {
+            case 0: continued = source.map([](int value) { return value + 1; }); break;
+            case 1: continued = source.flatmap([](int value) { return Futures::success(value + 1); }); break;
+            case 2:
+                continued = source.andThen([](const Validation<int>&) {}).map([](int value) { return value + 1; });
+                break;
+            default:
+                following.completeWith(source);
+                continued = following.future().map([](int value) { return value + 1; });
+            }
+            meet.arrive_and_wait();
+            meet.arrive_and_wait();
+            promise.resolve(round);
+            completed = true;
+            meet.arrive_and_wait();
+        }
+    });
+    int wrong = 0;
+    for (int round = 0; round < rounds; ++round) {
+        meet.arrive_and_wait();
+        const Future<int> result = ThreadUtil::currentThreadResolve(*continued);
+        completed = false;
+        meet.arrive_and_wait();
+        while (!completed) {
+            const float progress = result.progress();
+            wrong += progress != 0.5f && progress != 1.0f;
+        }
+        meet.arrive_and_wait();
+        FrameLoop::runFrame();
+        if (!result.isSuccess() || result.value() != round + 1 || result.progress() != 1.0f)
+            ++wrong;
+    }
+    worker.join();
+    continued.reset();
     EXPECT_EQ(wrong, 0);
 }
 

@@ -53,6 +53,19 @@ TEST(MainThreadExecutor, AFailureEndsTheDrainAndTheRestFollowsNextFrame) {
     EXPECT_THAT(log.exceptions(), SizeIs(1));
 }
 
+TEST(MainThreadExecutor, ATaskThatDrainsAnotherExecutorStillFeedsItsOwnDrain) {
+    Executor outer, inner;
+    std::string ran;
+    inner.submit([&] { ran += "inner "; });
+    outer.submit([&] {
+        inner.run();
+        outer.submit([&] { ran += "outer "; });
+    });
+
+    outer.run();
+    EXPECT_EQ(ran, "inner outer ");
+}
+
 TEST(ThreadUtil, AThreadsOutcomeArrivesOnTheMainThread) {
     Testing::LogCapture log;
     MainThreadExecutor::create();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace ZuStage {
 
@@ -39,10 +40,11 @@ void Executor::run() {
         const std::scoped_lock held(lock);
         draining.swap(taskQueue);
     }
-    drainedHere = this;
+    // A task may drain another executor: when that drain ends, this one is the drained executor again.
+    const Executor* const outer = std::exchange(drainedHere, this);
     // What a failure left goes back before what other threads submitted meanwhile, a swap at a time.
-    const auto leave = [this] {
-        drainedHere = nullptr;
+    const auto leave = [this, outer] {
+        drainedHere = outer;
         for (std::deque<Task> arrived; !draining.empty(); arrived.clear()) {
             {
                 const std::scoped_lock held(lock);
