@@ -85,7 +85,7 @@ void WorldButtonElement::onUnlockedAwakenChanged(int unlockedAwaken) {
 
 void WorldButtonElement::onClickWorld() {
     if (isCurrentWorld()) {
-        WorldMapState::instance().physicalBackButton();
+        WorldMapState::instance().backToTower();
         return;
     }
     WorldMapState::instance().transitionToState([next = info_.worldID] {

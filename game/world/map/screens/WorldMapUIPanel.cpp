@@ -145,7 +145,7 @@ WorldMapUIPanel::WorldMapUIPanel()
     : mainland(attach<UIElementMap<WorldButtonElement>>("mainland")),
       collectPanel(attach<WorldCollectPanelElement>("collectPanel")),
       prestigePanel(attach<WorldPrestigePanelElement>("prestigePanel")) {
-    attach<ButtonElement>("cancelButton", [] { WorldMapState::instance().physicalBackButton(); });
+    attach<ButtonElement>("cancelButton", [] { WorldMapState::instance().backToTower(); });
     selectable.setSelectCallback([this] { panelSelector.clear(); });
     selectable.spliceInto(*this, "background");
 
@@ -171,6 +171,8 @@ WorldMapUIPanel::WorldMapUIPanel()
     collectPanel.setLeftClick([this] { onPressSidePanel(collectPanel); });
     prestigePanel.setLeftClick([this] { onPressSidePanel(prestigePanel, NotifierID::PRESTIGE); });
     prestigePanel.attach<NotifierElement>("notifier", NotifierID::PRESTIGE);
+    collectPanel.closeButton().setLeftClick([this] { panelSelector.clear(); });
+    prestigePanel.closeButton().setLeftClick([this] { panelSelector.clear(); });
     attach<ButtonElement>("galleryButton", [this] {
         panelSelector.clear();
         GalleryPopupUIPanel::instance().inspect();
@@ -284,6 +286,12 @@ void WorldMapUIPanel::onPressSidePanel(SidePanelElement& panel, const char* noti
     panelSelector.select(panel);
     if (notifier)
         NotifyController::instance().setNotifier(notifier, false);
+}
+
+bool WorldMapUIPanel::closeSidePanel() {
+    const bool open = collectPanel.isSelected() || prestigePanel.isSelected();
+    panelSelector.clear();
+    return open;
 }
 
 void WorldMapUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
