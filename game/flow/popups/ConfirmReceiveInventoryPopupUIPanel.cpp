@@ -108,6 +108,12 @@ Future<bool> ConfirmReceiveInventoryPopupUIPanel::showQueue() {
     return run;
 }
 
+std::vector<RewardPtr> ConfirmReceiveInventoryPopupUIPanel::takeQueued() {
+    std::vector<RewardPtr> taken(std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
+    queue.clear();
+    return taken;
+}
+
 void ConfirmReceiveInventoryPopupUIPanel::hidePanel() {
     endRun(false);
 }

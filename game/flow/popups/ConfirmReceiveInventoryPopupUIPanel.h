@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace Kestin::Orvale {
 
@@ -28,6 +29,8 @@ public:
     /// True once the player has seen the whole queue. False if there is nothing to show, during the tutorial, or when
     /// the popup is closed early. A call during a run joins it.
     Future<bool> showQueue();
+    /// Hands over what waits, for a feature that shows it its own way; the queue is empty afterwards.
+    std::vector<RewardPtr> takeQueued();
     /// Ends the run. The rewards not yet shown wait for the next.
     void hidePanel() override;
 

@@ -32,17 +32,21 @@ CommunityController& CommunityController::instance() {
     return controller;
 }
 
-void CommunityController::Invite() {
+Future<std::string> CommunityController::Invite() {
     const std::string account = PlayFabController::instance().accountID();
-    if (!cachedLink.empty() && linkedAccount == account)
-        return Service<ISharing>::get().share(cachedLink);
+    if (!cachedLink.empty() && linkedAccount == account) {
+        Service<ISharing>::get().share(cachedLink);
+        return Futures::success(cachedLink);
+    }
 
-    inviteLinkOf(account).onComplete([this, account](const Validation<std::string>& link) {
-        if (link.hasException())
-            return ConfirmationPopupUIPanel::instance().showException(link.exception());
+    const Future<std::string> link = inviteLinkOf(account);
+    link.onComplete([this, account](const Validation<std::string>& made) {
+        if (made.hasException())
+            return ConfirmationPopupUIPanel::instance().showException(made.exception());
         linkedAccount = account;
-        onInviteLinkGenerated(link.value());
+        onInviteLinkGenerated(made.value());
     });
+    return link;
 }
 
 void CommunityController::onInviteLinkGenerated(const std::string& link) {

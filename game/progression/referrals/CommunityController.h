@@ -25,8 +25,9 @@ public:
 
     static CommunityController& instance();
 
-    /// Shares a link that names this player as the referrer. A failure is shown to the player.
-    void Invite();
+    /// Shares a link that names this player as the referrer, and gives the link once it is shared. A failure is
+    /// shown to the player.
+    Future<std::string> Invite();
     void onInviteLinkGenerated(const std::string& link);
 
     /// Null until the first count has arrived.

@@ -8,6 +8,8 @@
 #include "game/config/tables/AgentInfo.h"
 #include "game/config/tables/CharacterInfo.h"
 #include "game/config/tables/WorldInfo.h"
+#include "game/flow/states/GameStateMachine.h"
+#include "game/flow/states/screens/CharacterState.h"
 #include "game/flow/widgets/CharacterIconElement.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/stats/AdjustedLevelInfo.h"
@@ -144,8 +146,15 @@ public:
         icon.setCurrentState(manager ? ActiveInactiveState::active : ActiveInactiveState::inactive);
         if (manager)
             icon.setInfo(manager->info());
-        icon.setInteractable(false);
-        icon.setLeftClick(nullptr);
+        // The empty slot's "+" leads to the managers, to hire one for this building.
+        icon.setInteractable(!manager);
+        if (manager)
+            icon.setLeftClick(nullptr);
+        else
+            icon.setLeftClick([type = managerType()] {
+                GameStateMachine::instance().goToState(GameState::UI_Character,
+                                                       std::make_shared<CharacterState::Param>(type));
+            });
     }
 
     std::vector<RewardPtr> payoutsWithin(int fromLevel, int toLevel) const override {

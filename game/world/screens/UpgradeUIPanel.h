@@ -83,7 +83,7 @@ private:
 
     StateControl<CharacterType>& state = attach<StateControl<CharacterType>>();
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
-    CharacterStateIconElement& characterIcon = attach<CharacterStateIconElement>("character_state_icon");
+    CharacterStateButtonElement& characterIcon = attach<CharacterStateButtonElement>("character_state_icon");
     // `inactive` at the top level, where the window shows the climb finished in place of the next reward and the buy.
     // The next reward's level, its amount ("reward") and the payout bars are shown in it, so they are its properties.
     StateControl<ActiveInactiveState>& climb =

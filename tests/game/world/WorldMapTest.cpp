@@ -57,13 +57,12 @@ TEST_F(WorldButtons, EachWorldIsOpenBuyableOrSealedByItsRecordAndTheAwakenLevel)
 
 TEST_F(WorldButtons, TheUnlockButtonFollowsThePurseAndUnlocksOnlyWhatIsPaid) {
     EXPECT_EQ(unlockButton("2"), "inactive");
-    EXPECT_FALSE(unlockTakesTaps("2"));
+    EXPECT_TRUE(unlockTakesTaps("2")) << "a tap says what is missing";
 
     grant("Currency(Soft0," + (price("2") - 1).toString() + ")");
     EXPECT_EQ(unlockButton("2"), "inactive") << "one coin short";
     grant("Currency(Soft0,1)");
     EXPECT_EQ(unlockButton("2"), "active") << "exactly the price";
-    EXPECT_TRUE(unlockTakesTaps("2"));
 
     pressUnlock("2");
     EXPECT_EQ(state("2"), "active");

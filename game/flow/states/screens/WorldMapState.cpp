@@ -20,6 +20,11 @@ void WorldMapState::transitionToState(std::function<void()> action) {
 }
 
 void WorldMapState::physicalBackButton() {
+    if (!WorldMapUIPanel::instance().closeSidePanel())
+        backToTower();
+}
+
+void WorldMapState::backToTower() {
     transitionToState([] {
         if (GameStateMachine::instance().currentState() == GameState::UI_WorldMap)
             GameStateMachine::instance().goToState(GameState::Battle);

@@ -2,6 +2,7 @@
 
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/popups/GridRewardPopupUIPanel.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/widgets/RewardElements.h"
 #include "game/persistence/notifiers/NotifierID.h"
@@ -197,6 +198,10 @@ void AchievementUIPanel::gotoState(UIState tab) {
 void AchievementUIPanel::refreshSeq(UIState tab) {
     refreshUIStateList(tab);
     list.setSequence(cachedList[static_cast<int>(tab)]);
+    listWatch = cachedList[static_cast<int>(tab)]->onAnyChange([this] {
+        if (!collecting)
+            updateClaimAllButton();
+    });
     scrollTask = FrameTimeScheduler::Shared().addTask(scrollDelay, [this] { scrollRect.scrollToTop(); });
 }
 
@@ -224,27 +229,36 @@ void AchievementUIPanel::refreshUIStateList(UIState tab) {
     cachedList[index] = rows | sortBy(sortKey);
 }
 
-AchievementUIPanel::RowPtr AchievementUIPanel::firstRow() const {
+AchievementUIPanel::RowPtr AchievementUIPanel::firstClaimableRow() const {
     const SeqPtr<RowPtr>& shown = cachedList[static_cast<std::size_t>(state.currentState())];
-    return shown && shown->Count() > 0 ? shown->at(0) : nullptr;
+    if (shown)
+        for (const RowPtr& row : *shown)
+            if (row->canClaim())
+                return row;
+    return nullptr;
 }
 
 void AchievementUIPanel::updateClaimAllButton() {
-    const RowPtr first = firstRow();
-    claimAllButton.setIsSelected(first && first->canClaim());
+    claimAllButton.setIsSelected(firstClaimableRow() != nullptr);
 }
 
 void AchievementUIPanel::OnClaimAllButtonClicked() {
     collecting = true;
+    int claims = 0;
     while (claimAllButton.interactable()) {
-        const RowPtr first = firstRow();
-        if (!first || first->claimReward().hasException())
+        const RowPtr row = firstClaimableRow();
+        if (!row || row->claimReward().hasException())
             break;
+        ++claims;
         updateClaimAllButton();
     }
     collecting = false;
     updateClaimAllButton();
-    showReceiveItemsQueue();
+    // Several claims are shown together, on one grid.
+    if (claims > 1)
+        GridRewardPopupUIPanel::instance().inquire(ConfirmReceiveInventoryPopupUIPanel::instance().takeQueued());
+    else
+        showReceiveItemsQueue();
 }
 
 void AchievementUIPanel::showReceiveItemsQueue() {

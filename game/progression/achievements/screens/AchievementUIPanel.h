@@ -25,7 +25,7 @@ namespace Kestin::Orvale {
 class RewardItemElement;
 
 /// Two tabs of goals that pay when they are met: the achievements, each at its next tier, and today's daily missions.
-/// A row is a button that claims it, and "claim all" works down the shown tab.
+/// A row is a button that claims it, and "claim all" works down the shown tab and shows all that it won at once.
 class AchievementUIPanel final : public AnimatedUIPanelElement {
 public:
     enum class UIState { Achievement, DailyMission };
@@ -51,8 +51,8 @@ private:
     void updateClaimAllButton();
     void OnClaimAllButtonClicked();
     void showReceiveItemsQueue();
-    /// The first row of the shown tab, or null.
-    RowPtr firstRow() const;
+    /// The first row of the shown tab that can be claimed, or null.
+    RowPtr firstClaimableRow() const;
 
     StateControl<UIState>& state = attach<StateControl<UIState>>();
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
@@ -67,6 +67,7 @@ private:
     std::array<SeqPtr<RowPtr>, 2> cachedList;  // by tab, made when first shown
     SelectionToggler<SelectToggleButtonElement> tabSelector;
     bool collecting = false;
+    Registration listWatch;  // on the shown tab: a goal met while the panel is open lights "claim all"
     Registration onLanguageChangedReg;
     TaskCancelAction scrollTask;
 };

@@ -21,7 +21,14 @@ ReferralUIPanel& ReferralUIPanel::instance() {
 }
 
 ReferralUIPanel::ReferralUIPanel() {
-    attach<ButtonElement>("inviteButton", [] { CommunityController::instance().Invite(); });
+    attach<ButtonElement>("inviteButton", [] {
+        // A desktop has no share sheet to show for it, so the player is told where the link went.
+        CommunityController::instance().Invite().onSuccess([](const std::string& link) {
+            (void)ConfirmationPopupUIPanel::instance().inquireCustomMessage(
+                formatText(LocalizationInfoManager::instance().getString("ReferralUI_LinkShared"), link), "OK",
+                ConfirmationType::Notification);
+        });
+    });
     attach<ButtonElement>("cancelButton", [] { ReferralState::instance().physicalBackButton(); });
     updateProgress(0);
     reg = CommunityController::instance().record().explicitHandle([this](const CommunityController::RecordPtr& record) {

@@ -72,7 +72,7 @@ void WorldButtonElement::updateRecord(const WorldRecordPtr& record) {
 }
 
 void WorldButtonElement::updateCostEnough(bool enough) {
-    inactiveButton.setInteractable(enough);
+    // Greyed when short, but still taking taps: the failed unlock tells the player what is missing.
     inactiveButton.setCurrentState(enough ? ActiveInactiveState::active : ActiveInactiveState::inactive);
 }
 
@@ -85,7 +85,7 @@ void WorldButtonElement::onUnlockedAwakenChanged(int unlockedAwaken) {
 
 void WorldButtonElement::onClickWorld() {
     if (isCurrentWorld()) {
-        WorldMapState::instance().physicalBackButton();
+        WorldMapState::instance().backToTower();
         return;
     }
     WorldMapState::instance().transitionToState([next = info_.worldID] {

@@ -3,6 +3,7 @@
 #include "game/characters/gallery/GalleryController.h"
 #include "game/characters/gallery/screens/GalleryPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
+#include "game/config/CurrencyHelper.h"
 #include "game/config/tables/WorldInfo.h"
 #include "game/flow/loading/LoadingPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
@@ -82,13 +83,15 @@ BigInteger heldSoft0() {
 }  // namespace
 
 /// A side feature that opens for good once the player has held a threshold of `Soft0`; the amount is held, not paid.
+/// While it is closed, a tap says what it is and what it waits for.
 class LockedFeatureButton {
 public:
     /// `onOpen` hears whether the feature has just been opened, or was open before.
     LockedFeatureButton(StateButtonElement<ActiveInactiveState>& button, const StatisticKey<bool>& unlocked,
-                        BigInteger threshold, std::string notifier, std::function<void(bool firstTime)> onOpen = {})
+                        BigInteger threshold, std::string notifier, std::string nameKey,
+                        std::function<void(bool firstTime)> onOpen = {})
         : button(button), unlocked(unlocked), threshold(std::move(threshold)), notifier(std::move(notifier)),
-          onOpen(std::move(onOpen)) {
+          nameKey(std::move(nameKey)), onOpen(std::move(onOpen)) {
         showThreshold();
         numberStyleReg = OptionsController::instance().prefercences()->monitor(OPTION_SCIENTIFIC_NUMBER,
                                                                                [this] { showThreshold(); });
@@ -118,17 +121,30 @@ public:
         }
     }
 
-private:
-    void activate(bool on) {
-        button.setCurrentState(on ? ActiveInactiveState::active : ActiveInactiveState::inactive);
-        button.setInteractable(on);
+    /// True while the feature is closed, after telling the player what opens it.
+    bool explainIfLocked() const {
+        if (button.currentState() == ActiveInactiveState::active)
+            return false;
+        (void)ConfirmationPopupUIPanel::instance().inquireCustomMessage(
+            formatText(LocalizationKey("WorldUI_FeatureLocked").localized(), LocalizationKey(nameKey).localized(),
+                       costText()),
+            "OK", ConfirmationType::Notification);
+        return true;
     }
-    void showThreshold() { button.setProperty("softCost", BigIntegerExtension::toDisplayString(threshold)); }
+
+private:
+    void activate(bool on) { button.setCurrentState(on ? ActiveInactiveState::active : ActiveInactiveState::inactive); }
+    std::string costText() const {
+        return CurrencyHelper::setRichTextSpritePrefix(CurrencyType::Soft0,
+                                                       BigIntegerExtension::toDisplayString(threshold));
+    }
+    void showThreshold() { button.setProperty("softCost", costText()); }
 
     StateButtonElement<ActiveInactiveState>& button;
     const StatisticKey<bool>& unlocked;
     BigInteger threshold;
     std::string notifier;
+    std::string nameKey;
     std::function<void(bool firstTime)> onOpen;
     Registration currencyWatch;
     Registration numberStyleReg;
@@ -145,7 +161,7 @@ WorldMapUIPanel::WorldMapUIPanel()
     : mainland(attach<UIElementMap<WorldButtonElement>>("mainland")),
       collectPanel(attach<WorldCollectPanelElement>("collectPanel")),
       prestigePanel(attach<WorldPrestigePanelElement>("prestigePanel")) {
-    attach<ButtonElement>("cancelButton", [] { WorldMapState::instance().physicalBackButton(); });
+    attach<ButtonElement>("cancelButton", [] { WorldMapState::instance().backToTower(); });
     selectable.setSelectCallback([this] { panelSelector.clear(); });
     selectable.spliceInto(*this, "background");
 
@@ -171,6 +187,8 @@ WorldMapUIPanel::WorldMapUIPanel()
     collectPanel.setLeftClick([this] { onPressSidePanel(collectPanel); });
     prestigePanel.setLeftClick([this] { onPressSidePanel(prestigePanel, NotifierID::PRESTIGE); });
     prestigePanel.attach<NotifierElement>("notifier", NotifierID::PRESTIGE);
+    collectPanel.closeButton().setLeftClick([this] { panelSelector.clear(); });
+    prestigePanel.closeButton().setLeftClick([this] { panelSelector.clear(); });
     attach<ButtonElement>("galleryButton", [this] {
         panelSelector.clear();
         GalleryPopupUIPanel::instance().inspect();
@@ -186,14 +204,15 @@ WorldMapUIPanel::WorldMapUIPanel()
 
     auto& expedition = attach<StateButtonElement<ActiveInactiveState>>("expeditionButton", [this] {
         panelSelector.clear();
-        GameStateMachine::instance().goToState(GameState::UI_Expedition);
+        if (!expeditionButton->explainIfLocked())
+            GameStateMachine::instance().goToState(GameState::UI_Expedition);
     });
     expedition.attach<NotifierElement>("notifier", NotifierID::EXPEDITION);
     expeditionState = &expedition.attach<StateControl<ExpeditionUIState>>("expeditionState");
     expeditionTimer = &expeditionState->attach<CountdownTimer>("InProgress");
     expeditionButton = std::make_unique<LockedFeatureButton>(
         expedition, StatisticController::EXPEDITION_UNLOCKED, ExpeditionController::unlockCost(),
-        NotifierID::EXPEDITION, [this](bool firstTime) {
+        NotifierID::EXPEDITION, "WorldUI_Expedition", [this](bool firstTime) {
             if (firstTime)
                 expeditionState->setCurrentState(ExpeditionUIState::Selection);
             else
@@ -202,21 +221,23 @@ WorldMapUIPanel::WorldMapUIPanel()
 
     auto& bounty = attach<StateButtonElement<ActiveInactiveState>>("bountyButton", [this] {
         panelSelector.clear();
-        GameStateMachine::instance().goToState(GameState::UI_BountyMission);
+        if (!bountyButton->explainIfLocked())
+            GameStateMachine::instance().goToState(GameState::UI_BountyMission);
     });
     bounty.attach<NotifierElement>("notifier", NotifierID::BOUNTY_MISSION);
-    bountyButton =
-        std::make_unique<LockedFeatureButton>(bounty, StatisticController::BOUNTY_MISSION_UNLOCKED,
-                                              BountyMissionController::unlockCost(), NotifierID::BOUNTY_MISSION);
+    bountyButton = std::make_unique<LockedFeatureButton>(bounty, StatisticController::BOUNTY_MISSION_UNLOCKED,
+                                                         BountyMissionController::unlockCost(),
+                                                         NotifierID::BOUNTY_MISSION, "WorldUI_Bounty");
 
     auto& research = attach<StateButtonElement<ActiveInactiveState>>("researchButton", [this] {
         panelSelector.clear();
-        GameStateMachine::instance().goToState(GameState::UI_Research);
+        if (!researchButton->explainIfLocked())
+            GameStateMachine::instance().goToState(GameState::UI_Research);
     });
     research.attach<NotifierElement>("notifier", NotifierID::RESEARCH);
-    researchButton =
-        std::make_unique<LockedFeatureButton>(research, StatisticController::RESEARCH_UNLOCKED,
-                                              BigInteger(ResearchController::unlockCost), NotifierID::RESEARCH);
+    researchButton = std::make_unique<LockedFeatureButton>(research, StatisticController::RESEARCH_UNLOCKED,
+                                                           BigInteger(ResearchController::unlockCost),
+                                                           NotifierID::RESEARCH, "WorldUI_Research");
 
     attach<ButtonElement>("invasionButton", [this] {
         panelSelector.clear();
@@ -284,6 +305,12 @@ void WorldMapUIPanel::onPressSidePanel(SidePanelElement& panel, const char* noti
     panelSelector.select(panel);
     if (notifier)
         NotifyController::instance().setNotifier(notifier, false);
+}
+
+bool WorldMapUIPanel::closeSidePanel() {
+    const bool open = collectPanel.isSelected() || prestigePanel.isSelected();
+    panelSelector.clear();
+    return open;
 }
 
 void WorldMapUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {

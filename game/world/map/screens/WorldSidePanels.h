@@ -28,6 +28,8 @@ public:
     void setIsSelected(bool selected) override;
     /// Closed at once, as the map opens.
     void reset();
+    /// The cross in the drawer's corner.
+    ButtonElement& closeButton() { return closeButton_; }
 
 protected:
     SidePanelElement();
@@ -37,6 +39,7 @@ protected:
 private:
     TweenElement& tween = content.attach<TweenElement>();
     CanvasGroupElement& canvasGroup = content.attach<CanvasGroupElement>();
+    ButtonElement& closeButton_ = content.attach<ButtonElement>("closeButton");
     bool selected = false;
 };
 
