@@ -69,7 +69,7 @@ void PackagePopupUIPanel::onPackageUpdated(const PackagePtr& record) {
     if (enabled() && (!record || record->currentId.empty() || record->isEnded())) {
         AnimatedPopupUIPanelElement::hidePanel();
         timerContainer.setEnabled(false);
-        timer.reset();
+        timer.hide();
         return;
     }
     if (!record || !record->valid || record->currentId.empty() || !record->info())
@@ -77,7 +77,7 @@ void PackagePopupUIPanel::onPackageUpdated(const PackagePtr& record) {
     setupModel(*record->info());
     packageIapReg = IAPController::instance().registerOnInitialized([this, record] {
         timerContainer.setEnabled(true);
-        timer.start(record->remainingSeconds());
+        timer.showUntil(record->expiryTime());
     });
 }
 
@@ -113,6 +113,7 @@ void PackagePopupUIPanel::inquire() {
     if (!row || !due)
         return;
     showPanel();
+    timer.catchUp();
     if (timer.duration() <= 0)
         timerContainer.setEnabled(false);
 }
@@ -120,6 +121,7 @@ void PackagePopupUIPanel::inquire() {
 void PackagePopupUIPanel::displayPackage(const PackageInfo& row) {
     setupModel(row);
     showPanel();
+    timer.catchUp();
 }
 
 void PackagePopupUIPanel::OnPurchaseClicked() {
