@@ -44,7 +44,10 @@ bool AccessoryItem::isActive() const {
 }
 
 std::string AccessoryItem::description() const {
-    return formatText(info().descriptionFormat.localized(), formatNumber(multiplier() - 1, "P0"));
+    // One that gives nothing yet tells what it will do once it has levelled up, not that it adds 0%.
+    const auto& levels = tierInfo().list;
+    const float told = givesBonus() || isMaxed() ? multiplier() : elementAt(levels, level).multiplier;
+    return formatText(info().descriptionFormat.localized(), formatNumber(told - 1, "P0"));
 }
 
 }  // namespace Kestin::Orvale

@@ -25,6 +25,8 @@ struct AccessoryItem {
     const AccessoryLevelInfo& tierInfo() const;
     const AccessoryInfoRow& levelInfo() const;
     float multiplier() const;
+    /// The first level of the first tier changes nothing.
+    bool givesBonus() const { return multiplier() > 1; }
     int levelUpAmount() const;
 
     bool isMaxed() const;

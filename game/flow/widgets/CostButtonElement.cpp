@@ -11,7 +11,7 @@ void CostButtonElement::setCost(CostPtr cost, Action spendAction) {
     _cost = std::move(cost);
     _spendAction = std::move(spendAction);
     setEnough(CostHandler::hasEnough(_cost));
-    setProperty("cost", _cost->toString());
+    setProperty("cost", CostHandler::priceText(_cost));
     costEnoughReg =
         CostHandler::registerCostEnoughChange(_cost, [this](const CostPtr&, bool enough) { setEnough(enough); });
 }

@@ -5,14 +5,27 @@
 #include "zustage/concurrent/time/SynchronizedTime.h"
 #include "zustage/ui/elements/CountdownTimer.h"
 
+#include <cmath>
 #include <optional>
 
 namespace Kestin::Orvale {
 
-/// A countdown to a moment of server time, shown only while it has one.
+/// A countdown to a moment of server time, shown only while it has one. Every view of one deadline reads it from the
+/// server's clock, so two of them agree to the second however long either was hidden or the clock was resynchronised.
 class DeadlineTimer : public CountdownTimer {
 public:
-    DeadlineTimer() { CountdownTimer::setEnabled(false); }
+    DeadlineTimer() {
+        CountdownTimer::setEnabled(false);
+        // A binder counts on its own clock from when it is first seen; what it shows is checked against the deadline
+        // at each tick and put right when the two have drifted apart.
+        setTimeChangeCallback([this](float shown) {
+            if (!deadline)
+                return;
+            const double left = SynchronizedTime::timeUntil(*deadline).totalSeconds();
+            if (std::abs(left - shown) > toleratedDrift)
+                updateRemaining(left > 0 ? left : 0);
+        });
+    }
 
     void showUntil(DateTime end) {
         deadline = end;
@@ -33,6 +46,8 @@ public:
     }
 
 private:
+    static constexpr double toleratedDrift = 0.5;  // seconds; less than any format shows
+
     std::optional<DateTime> deadline;
 };
 

@@ -52,7 +52,10 @@ void InstantCashAmount::show(CurrencyType currency) {
     auto gain = gains.find(currency);
     if (gain == gains.end())
         gain = gains.emplace(currency, InventoryController::instance().calculateInstantCash(seconds, currency)).first;
-    element->setProperty(property, CurrencyHelper::toRichTextSprite(currency) + "+" + gain->second.toString());
+    // A save that earns nothing yet would be paid nothing: the card then shows only the time it holds, not a "+0".
+    element->setProperty(property, gain->second.IsZero()
+                                       ? std::string()
+                                       : CurrencyHelper::toRichTextSprite(currency) + "+" + gain->second.toString());
 }
 
 RewardItemInnerElement::RewardItemInnerElement(const RewardPtr& reward) : RewardItemInnerElement(required(reward)) {}

@@ -19,7 +19,8 @@ namespace Kestin::Orvale {
 class SubscriptionReward;
 
 /// What instant cash pays, as a card writes it: "+" and the amount in the currency that the top bar shows, with its
-/// sprite. It follows that currency, and the idle income that the amount is reckoned from.
+/// sprite, or nothing while it would pay nothing. It follows that currency, and the idle income that the amount is
+/// reckoned from.
 class InstantCashAmount {
 public:
     /// Writes into `property` of `element` from now on, in place of what it followed before.

@@ -2,6 +2,7 @@
 
 #include "game/characters/inventory/InventoryController.h"
 #include "game/progression/daily/DailyLimitController.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LocalizedException.h"
@@ -35,6 +36,12 @@ Registration watchHoldings(const ICost& cost, std::function<void()> onChange) {
 }
 
 }  // namespace
+
+std::string priceText(const CostPtr& cost) {
+    if (!cost)
+        throw ArgumentOutOfRangeException("cost");
+    return cost->isEmpty() ? LocalizationKey("GachaUI_FreeCost").localized() : cost->toString();
+}
 
 bool hasEnough(const ICost& cost) {
     if (cost.isEmpty() || cost.as<IapCost>())

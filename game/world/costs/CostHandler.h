@@ -31,6 +31,9 @@ std::shared_ptr<const Cost> decodeCostAs(std::string_view text) {
 CostPtr decodeAgentSoulCost(std::string_view text, int agentIndex);
 std::vector<CostPtr> decodeAgentSoulCosts(const std::vector<std::string>& texts, int agentIndex);
 
+/// A price as a button shows it: "Free" for one of nothing, which must not read as a bare zero.
+std::string priceText(const CostPtr& cost);
+
 // Affordability
 
 bool hasEnough(const ICost& cost);

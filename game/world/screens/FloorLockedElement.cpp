@@ -8,6 +8,8 @@
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "zustage/ui/lists/UISequence.h"
 
+#include <algorithm>
+
 namespace Kestin::Orvale {
 
 namespace {
@@ -29,8 +31,13 @@ FloorLockedElement::FloorLockedElement() : costList(attach<UISequence<CostButton
 void FloorLockedElement::initialize(const AdjustedFloorInfo& stats) {
     setProperty("floor", stats.floor());
     background.setSpriteName(SpriteResolver::getFloorLockedSprite(stats.mapID, stats.floor()));
+    // A floor that can be had for nothing offers that alone, as one "Free" button, rather than a zero in each currency.
+    const auto free = std::find_if(stats.unlockCosts.begin(), stats.unlockCosts.end(),
+                                   [](const CostPtr& cost) { return cost->isEmpty(); });
+    const std::vector<CostPtr> offered =
+        free == stats.unlockCosts.end() ? stats.unlockCosts : std::vector<CostPtr>{*free};
     std::vector<std::shared_ptr<CostButtonElement>> buttons;
-    for (const CostPtr& cost : stats.unlockCosts)
+    for (const CostPtr& cost : offered)
         buttons.push_back(std::make_shared<CostButtonElement>(
             cost, [mapID = stats.mapID, floor = stats.floor(), cost] { askToUnlock(mapID, floor, cost); }));
     costList.setSequence(buttons);

@@ -30,6 +30,22 @@ std::string fixed(float value, int decimals) {
     return fmt::format("{:.{}f}", value, decimals);
 }
 
+/// A speed in the one unit that the tower's speeds are told in; the floors and the bank's yard are measured in it.
+std::string speed(float value, int decimals) {
+    return formatText(LocalizationKey("UpgradeUI_Speed").localized(), fixed(value, decimals));
+}
+
+/// What a level-up adds; nothing at all where it adds nothing, rather than a "+0".
+std::string gain(const std::string& amount, bool some) {
+    return some ? "+" + amount : std::string();
+}
+std::string gain(const BigIntFloat& amount) {
+    return gain(amount.toString(), !amount.IsZero());
+}
+std::string gain(float amount, int decimals) {
+    return gain(fixed(amount, decimals), amount > 0);
+}
+
 std::string withCurrency(CurrencyType currency, const BigIntFloat& amount) {
     return CurrencyHelper::setRichTextSpritePrefix(currency, amount.toString());
 }
@@ -69,15 +85,19 @@ public:
         panel.setProperty("damage", shown->getTotalDamage(0).toString());
         panel.setProperty("attackSpeed", fixed(shown->agentInfo().attackSpeed, 2));
         panel.setProperty("totalDamage", shown->getDps(0).toString());
-        panel.setProperty("multiplier", BigIntegerExtension::toDisplayString(shown->getRewardAddend(0)));
+        // Money on top of every gloom's reward: none at all reads as such, not as a zero.
+        const auto addend = shown->getRewardAddend(0);
+        panel.setProperty("multiplier", addend.sign() > 0 ? withCurrency(currency(), BigIntFloat(addend))
+                                                          : LocalizationKey("UpgradeUI_NoBonus").localized());
     }
     void showGain(UIElement& panel, int count) const override {
         const AgentPtr shown = agent();
-        panel.setProperty("damageInc", "+" + (shown->getTotalDamage(count) - shown->getTotalDamage(0)).toString());
-        panel.setProperty("totalDamageInc", "+" + (shown->getDps(count) - shown->getDps(0)).toString());
-        panel.setProperty("attackSpeedInc", std::string("+0"));
-        panel.setProperty("multiplierInc", "+" + BigIntegerExtension::toDisplayString(shown->getRewardAddend(count) -
-                                                                                      shown->getRewardAddend(0)));
+        panel.setProperty("damageInc", gain(shown->getTotalDamage(count) - shown->getTotalDamage(0)));
+        panel.setProperty("totalDamageInc", gain(shown->getDps(count) - shown->getDps(0)));
+        // A level does not change how fast the agent strikes.
+        panel.setProperty("attackSpeedInc", std::string());
+        const auto added = shown->getRewardAddend(count) - shown->getRewardAddend(0);
+        panel.setProperty("multiplierInc", gain(BigIntegerExtension::toDisplayString(added), added.sign() > 0));
     }
     void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label : {"damageInc", "attackSpeedInc", "totalDamageInc", "multiplierInc"})
@@ -192,7 +212,12 @@ protected:
 
     typename Info::Ptr row(int at) const { return Info::get(mapID, at); }
     std::string money(const BigIntFloat& amount) const { return withCurrency(currency(), amount); }
-    std::string moneyGain(const BigIntFloat& now, const BigIntFloat& later) const { return (later - now).toString(); }
+    /// How much a figure changes over one level: the next level's, or at the top the last one's.
+    template <class Figure>
+    float step(Figure figure) const {
+        const int at = std::clamp(level(), 1, std::max(1, cap() - 1));
+        return at < cap() ? figure(*row(at + 1)) - figure(*row(at)) : 0.0f;
+    }
 };
 
 class BankForm final : public BuildingForm<AdjustedBankLevelInfo, BankRecord> {
@@ -217,19 +242,17 @@ public:
         panel.setProperty("bank_transporter", std::to_string(now->transporter()));
         panel.setProperty("bank_loadPerTransporter", money(now->loadPerTransporter));
         panel.setProperty("bank_loadingSpeed", money(now->loadingSpeed));
-        panel.setProperty("bank_walkingSpeed", fixed(now->walkingSpeed(), 0));
+        panel.setProperty("bank_walkingSpeed", speed(now->walkingSpeed(), walkingDecimals()));
     }
     void showGain(UIElement& panel, int count) const override {
         const auto now = row(level());
         const auto later = row(level() + count);
-        panel.setProperty("bank_totalTransportInc",
-                          "+" + moneyGain(now->totalTransportation, later->totalTransportation));
-        panel.setProperty("bank_loadPerTransporterInc",
-                          "+" + moneyGain(now->loadPerTransporter, later->loadPerTransporter));
-        panel.setProperty("bank_loadingSpeedInc", "+" + moneyGain(now->loadingSpeed, later->loadingSpeed));
-        panel.setProperty("bank_transporterInc", "+" + std::to_string(later->transporter() - now->transporter()));
-        panel.setProperty("bank_walkingSpeedInc",
-                          "+" + FloatExtension::toDisplayString(later->walkingSpeed() - now->walkingSpeed(), 6));
+        panel.setProperty("bank_totalTransportInc", gain(later->totalTransportation - now->totalTransportation));
+        panel.setProperty("bank_loadPerTransporterInc", gain(later->loadPerTransporter - now->loadPerTransporter));
+        panel.setProperty("bank_loadingSpeedInc", gain(later->loadingSpeed - now->loadingSpeed));
+        const int carriers = later->transporter() - now->transporter();
+        panel.setProperty("bank_transporterInc", gain(std::to_string(carriers), carriers > 0));
+        panel.setProperty("bank_walkingSpeedInc", gain(later->walkingSpeed() - now->walkingSpeed(), walkingDecimals()));
     }
     void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label : {"bank_totalTransportInc", "bank_loadPerTransporterInc", "bank_loadingSpeedInc",
@@ -239,6 +262,9 @@ public:
 
 private:
     CharacterType managerType() const override { return CharacterType::BankManager; }
+    int walkingDecimals() const {
+        return decimalsFor(step([](const AdjustedBankLevelInfo& at) { return at.walkingSpeed(); }));
+    }
     BankRecordPtr record() const override { return UserProfileController::instance().getBankRecord(mapID); }
     MapPtr<std::string, BankRecordPtr> records() const override {
         return UserProfileController::instance().bankRecordMap();
@@ -266,17 +292,15 @@ public:
         panel.setProperty("elev_totalTransport", money(now->totalTransportation));
         panel.setProperty("elev_load", money(now->maxLoad));
         panel.setProperty("elev_loadingSpeed", money(now->loadingSpeed));
-        panel.setProperty("elev_moveSpeed", fixed(now->movementSpeed(), 0));
+        panel.setProperty("elev_moveSpeed", speed(liftSpeed(*now), liftDecimals()));
     }
     void showGain(UIElement& panel, int count) const override {
         const auto now = row(level());
         const auto later = row(level() + count);
-        panel.setProperty("elev_totalTransportInc",
-                          "+" + moneyGain(now->totalTransportation, later->totalTransportation));
-        panel.setProperty("elev_loadInc", "+" + moneyGain(now->maxLoad, later->maxLoad));
-        panel.setProperty("elev_loadingSpeedInc", "+" + moneyGain(now->loadingSpeed, later->loadingSpeed));
-        panel.setProperty("elev_moveSpeedInc",
-                          "+" + FloatExtension::toDisplayString(later->movementSpeed() - now->movementSpeed(), 2));
+        panel.setProperty("elev_totalTransportInc", gain(later->totalTransportation - now->totalTransportation));
+        panel.setProperty("elev_loadInc", gain(later->maxLoad - now->maxLoad));
+        panel.setProperty("elev_loadingSpeedInc", gain(later->loadingSpeed - now->loadingSpeed));
+        panel.setProperty("elev_moveSpeedInc", gain(liftSpeed(*later) - liftSpeed(*now), liftDecimals()));
     }
     void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label :
@@ -286,6 +310,12 @@ public:
 
 private:
     CharacterType managerType() const override { return CharacterType::ElevatorManager; }
+    /// The table gives floors a second; told in the unit of the bank's walkers, so that the two compare.
+    static float liftSpeed(const AdjustedElevatorLevelInfo& at) {
+        const OrvaleController* tower = OrvaleController::tryGetInstance();
+        return at.movementSpeed() * (tower ? tower->floorHeight() : 1.0f);
+    }
+    int liftDecimals() const { return decimalsFor(step(liftSpeed)); }
     ElevatorRecordPtr record() const override { return UserProfileController::instance().getElevatorRecord(mapID); }
     MapPtr<std::string, ElevatorRecordPtr> records() const override {
         return UserProfileController::instance().elevatorRecordMap();
@@ -293,6 +323,13 @@ private:
 };
 
 }  // namespace
+
+int UpgradeForm::decimalsFor(float step) {
+    int decimals = 0;
+    while (decimals < 3 && step > 0 && std::round(step * std::pow(10.0f, static_cast<float>(decimals))) < 1)
+        ++decimals;
+    return decimals;
+}
 
 TokenReward UpgradeForm::payoutAfterPrestige(const TokenReward& payout, int level,
                                              const std::vector<int>& rewardedLevels) {

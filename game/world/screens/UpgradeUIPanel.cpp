@@ -286,7 +286,7 @@ void UpgradeUIPanel::setCharacterLevel() {
 void UpgradeUIPanel::updateNextLvStatus() {
     const int count = levelIncVar.getValue();
     if (count < 1) {
-        form->showNoGain(*this, form->level() < form->cap() ? "+0" : "");
+        form->showNoGain(*this, "");
         return;
     }
     form->showGain(*this, count);

@@ -27,6 +27,23 @@ TEST(UpgradeStep, RoundingUpEndsOnTheNextMultipleOfTheStep) {
             << static_cast<int>(step) << " from " << level;
 }
 
+TEST(UpgradeFigures, ShowAStepOfOneLevelAsMoreThanNothing) {
+    struct Case {
+        float step;
+        int decimals;
+    };
+    for (const auto& [step, decimals] : {
+             Case{0, 0},          // nothing changes: the figure as it is
+             Case{1, 0},          // whole steps
+             Case{0.5f, 0},       // rounds up to one
+             Case{0.15f, 1},      // the lift, floor by floor
+             Case{1.0f / 30, 2},  // its table's floors a second
+             Case{0.003125f, 3},  // the bank's walkers
+             Case{0.0001f, 3},    // never more than three
+         })
+        EXPECT_EQ(UpgradeForm::decimalsFor(step), decimals) << step;
+}
+
 TEST(UpgradePayout, HalvesForEachPrestigePastTheLevelRoundingHalvesToEven) {
     const std::vector<int> twicePast150{150, 420, 90};
     struct Case {

@@ -15,7 +15,7 @@ AccessoryItemElement::AccessoryItemElement(const AccessoryItem& item) {
                                   : formatText("{0}/{1}", item.amount, needed));
     fillContainer.setEnabled(!(item.level == 1 && maxed));
     fillContainer.setFill(maxed || needed <= 0 ? 1.0f : static_cast<float>(item.amount) / static_cast<float>(needed));
-    multiplierText = formatNumber(item.multiplier(), "F2");
+    multiplierText = item.givesBonus() ? formatNumber(item.multiplier(), "F2") : std::string();
     setMultiplierEnable(true);
 
     base.setSpriteName("accessory_base_" + toText(item.type()));
@@ -26,6 +26,7 @@ AccessoryItemElement::AccessoryItemElement(const AccessoryItem& item) {
 }
 
 void AccessoryItemElement::setMultiplierEnable(bool enabled) {
+    enabled = enabled && !multiplierText.empty();  // no "x1.00" on one that gives nothing
     multiplier.setEnabled(enabled);
     if (enabled)
         multiplier.setProperty("multiplier", multiplierText);

@@ -133,7 +133,10 @@ void AccessoryUIPanel::setDisplayInfo(const AccessoryItem& item) {
     selectedItem.setProperty("name", item.info().name.localized());
     selectedItem.setProperty("tier", item.tier());
     selectedItem.setProperty("level", item.level);
-    selectedItem.setProperty("multiplier", formatNumber(item.multiplier(), "F1"));
+    bonusLine.setEnabled(item.givesBonus());
+    bonusLine.setProperty("multiplier", formatNumber(item.multiplier(), "F1"));
+    noBonusLine.setEnabled(!item.givesBonus());
+    noBonusLine.setProperty("level", item.level + 1);
     selectedItem.setProperty("description", item.description());
 }
 

@@ -74,6 +74,8 @@ private:
 
     StateControl<AccessoryType>& accessoryType = attach<StateControl<AccessoryType>>();
     SubUIElement<AccessoryItemElement>& selectedItem = attach<SubUIElement<AccessoryItemElement>>("selected");
+    UIElement& bonusLine = selectedItem.attach<UIElement>("bonus");
+    UIElement& noBonusLine = selectedItem.attach<UIElement>("noBonus");
     UISequence<AccessorySelectionItemElement>& accessoryList;
     std::map<AccessoryType, AccessoryTabButton*> tabs;
     SelectionToggler<AccessoryTabButton> tabSelector;

@@ -184,11 +184,13 @@ void TalentPageElement::fillDetail(const AgentTalentRecord& record) {
     skillIcon.setSpriteName(row.spriteName());
     setProperty("skillName", row.displayName.toStringOrEmpty());
     setProperty("description", record.description());
-    if (record.isMaxed()) {
+    const bool maxed = record.isMaxed();
+    upgradeButton.setEnabled(!maxed);
+    maxedBadge.setEnabled(maxed);
+    if (maxed) {
+        upgradeCostReg = nullptr;
         upgradeButton.setIsSelected(false);
         upgradeButton.setLeftClick(nullptr);
-        upgradeSoulCost.setContent(std::make_shared<SoulItemElement>(SoulType::Specific, record.agentIndex));
-        upgradeSoulCost.setProperty("count", std::string("0"));
         nextSkill.setEnabled(false);
         return;
     }

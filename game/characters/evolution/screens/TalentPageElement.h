@@ -94,6 +94,7 @@ private:
     SubUIElement<SoulItemElement>& specificSoulItem = attach<SubUIElement<SoulItemElement>>("specificSoulItem");
     SpriteElement& skillIcon = attach<SpriteElement>("skillIcon");
     UIElement& nextSkill = attach<UIElement>("nextSkill");
+    UIElement& maxedBadge = attach<UIElement>("maxed");
 
     SelectionToggler<AgentTalentElement> talentSelector;
     std::map<TalentType, TypeList> talentLists;

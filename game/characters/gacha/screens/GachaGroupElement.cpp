@@ -14,7 +14,6 @@
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"
-#include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LanguageManager.h"
@@ -60,8 +59,7 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
 
 void GachaUIPanel::GachaButtonElement::localize() {
     // A draw that costs nothing, such as the daily one, says so rather than showing a zero.
-    const CostPtr& total = costs_.front();
-    setProperty("cost", total->isEmpty() ? LocalizationKey("GachaUI_FreeCost").localized() : total->toString());
+    setProperty("cost", CostHandler::priceText(costs_.front()));
 }
 
 void GachaUIPanel::GachaButtonElement::setEnough(bool enough) {

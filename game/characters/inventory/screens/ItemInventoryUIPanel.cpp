@@ -81,12 +81,8 @@ Panel::SoulInventoryItemElement::SoulInventoryItemElement(const AgentSoulItem& i
 
 Panel::ActiveBoostItemElement::ActiveBoostItemElement(const BoostRecordPtr& record)
     : SubUIElement(std::make_shared<BoostItemElement>(*record)) {
-    if (record->boostType != BoostType::Permanent && record->active) {
-        timer.setEnabled(true);
-        timer.start(record->remainingSeconds());
-    } else {
-        timer.setEnabled(false);
-    }
+    if (record->boostType != BoostType::Permanent && record->active)
+        timer.showUntil(record->expiryTime());
     localize(record->boostType);
     languageReg = onLanguageChange([this, type = record->boostType] { localize(type); });
 }
@@ -103,10 +99,11 @@ void Panel::ActiveBoostItemElement::localize(BoostType type) {
 }
 
 Panel::BoostOverviewItem::BoostOverviewItem(const BoostRecordPtr& record) {
-    if (record->boostType == BoostType::Permanent)
+    if (record->boostType == BoostType::Permanent) {
+        setEnabled(true);  // the line stays; only its countdown has no end
         reset();
-    else
-        start(record->remainingSeconds());
+    } else
+        showUntil(record->expiryTime());
     setProperty(BinderProperty::state, toText(record->boostType));
     localize(record->boostType, record->multiplier);
     languageReg = onLanguageChange(

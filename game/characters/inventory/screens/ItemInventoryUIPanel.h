@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/characters/inventory/screens/BoostItemElement.h"
 #include "game/flow/states/screens/ItemInventoryState.h"
+#include "game/flow/widgets/DeadlineTimer.h"
 #include "game/flow/widgets/SoulItemElement.h"
 #include "game/progression/boosts/BoostMultiplierRecord.h"
 #include "zuengine/events/Registration.h"
@@ -10,7 +11,6 @@
 #include "zuengine/observable/ObservableFwd.h"
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
 #include "zustage/ui/elements/ButtonElement.h"
-#include "zustage/ui/elements/CountdownTimer.h"
 #include "zustage/ui/elements/ScrollRectElement.h"
 #include "zustage/ui/elements/SelectionHandlers.h"
 #include "zustage/ui/elements/StateButtonElement.h"
@@ -58,12 +58,12 @@ public:
         void localize(BoostType type);
 
     private:
-        CountdownTimer& timer = attach<CountdownTimer>("timer");
+        DeadlineTimer& timer = attach<DeadlineTimer>("timer");
         Registration languageReg;
     };
 
     /// A line of the overview: what a running boost gives, and for how long.
-    class BoostOverviewItem final : public CountdownTimer {
+    class BoostOverviewItem final : public DeadlineTimer {
     public:
         explicit BoostOverviewItem(const BoostRecordPtr& record);
 

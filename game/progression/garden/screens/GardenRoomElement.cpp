@@ -104,16 +104,20 @@ void GardenRoomElement::setUpUpgrade() {
 
 void GardenRoomElement::localize() {
     const GardenInfo& info = record->info();
+    bonus.setEnabled(record->isUnlocked());
     if (record->isUnlocked()) {
         upgradeButton.setProperty("cost", record->level < info.maxLevel()
                                               ? elementAt(info.list, record->level).getBuildCost()->toString()
                                               : LocalizationKey("GardenUI_MaxLevel").toString());
         upgradeButton.setProperty("upgrade", LocalizationKey("GardenUI_LevelUp").toString());
-        setProperty("multiplier", buffText(GardenController::instance().getGardenBuff(type_)));
+        const std::string buff = buffText(GardenController::instance().getGardenBuff(type_));
+        setProperty("multiplier", buff);
+        bonus.setProperty("multiplier", buff);
     } else {
         upgradeButton.setProperty("upgrade", LocalizationKey("GardenUI_Unlock").toString());
         upgradeButton.setProperty("cost", elementAt(info.list, 0).getBuildCost()->toString());
-        setProperty("multiplier", std::string("0%"));
+        // The offer to build tells what the first level will give.
+        setProperty("multiplier", buffText(elementAt(info.list, 0).effectValue));
     }
 }
 

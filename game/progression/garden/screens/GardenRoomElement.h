@@ -47,6 +47,7 @@ private:
     GardenRecordPtr record;
 
     StateControl<int>& levels = attach<StateControl<int>>("levels");
+    UIElement& bonus = attach<UIElement>("bonus");  // what the room gives now; a room not yet built gives nothing
     CountdownTimer& timer = attach<CountdownTimer>("timer");
     SpriteElement& timerFill = timer.attach<SpriteElement>();
     WatchAdButtonElement& watchButton = attach<WatchAdButtonElement>("watchButton");

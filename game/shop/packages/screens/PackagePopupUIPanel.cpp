@@ -72,7 +72,7 @@ void PackagePopupUIPanel::onPackageUpdated(const PackagePtr& record) {
     if (enabled() && (!record || record->currentId.empty() || record->isEnded())) {
         AnimatedPopupUIPanelElement::hidePanel();
         timerContainer.setEnabled(false);
-        timer.reset();
+        timer.hide();
         return;
     }
     if (!record || !record->valid || record->currentId.empty() || !record->info())
@@ -80,7 +80,7 @@ void PackagePopupUIPanel::onPackageUpdated(const PackagePtr& record) {
     setupModel(*record->info());
     packageIapReg = IAPController::instance().registerOnInitialized([this, record] {
         timerContainer.setEnabled(true);
-        timer.start(record->remainingSeconds());
+        timer.showUntil(record->expiryTime());
     });
 }
 
@@ -117,6 +117,7 @@ void PackagePopupUIPanel::inquire() {
         return;
     offeredOverTower = true;
     showPanel();
+    timer.catchUp();
     if (timer.duration() <= 0)
         timerContainer.setEnabled(false);
 }
@@ -135,6 +136,7 @@ void PackagePopupUIPanel::onPanelShown(const StateParamPtr& param, int prevState
 void PackagePopupUIPanel::displayPackage(const PackageInfo& row) {
     setupModel(row);
     showPanel();
+    timer.catchUp();
 }
 
 void PackagePopupUIPanel::OnPurchaseClicked() {

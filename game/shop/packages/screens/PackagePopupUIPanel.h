@@ -2,10 +2,10 @@
 
 #include "game/Prelude.h"
 #include "game/config/core/Decoded.h"
+#include "game/flow/widgets/DeadlineTimer.h"
 #include "game/shop/packages/PackageRecord.h"
 #include "zuengine/events/Registration.h"
 #include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
-#include "zustage/ui/elements/CountdownTimer.h"
 #include "zustage/ui/elements/StateControl.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
@@ -56,7 +56,7 @@ private:
     UIOnDemandPopupPackageElement& frame;
     ButtonElement& openButton = attach<ButtonElement>("openButton", [this] { OnPurchaseClicked(); });
     UIElement& timerContainer = openButton.attach<UIElement>("timer");
-    CountdownTimer& timer = timerContainer.attach<CountdownTimer>("timer_text");
+    DeadlineTimer& timer = timerContainer.attach<DeadlineTimer>("timer_text");
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     StateControl<int> characterGroupDisplay;  // shown under two paths
     UISequence<PackageCharacterElement>& characters;
