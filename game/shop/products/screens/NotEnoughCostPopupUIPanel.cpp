@@ -61,6 +61,7 @@ std::string missingName(const ICost& cost) {
 
 ProductBoardItem::ProductBoardItem(const ProductInfo& product, const ICost& cost) {
     setProperty("title", LocalizationResolver::localizeTitle(product));
+    setProperty("cost", product.getCost()->toString());
     const std::vector<RewardPtr> rewards = NotEnoughCostPopupUIPanel::rewardsFor(product, cost);
     timer.reset();
     timer.setEnabled(false);

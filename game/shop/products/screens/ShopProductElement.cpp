@@ -38,8 +38,10 @@ const Reward& firstReward(const ProductInfo& info) {
 // The base
 
 ShopProductElement::ShopProductElement(const ProductInfo* info) : info_(info) {
-    if (!info_)
+    if (!info_) {
+        firstPurchaseRewardElement.setEnabled(false);  // nothing free is ever bought for the first time
         return;
+    }
     purchaseButton.setProperty("cost", info_->getCost()->toString());
     if (showFirstPurchaseReward())
         firstPurchaseReg = ShopController::instance().productBoughtMap()->monitor(
