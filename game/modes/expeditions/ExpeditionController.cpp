@@ -14,6 +14,8 @@
 #include "zustage/concurrent/time/SynchronizedTime.h"
 #include "zustage/services/language/LocalizedException.h"
 
+#include <algorithm>
+
 namespace Kestin::Orvale {
 namespace {
 
@@ -24,14 +26,44 @@ LocalizedException noSuchExpedition() {
     return LocalizedException("Exception_Expedition_ExpeditionInvalid");
 }
 
+bool sameTrip(const ExpeditionChoice& a, const ExpeditionChoice& b) {
+    return a.tier == b.tier && a.duration == b.duration;
+}
+
+/// The first trip, from the drawn one on through the lengths of its tier and then the other tiers, that the offer does
+/// not hold yet; none when it holds them all. It takes no random number, so that the draws after an offer stay as
+/// they were.
+ExpeditionChoicePtr firstNotOffered(const ExpeditionChoicePtr& drawn, const std::vector<ExpeditionChoicePtr>& offer) {
+    const auto offered = [&offer](const ExpeditionChoice& choice) {
+        return std::ranges::any_of(offer, [&](const ExpeditionChoicePtr& other) { return sameTrip(*other, choice); });
+    };
+    if (!offered(*drawn))
+        return drawn;
+    const std::vector<const ExpeditionInfo*>& rows = ExpeditionInfoManager::instance().allValues();
+    const auto first = std::ranges::find_if(rows, [&](const ExpeditionInfo* row) { return row->tier == drawn->tier; });
+    const std::size_t start = first == rows.end() ? 0 : static_cast<std::size_t>(first - rows.begin());
+    for (std::size_t step = 0; step < rows.size(); ++step) {
+        const ExpeditionInfo& row = *rows[(start + step) % rows.size()];
+        for (const ExpeditionDurationVariation& variation : row.durationVariation) {
+            ExpeditionChoice choice{row.tier, TimeSpan(0, 0, row.getBaseDuration() + variation.getTime())};
+            if (!offered(choice))
+                return std::make_shared<ExpeditionChoice>(choice);
+        }
+    }
+    return nullptr;
+}
+
+/// Two trips of one tier and one length would be the same choice twice, so a repeat gives way to another trip.
 std::vector<ExpeditionChoicePtr> drawChoices(int count) {
-    std::vector<ExpeditionChoicePtr> drawn;
+    std::vector<ExpeditionChoicePtr> offer;
     for (const ExpeditionInfo* row :
          DrawUtil::drawRandomMultiple(ExpeditionInfoManager::instance().allValues(), count)) {
         const int seconds = row->getBaseDuration() + DrawUtil::drawRandom(row->durationVariation).getTime();
-        drawn.push_back(std::make_shared<ExpeditionChoice>(row->tier, TimeSpan(0, 0, seconds)));
+        if (ExpeditionChoicePtr choice =
+                firstNotOffered(std::make_shared<ExpeditionChoice>(row->tier, TimeSpan(0, 0, seconds)), offer))
+            offer.push_back(std::move(choice));
     }
-    return drawn;
+    return offer;
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ GardenUIPanel& GardenUIPanel::instance() {
 GardenUIPanel::GardenUIPanel()
     : currencies(attach<UISequence<CurrencyItemElement>>("currencies")),
       rosterList(roomRoster.attach<UISequence<UISkeletonModelElement>>()),
+      rosterEmptyHint(roomRoster.attach<UIElement>("emptyHint")),
       rooms(attach<UIElementMap<GardenRoomElement>>("rooms")),
       roomMap(MutableMap<std::string, std::shared_ptr<GardenRoomElement>>::create()),
       rosterRoomModels(MutableSeq<ModelPtr>::create()), modelSeq(MutableSeq<Placed>::create()) {
@@ -96,6 +97,7 @@ GardenUIPanel::GardenUIPanel()
 
 void GardenUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     rollModels();
+    rosterEmptyHint.setEnabled(rosterCount() == 0);
     AnimatedUIPanelElement::onPanelShown(param, prevState);
 }
 

@@ -57,6 +57,7 @@ private:
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     ButtonElement& roomRoster = attach<ButtonElement>("room_roster");
     UISequence<UISkeletonModelElement>& rosterList;
+    UIElement& rosterEmptyHint;  // says where agents come from, while the player has none
     UIElementMap<GardenRoomElement>& rooms;
 
     std::shared_ptr<MutableMap<std::string, std::shared_ptr<GardenRoomElement>>> roomMap;
