@@ -119,8 +119,13 @@ void GachaUIPanel::hidePanel() {
 
 void GachaUIPanel::onPageChanged(int page) {
     currentPage = page;
-    gachaList.forEachIdx(
-        [page](int index, const std::shared_ptr<GachaGroupElement>& group) { group->setShow(index == page); });
+    int pages = 0;
+    gachaList.forEachIdx([page, &pages](int index, const std::shared_ptr<GachaGroupElement>& group) {
+        group->setShow(index == page);
+        ++pages;
+    });
+    // The arrow turns to the next machine, and is not there when there is none, as before a second world opens one.
+    nextButton.setEnabled(page + 1 < pages);
 }
 
 void GachaUIPanel::goToGroup(const std::string& groupId) {
