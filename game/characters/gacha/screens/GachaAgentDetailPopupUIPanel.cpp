@@ -26,7 +26,7 @@ GachaAgentDetailPopupUIPanel& GachaAgentDetailPopupUIPanel::instance() {
 GachaAgentDetailPopupUIPanel::GachaAgentDetailPopupUIPanel() {
     dropCloseButton();
     // Until the first enquiry there is nobody to answer.
-    okButton.setLeftClick([this] { hidePanel(); });
+    okButton.setLeftClick([this] { AnimatedPopupUIPanelElement::hidePanel(); });
 }
 
 Future<bool> GachaAgentDetailPopupUIPanel::inquire(const AgentInfo& info, bool isNew) {
@@ -34,12 +34,26 @@ Future<bool> GachaAgentDetailPopupUIPanel::inquire(const AgentInfo& info, bool i
     promise = Promise<bool>();
     setAgentInfo(info, isNew);
     showPanel();
-    okButton.setLeftClick([this] {
-        hidePanel();
-        if (!promise.isCompleted())
-            promise.resolve(true);
-    });
+    okButton.setLeftClick([this] { answer(); });
     return promise.future();
+}
+
+void GachaAgentDetailPopupUIPanel::hidePanel() {
+    // Clearing the popups takes this one off the stack before it hides it: that is the game moving on, not the
+    // player's answer, and a greeting closed so is shown again when the recruit screen comes back.
+    const auto& stack = popupUIStack();
+    const bool byPlayer = !stack.empty() && stack.back() == this && canvasGroup.interactable();
+    if (byPlayer && !promise.isCompleted()) {
+        answer();
+        return;
+    }
+    AnimatedPopupUIPanelElement::hidePanel();
+}
+
+void GachaAgentDetailPopupUIPanel::answer() {
+    AnimatedPopupUIPanelElement::hidePanel();
+    if (!promise.isCompleted())
+        promise.resolve(true);
 }
 
 void GachaAgentDetailPopupUIPanel::setAgentInfo(const AgentInfo& info, bool isNew) {

@@ -39,8 +39,11 @@ public:
 
     static GachaAgentDetailPopupUIPanel& instance();
 
-    /// Answers true when the player taps "okButton"; any other close leaves the answer open.
+    /// Answers true when the player taps "okButton" or presses the back key; a close by anyone else leaves the answer
+    /// open.
     Future<bool> inquire(const AgentInfo& info, bool isNew);
+    /// The back key hides the top popup through this, and means what OK means.
+    void hidePanel() override;
     void setAgentInfo(const AgentInfo& info, bool isNew);
     void showTexture(const std::string& portraitPath);
     void UnlockAllModelIcon();
@@ -50,6 +53,7 @@ private:
 
     /// A form that the player has never owned shows as a silhouette.
     void setUnlocked(bool unlocked);
+    void answer();
 
     UIElement& detail = attach<UIElement>("detail");
     StateControl<int>& rarity = attach<StateControl<int>>("detail");

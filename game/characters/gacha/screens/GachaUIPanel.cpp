@@ -14,6 +14,7 @@
 #include "game/flow/events/TutorialEvents.h"
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/flow/widgets/CharacterIconElement.h"
@@ -82,6 +83,7 @@ GachaUIPanel::GachaUIPanel()
     resultElement.setEnabled(false);
     blockButton.setEnabled(false);
     rarityState.setCurrentState(Rarity::None);
+    GameStateMachine::instance().onResetUser(nullptr, [this] { forgetRoll(); });
 }
 
 void GachaUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
@@ -102,13 +104,14 @@ void GachaUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
         // The pager reports only moves, and the page that it opens on is shown too.
         onPageChanged(currentPage);
     }));
+    if (rollUnseen)
+        playRoll();
 }
 
 void GachaUIPanel::hidePanel() {
-    newAgentQueue.clear();
     GachaAgentDetailPopupUIPanel::instance().hidePanelImmediate();
-    // Whatever the roll had come to, the player finds the machine at rest on coming back: a hidden screen would never
-    // finish the spin or the fade that ends a result.
+    // A hidden screen would never finish the spin or the fade that ends a result: the machine comes to rest, and an
+    // unseen roll starts again from the spin on the way back.
     putMachineAtRest();
     clearResult();
     AnimatedUIPanelElement::hidePanel();
@@ -116,8 +119,13 @@ void GachaUIPanel::hidePanel() {
 
 void GachaUIPanel::onPageChanged(int page) {
     currentPage = page;
-    gachaList.forEachIdx(
-        [page](int index, const std::shared_ptr<GachaGroupElement>& group) { group->setShow(index == page); });
+    int pages = 0;
+    gachaList.forEachIdx([page, &pages](int index, const std::shared_ptr<GachaGroupElement>& group) {
+        group->setShow(index == page);
+        ++pages;
+    });
+    // The arrow turns to the next machine, and is not there when there is none, as before a second world opens one.
+    nextButton.setEnabled(page + 1 < pages);
 }
 
 void GachaUIPanel::goToGroup(const std::string& groupId) {
@@ -151,16 +159,15 @@ void GachaUIPanel::startGacha(const std::string& gachaId, int gachaCount, const 
 void GachaUIPanel::showResults(const std::vector<RewardPtr>& rewards) {
     EventManager::instance().triggerEvent(TutorialEvents::onRollGachaTicketSelected);
 
-    std::vector<std::shared_ptr<CharacterIconElement>> icons;
+    // Each roll greets its own newcomers only.
+    forgetRoll();
     for (const RewardPtr& reward : rewards) {
         if (const auto* character = reward->as<CharacterReward>())
-            icons.push_back(makeResultIcon(*character));
+            unseenCards.push_back(makeResultIcon(*character));
         else
             ConfirmReceiveInventoryPopupUIPanel::instance().Enqueue(reward);
     }
-    clearResult();  // the last cards may still be fading, and the end of that would take the new ones away
-    if (!icons.empty())
-        characterList.setSequence(icons);
+    rollUnseen = true;
     startAnimation();
 
     if (IAudioSystem* audio = AudioController::instance()) {
@@ -192,6 +199,13 @@ std::shared_ptr<CharacterIconElement> GachaUIPanel::makeResultIcon(const Charact
 void GachaUIPanel::startAnimation() {
     if (!TutorialController::isActive())
         AutoSaveController::instance().Save(false).logFailureError("The save before a roll failed.");
+    playRoll();
+}
+
+void GachaUIPanel::playRoll() {
+    clearResult();  // the last cards may still be fading, and the end of that would take the new ones away
+    if (!unseenCards.empty())
+        characterList.setSequence(unseenCards);
     blockButton.setEnabled(true);
     blockButton.setLeftClick(nullptr);
     rarityState.setCurrentState(Rarity::R);
@@ -209,6 +223,7 @@ void GachaUIPanel::onMachineAnimationEnd(const std::string& animation) {
         blockButton.setLeftClick([this] { resultTween.skipAnimation(skipKey); });
     } else {
         resultElement.setEnabled(false);
+        rollUnseen = false;
         onResetClicked();
     }
     ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
@@ -223,6 +238,7 @@ void GachaUIPanel::onResultListed() {
 
 void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
     if (newAgentQueue.empty()) {
+        forgetRoll();
         GachaAgentDetailPopupUIPanel::instance().hidePanel();
         return;
     }
@@ -231,8 +247,9 @@ void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
             audio->play(AudioChannels::SFX, newAgentSound);
     }
     const AgentInfo* next = newAgentQueue.front();
-    newAgentQueue.pop_front();
-    GachaAgentDetailPopupUIPanel::instance().inquire(*next, true).onSuccess(whileAlive([this](bool) {
+    GachaAgentDetailPopupUIPanel::instance().inquire(*next, true).onSuccess(whileAlive([this, next](bool) {
+        if (!newAgentQueue.empty() && newAgentQueue.front() == next)
+            newAgentQueue.pop_front();
         CheckNewAgentAndDisplay(false);
         if (TutorialController::isActive()) {
             EventManager::instance().triggerEvent(TutorialEvents::onGachaResultOK);
@@ -265,6 +282,12 @@ void GachaUIPanel::clearResult() {
     resultElement.resetTween(TWEEN_RESULT_HIDE);
     characterList.clearSequence();
     resultElement.setEnabled(false);
+}
+
+void GachaUIPanel::forgetRoll() {
+    rollUnseen = false;
+    newAgentQueue.clear();
+    unseenCards.clear();
 }
 
 }  // namespace Kestin::Orvale

@@ -81,8 +81,8 @@ public:
 
     static GachaUIPanel& instance();
 
-    /// Newcomers not yet greeted stay in the gallery: their greeting does not follow the player off this screen, and
-    /// neither does the result.
+    /// A roll that the player leaves before its showing is over, by the close button, the back key or time away, is
+    /// kept, and shown from the spin on when the screen comes back. Its lamplighters are already granted.
     void hidePanel() override;
 
     void startGacha(const std::string& gachaId, int gachaCount, const std::vector<CostPtr>& costs);
@@ -98,6 +98,8 @@ private:
     void onPageChanged(int page);
     void goToGroup(const std::string& groupId);
     void showResults(const std::vector<RewardPtr>& rewards);
+    /// The spin, then the cards and greetings of the roll in `unseenCards` and `newAgentQueue`.
+    void playRoll();
     std::shared_ptr<CharacterIconElement> makeResultIcon(const CharacterReward& reward);
     void onMachineAnimationEnd(const std::string& animation);
     void onResultListed();
@@ -106,6 +108,7 @@ private:
     void putMachineAtRest();
     /// Empties the result at once, also in the middle of its fade.
     void clearResult();
+    void forgetRoll();
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     PagedElement& gachaGroupList = attach<PagedElement>();
@@ -121,7 +124,11 @@ private:
     PositionTweenedListElement& resultTween = attach<PositionTweenedListElement>("result");
     ButtonElement& blockButton = attach<ButtonElement>("blockButton");
 
+    // Of the roll that is being shown, from the payment until its last newcomer is greeted; the greeting that is open
+    // stays in front until it is answered.
     std::deque<const AgentInfo*> newAgentQueue;
+    std::vector<std::shared_ptr<CharacterIconElement>> unseenCards;
+    bool rollUnseen = false;
     TaskCancelAction pagerUpdate;
     int currentPage = 0;  // as the pager last reported it
 };
