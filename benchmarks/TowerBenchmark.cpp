@@ -1,6 +1,7 @@
 #include "DataDirectory.h"
 #include "app/startup/Startup.h"
 #include "game/flow/states/GameStateMachine.h"
+#include "game/persistence/options/OptionsController.h"
 #include "game/persistence/save/SaveFiles.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
@@ -94,6 +95,9 @@ struct Tower {
                   "tap idle_summary_panel/controls/window/row/collectButton", "until hidden idle_summary_panel"})
                 Playtest::Command::run(*play, line);
         }
+        // As a player who watches the tower for long turns it off, since ten minutes without a touch would otherwise
+        // put the power-saving screen over it in the middle of the repetitions.
+        OptionsController::instance().setPreference(OPTION_POWERSAVE, 0);
         play->runFor(TimeSpan::fromSeconds(10));  // the agents take up the fight
     }
 

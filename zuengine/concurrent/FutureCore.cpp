@@ -3,7 +3,6 @@
 #include "zuengine/concurrent/FutureThreads.h"
 #include "zuengine/concurrent/PromiseLogging.h"
 #include "zuengine/foundation/core/Exceptions.h"
-
 #include "zuengine/foundation/logging/MainThread.h"
 
 #include <algorithm>

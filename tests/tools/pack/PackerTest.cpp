@@ -264,9 +264,10 @@ TEST_F(PackerTest, ASpriteWaitsForTheGameToLoadItsAtlas) {
 }
 
 TEST_F(PackerTest, LargeAtlasesTakeSeveralPagesAndLonePicturesTheirOwn) {
-    std::string sheet = "<svg>";
-    for (int i = 0; i < 7; ++i)
-        sheet += fmt::format("<symbol id='s{}' viewBox='0 0 {} 400'/>", i, 400 + i * 10);
+    // Each more than half a page wide and tall.
+    std::string sheet = "<svg data-scale='1'>";
+    for (int i = 0; i < 2; ++i)
+        sheet += fmt::format("<symbol id='s{}' viewBox='0 0 {} 2100'/>", i, 2100 + i * 10);
     write("assets/walls.svg", sheet + "</svg>");
     write("assets/portrait.svg", redSquare);
     write("assets/paper.svg", R"(<svg width="3" height="5" data-asset="texture" data-scale="1"/>)");

@@ -14,9 +14,12 @@ namespace {
 
 using namespace Platform;
 
-constexpr int version = 1;
+constexpr int version = 2;
 constexpr int bleed = 4;  // pixels; enough for the first mipmaps
-constexpr int pageSide = 2048;
+// Every desktop GPU takes textures of this side. The pages are large so that the parts of all the rigs share one: a
+// figure whose parts lie on several pages costs a draw call at every change of page, and a crowd of them, such as
+// the carters passing each other, a number that changes from frame to frame.
+constexpr int pageSide = 4096;
 
 struct Page {
     int width = 0;
