@@ -30,6 +30,10 @@ bool readFile(const std::filesystem::path& file, const std::function<void(std::s
     }
 }
 
+std::filesystem::path asideName(const std::filesystem::path& file, int number) {
+    return fmt::format("{}.unreadable-{}", file.string(), number);
+}
+
 }  // namespace
 
 SaveFiles::SaveFiles(const std::filesystem::path& directory, FaultSource faults)
@@ -76,7 +80,44 @@ bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
     } catch (...) {
         dataIsDamaged = true;
     }
-    return !dataIsDamaged || readFile(backupDataPath, decode);
+    if (!dataIsDamaged)
+        return true;
+    std::exception_ptr failure;
+    try {
+        if (readFile(backupDataPath, decode))
+            return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Empty files are no save either, but they may be all that is left of one: only a folder without both is new.
+    if (failure || std::filesystem::exists(localDataPath) || std::filesystem::exists(backupDataPath))
+        throw DamagedSaveException(
+            fmt::format("Neither {} nor {} can be read", localDataPath.string(), backupDataPath.string()), failure);
+    return false;
+}
+
+std::vector<std::filesystem::path> SaveFiles::setAside() {
+    int number = 1;
+    while (std::filesystem::exists(asideName(localDataPath, number)) ||
+           std::filesystem::exists(asideName(backupDataPath, number)))
+        ++number;
+
+    std::vector<std::filesystem::path> renamed;
+    for (const std::filesystem::path& file : {localDataPath, backupDataPath}) {
+        if (!std::filesystem::exists(file))
+            continue;
+        const std::filesystem::path aside = asideName(file, number);
+        // A file of that name that has come since the look above is refused, not replaced, where the disk can tell.
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0 &&
+            (errno != EINVAL || std::rename(file.c_str(), aside.c_str()) != 0)) {
+            throw IOException(fmt::format("Cannot set {} aside as {}: {}", file.string(), aside.string(),
+                                          std::generic_category().message(errno)));
+        }
+        renamed.push_back(aside);
+    }
+    dataIsDamaged = false;
+    Files::flushDirectory(localDataPath.parent_path());
+    return renamed;
 }
 
 }  // namespace Kestin::Orvale

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace Kestin::Orvale {
 
 ZU_EXCEPTION(DiskFullException, IOException, "Disk full");
+ZU_EXCEPTION(DamagedSaveException, IOException, "Neither the save nor its backup can be read.");
 
 /// The three files of the save: "data", "backup" with the save before it, and "temp" while one is being written.
 /// Wherever a write fails or is cut off, a load finds the previous save or the new one. One thread at a time.
@@ -26,8 +28,14 @@ public:
     void write(std::string_view text);
 
     /// Gives `decode` the text of "data" and then, if that is missing or empty or `decode` throws, that of "backup".
-    /// Every failure is logged. False if there is no save; throws if "backup" was needed and failed too.
+    /// Every failure is logged. False if neither file is there. If one or both are there and neither gives a save, it
+    /// throws DamagedSaveException and leaves them as they are.
     bool read(const std::function<void(std::string_view)>& decode);
+
+    /// Renames "data" and "backup", where they are, to names that no file beside them has: "data.unreadable-1" and
+    /// "backup.unreadable-1", or the next number that is free for both. Nothing is deleted or overwritten, and the next
+    /// read finds no save. Gives the new paths.
+    std::vector<std::filesystem::path> setAside();
 
 private:
     void perform(Step step, const std::filesystem::path& file, const std::function<bool()>& call) const;

@@ -10,14 +10,17 @@
 #include "platform/device/Application.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/events/SmartEvent.h"
+#include "zuengine/foundation/core/Base64.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zustage/concurrent/executor/ThreadUtil.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
 #include "zustage/services/language/LocalizedException.h"
+#include "zustage/services/web/json/JsonProtocol.h"
 
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace Kestin::Orvale::SaveLoadHandler {
 namespace {
@@ -128,22 +131,38 @@ Future<bool> enqueue(ProfileData profile, const PendingSave& save) {
         std::move(cause));
 }
 
+/// Whether a save that this game cannot read says that a later game wrote it.
+bool writtenByNewerGame(std::string_view text) {
+    try {
+        const std::optional<JsonToken> written = JsonProtocol::Deserialize(Base64::decode(text)).member("Version");
+        return written && written->isString() && !acceptsVersion(VersionCode(written->asString()));
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
 ProfileData readLocalProfile() {
     ProfileData profile;
     VersionCode version = profile.Version;
-    SaveQueue& queue = saveQueue();
+    bool newerUnread = false;  // and so not to be replaced by an older backup, nor set aside as damaged
     try {
-        queue.read([&](std::string_view text) {
-            ProfileData decoded = decodeSaveData(text);
-            version = VersionCode(decoded.Version);
-            profile = std::move(decoded);
+        saveQueue().read([&](std::string_view text) {
+            try {
+                ProfileData decoded = decodeSaveData(text);
+                version = VersionCode(decoded.Version);
+                profile = std::move(decoded);
+            } catch (...) {
+                newerUnread = newerUnread || writtenByNewerGame(text);
+                throw;
+            }
         });
-    } catch (...) {
-        // Two saves in a row that this game cannot read are most likely a later one's.
+    } catch (const DamagedSaveException&) {
+        if (!newerUnread)
+            throw;
         refuseSave(std::current_exception());
     }
     state().version = version;
-    if (!acceptsVersion(version))
+    if (newerUnread || !acceptsVersion(version))
         refuseSave();
     return profile;
 }
@@ -217,6 +236,15 @@ void LoadFromLocalData() {
 
     // Some controllers restore their records only when the clock is initialised. Registered last, this runs after them.
     state().onSynchronizedReg = SynchronizedTime::registerOnSynchronizeOnce([] { state().holdsWholeProfile = true; });
+}
+
+void setDamagedSaveAside() {
+    for (const std::filesystem::path& aside : saveQueue().setAside())
+        Logging::log("Set the unreadable save aside as " + aside.string());
+}
+
+const std::filesystem::path& saveFolder() {
+    return Application::persistentDataPath();
 }
 
 const Event<>& onSaveRefused() {

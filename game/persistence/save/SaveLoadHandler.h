@@ -7,6 +7,7 @@
 #include "zuengine/foundation/core/Exceptions.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,8 +58,14 @@ void setWriteSpacing(std::chrono::milliseconds rest);
 // Loading
 
 /// Initialises every controller from the newest readable save, or as a new player's if there are no files. If the save
-/// is from a newer game, or the backup is unreadable too, it fires `onSaveRefused` and throws SaveRefusedException.
+/// is from a newer game it fires `onSaveRefused` and throws SaveRefusedException. If neither file can be read it throws
+/// DamagedSaveException. Either way no controller is initialised and the files are left as they are.
 void LoadFromLocalData();
+/// After a DamagedSaveException, for a new game: renames the two files beside themselves, where nothing overwrites
+/// them, so that the next load finds no save.
+void setDamagedSaveAside();
+/// Where the save files are.
+const std::filesystem::path& saveFolder();
 /// For the popup that shows "Message_ErrorUpdateAppVersion".
 const Event<>& onSaveRefused();
 /// Of the game that wrote the save that was last read.

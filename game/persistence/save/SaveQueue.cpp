@@ -65,6 +65,11 @@ bool SaveQueue::read(const std::function<void(std::string_view)>& decode) {
     return files.read(decode);
 }
 
+std::vector<std::filesystem::path> SaveQueue::setAside() {
+    const std::scoped_lock held(fileLock);
+    return files.setAside();
+}
+
 void SaveQueue::run() {
     std::unique_lock held(queueLock);
     while (true) {

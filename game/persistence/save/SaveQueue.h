@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace Kestin::Orvale {
 
@@ -57,6 +58,8 @@ public:
     bool writeOldest();
     /// See SaveFiles::read.
     bool read(const std::function<void(std::string_view)>& decode);
+    /// See SaveFiles::setAside.
+    std::vector<std::filesystem::path> setAside();
 
 private:
     /// What is left to do about a request once its write has ended.

@@ -3,6 +3,7 @@
 #include "game/modes/invasion/InvasionRecord.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/ProfileData.h"
+#include "game/persistence/save/SaveFiles.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "game/world/progress/WorldRecords.h"
 #include "game/world/stats/AdjustedFloorInfo.h"
@@ -17,6 +18,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <utility>
 
 namespace Kestin::Orvale {
 namespace {
@@ -156,28 +161,74 @@ TEST_F(ProfileTest, ADamagedSaveFallsBackToTheBackup) {
     }
 }
 
-TEST_F(ProfileTest, ANewerOrTwiceUnreadableSaveIsRefusedAndLeftAlone) {
+TEST_F(ProfileTest, ANewerSaveIsRefusedAndLeftAlone) {
     int refusals = 0;
     const Registration watch = SaveLoadHandler::onSaveRefused().register_([&] { ++refusals; });
     start();
     AutoSaveController::instance().init();
 
-    for (const auto& [data, backup] :
-         {std::pair<std::string, std::string>("garbled", "too"), std::pair(saveWith(2, "9.9.9"), saveWith(1))}) {
+    // The second is one that this game cannot read: the older backup must not take its place.
+    const std::string unreadable = Base64::encode(R"({"Version":"9.9.9","Currency":7})");
+    for (const std::string& data : {saveWith(2, "9.9.9"), unreadable}) {
         put("data", data);
-        put("backup", backup);
+        put("backup", saveWith(1));
         EXPECT_THROW(SaveLoadHandler::LoadFromLocalData(), SaveRefusedException);
         synchronize();
         play(100);
         AutoSaveController::instance().pause(true);
         EXPECT_EQ(get("data"), data);
-        EXPECT_EQ(get("backup"), backup);
+        EXPECT_EQ(get("backup"), saveWith(1));
     }
     EXPECT_EQ(refusals, 2);
 
+    put("data", saveWith(2, "9.9.9"));
     SaveLoadHandler::setIgnoreIOVersioning(true);
     SaveLoadHandler::LoadFromLocalData();
     EXPECT_EQ(soft0(), 2);
+}
+
+TEST_F(ProfileTest, ADamagedPairIsNoNewerSaveAndIsSetAsideWholeForANewGame) {
+    int refusals = 0;
+    const Registration watch = SaveLoadHandler::onSaveRefused().register_([&] { ++refusals; });
+    put("data", saveWith(5));
+    start();
+    AutoSaveController::instance().init();
+    const std::string whole = get("data");
+
+    std::mt19937 noise(7);
+    std::string randomBytes(600, '\0');
+    for (char& byte : randomBytes)
+        byte = static_cast<char>(noise());
+    const std::pair<std::string, std::string> pairs[] = {
+        {whole.substr(0, whole.size() / 2), saveWith(4).substr(0, 30)},
+        {randomBytes, randomBytes.substr(100)},
+        {"", ""},
+    };
+    const std::filesystem::path folder = dataDirectory.path();
+    for (int number = 1; const auto& [data, backup] : pairs) {
+        put("data", data);
+        put("backup", backup);
+        EXPECT_THROW(SaveLoadHandler::LoadFromLocalData(), DamagedSaveException);
+        synchronize();
+        play(100);
+        AutoSaveController::instance().pause(true);
+        EXPECT_EQ(get("data"), data);
+        EXPECT_EQ(get("backup"), backup);
+
+        SaveLoadHandler::setDamagedSaveAside();
+        start();
+        EXPECT_EQ(soft0(), 0);
+        save();
+        // Each pair keeps its own names, and the pairs before it theirs.
+        for (int earlier = 1; earlier <= number; ++earlier) {
+            const std::string suffix = ".unreadable-" + std::to_string(earlier);
+            EXPECT_EQ(Files::read(folder / ("data" + suffix)), pairs[earlier - 1].first);
+            EXPECT_EQ(Files::read(folder / ("backup" + suffix)), pairs[earlier - 1].second);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder / ("data.unreadable-" + std::to_string(number + 1))));
+        ++number;
+    }
+    EXPECT_EQ(refusals, 0);
 }
 
 TEST_F(ProfileTest, ReadsWhatOlderAndLooserWritersLeft) {

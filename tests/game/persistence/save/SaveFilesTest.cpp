@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <vector>
 
 namespace Kestin::Orvale {
 namespace {
@@ -101,6 +103,31 @@ INSTANTIATE_TEST_SUITE_P(Steps, SaveFilesTest,
                          testing::Values(Step::Create, Step::Write, Step::Flush, Step::Close, Step::KeepBackup,
                                          Step::Replace),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
+
+TEST_F(SaveFilesTest, APairThatGivesNoSaveIsKeptAsItIsAndSetAsideUnderNamesThatAreFree) {
+    const Before damaged[] = {{"garb", "bled"},    {"", ""},           {"", nullptr}, {nullptr, ""},
+                              {"cut sh", nullptr}, {nullptr, "cut sh"}};
+    for (const Before before : damaged) {
+        arrange(before);
+        SaveFiles files(directory.path());
+        EXPECT_THROW(load(files), DamagedSaveException) << before.data << " " << before.backup;
+        EXPECT_EQ(std::filesystem::exists(directory.path() / "data"), before.data != nullptr);
+    }
+
+    // Someone has kept a file under the first name: the pair takes the next number that is free for both.
+    Files::writeAtomically(directory.path() / "backup.unreadable-1", "kept.");
+    arrange({"garb", "bled"});
+    SaveFiles files(directory.path());
+    EXPECT_THROW(load(files), DamagedSaveException);
+    EXPECT_EQ(files.setAside(),
+              (std::vector{directory.path() / "data.unreadable-2", directory.path() / "backup.unreadable-2"}));
+    EXPECT_EQ(Files::read(directory.path() / "data.unreadable-2"), "garb");
+    EXPECT_EQ(Files::read(directory.path() / "backup.unreadable-2"), "bled");
+    EXPECT_EQ(Files::read(directory.path() / "backup.unreadable-1"), "kept.");
+    EXPECT_EQ(load(files), "a fresh profile");
+    files.write("new.");
+    EXPECT_EQ(nextStart(), "new.");
+}
 
 TEST_F(SaveFilesTest, ADeviceThatIsReallyFullIsReportedAsFull) {
     arrange({"previous.", "older."});
