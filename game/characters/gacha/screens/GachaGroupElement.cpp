@@ -17,6 +17,7 @@
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/observable/core/Map.h"
+#include "zustage/concurrent/time/SynchronizedTime.h"
 #include "zustage/services/language/LanguageManager.h"
 
 #include <algorithm>
@@ -42,11 +43,19 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
     costs_.push_back(totalCost);
     for (const CostPtr& extra : gacha.getExtraCosts())
         costs_.push_back(extra);
+    const bool enough = CostHandler::hasEnough(costs_);
+    if (totalCost->isEmpty()) {
+        // The day's uses come back at local midnight, when the purse watch builds the button again.
+        spentFreeDraw = !enough;
+        refill = &attach<CountdownTimer>("refill");
+        if (spentFreeDraw)
+            refill->start(SynchronizedTime::timeUntil(SynchronizedTime::localEndOfDay()).totalSeconds() + 1);
+        refill->setEnabled(spentFreeDraw);
+    }
     localize();
     // A button lasts until its price or the purse moves, which may be long after the player picked another language.
     languageReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) { localize(); });
 
-    const bool enough = CostHandler::hasEnough(costs_);
     if (action && enough) {
         setLeftClick(
             [action, gachaId = gachaId_, count = gachaCount_, costs = costs_] { action(gachaId, count, costs); });
@@ -59,9 +68,12 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
 }
 
 void GachaUIPanel::GachaButtonElement::localize() {
-    // A draw that costs nothing, such as the daily one, says so rather than showing a zero.
+    // A draw that costs nothing, such as the daily one, says so rather than showing a zero; spent, its countdown
+    // stands in the price's place.
     const CostPtr& total = costs_.front();
-    setProperty("cost", total->isEmpty() ? LocalizationKey("GachaUI_FreeCost").localized() : total->toString());
+    setProperty("cost", spentFreeDraw      ? std::string()
+                        : total->isEmpty() ? LocalizationKey("GachaUI_FreeCost").localized()
+                                           : total->toString());
 }
 
 void GachaUIPanel::GachaButtonElement::setEnough(bool enough) {
