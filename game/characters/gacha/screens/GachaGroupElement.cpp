@@ -16,6 +16,7 @@
 #include "game/world/rewards/Reward.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/observable/core/Map.h"
+#include "zustage/concurrent/time/SynchronizedTime.h"
 #include "zustage/services/language/LanguageManager.h"
 
 #include <algorithm>
@@ -41,11 +42,19 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
     costs_.push_back(totalCost);
     for (const CostPtr& extra : gacha.getExtraCosts())
         costs_.push_back(extra);
+    const bool enough = CostHandler::hasEnough(costs_);
+    if (totalCost->isEmpty()) {
+        // The day's uses come back at local midnight, when the purse watch builds the button again.
+        spentFreeDraw = !enough;
+        refill = &attach<CountdownTimer>("refill");
+        if (spentFreeDraw)
+            refill->start(SynchronizedTime::timeUntil(SynchronizedTime::localEndOfDay()).totalSeconds() + 1);
+        refill->setEnabled(spentFreeDraw);
+    }
     localize();
     // A button lasts until its price or the purse moves, which may be long after the player picked another language.
     languageReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) { localize(); });
 
-    const bool enough = CostHandler::hasEnough(costs_);
     if (action && enough) {
         setLeftClick(
             [action, gachaId = gachaId_, count = gachaCount_, costs = costs_] { action(gachaId, count, costs); });
@@ -58,8 +67,9 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
 }
 
 void GachaUIPanel::GachaButtonElement::localize() {
-    // A draw that costs nothing, such as the daily one, says so rather than showing a zero.
-    setProperty("cost", CostHandler::priceText(costs_.front()));
+    // A draw that costs nothing, such as the daily one, says so rather than showing a zero; spent, its countdown
+    // stands in the price's place.
+    setProperty("cost", spentFreeDraw ? std::string() : CostHandler::priceText(costs_.front()));
 }
 
 void GachaUIPanel::GachaButtonElement::setEnough(bool enough) {

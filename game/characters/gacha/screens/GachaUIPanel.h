@@ -9,6 +9,7 @@
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
 #include "zustage/ui/elements/AnimationElements.h"
 #include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/CountdownTimer.h"
 #include "zustage/ui/elements/PageElements.h"
 #include "zustage/ui/elements/ScrollRectElement.h"
 #include "zustage/ui/elements/StateButtonElement.h"
@@ -73,6 +74,8 @@ public:
         std::vector<CostPtr> costs_;
         bool hasAction;
         bool upsell = false;  // an unaffordable price still takes taps, to offer what is missing
+        bool spentFreeDraw = false;
+        CountdownTimer* refill = nullptr;  // only a free draw has one: spent, it counts down to the next
         Registration languageReg;
     };
 
