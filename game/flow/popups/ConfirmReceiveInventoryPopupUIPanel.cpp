@@ -16,6 +16,7 @@
 #include "game/world/rewards/Reward.h"
 #include "game/world/rewards/RewardDispatcher.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zustage/services/audio/AudioController.h"
 #include "zustage/services/audio/IAudioSystem.h"
@@ -76,9 +77,10 @@ ConfirmReceiveInventoryPopupUIPanel::ConfirmReceiveInventoryPopupUIPanel()
     attach<AutoPlayTweenElement>("rotateBg", "rotate", true);
     attach<BlingTweenElement>("bling");
 
-    feeds.addRegistration(
-        {RewardDispatcher::onEnqueued().register_([this](const RewardPtr& reward) { Enqueue(reward); }),
-         ShopController::instance().onShowQueue().register_([this] { showQueue(); })});
+    feeds.addRegistration({RewardDispatcher::onEnqueued().register_([this](const RewardPtr& reward) {
+                               Enqueue(reward, ShopController::instance().deliversFirstPurchaseBonus());
+                           }),
+                           ShopController::instance().onShowQueue().register_([this] { showQueue(); })});
     // What waits, or is up, was granted to the progress that a reset replaces: the reloaded one may not hold it. A card
     // whose template is still loading is not on the popup stack that the reset clears, so the run ends here, or the
     // card would show itself over the reloaded game.
@@ -92,9 +94,9 @@ ConfirmReceiveInventoryPopupUIPanel::ConfirmReceiveInventoryPopupUIPanel()
         [this] { queue.clear(); });
 }
 
-void ConfirmReceiveInventoryPopupUIPanel::Enqueue(RewardPtr reward) {
+void ConfirmReceiveInventoryPopupUIPanel::Enqueue(RewardPtr reward, bool firstPurchaseBonus) {
     if (reward->type() != RewardType::Accessory && reward->type() != RewardType::Gacha)
-        queue.push_back(std::move(reward));
+        queue.push_back({std::move(reward), firstPurchaseBonus});
 }
 
 Future<bool> ConfirmReceiveInventoryPopupUIPanel::showQueue() {
@@ -124,9 +126,9 @@ void ConfirmReceiveInventoryPopupUIPanel::showNext() {
         return;
     }
     hidePanelImmediate();
-    const RewardPtr reward = std::move(queue.front());
+    const Card card = std::move(queue.front());
     queue.pop_front();
-    fillCard(reward);
+    fillCard(card);
     showPanel();
     playFanfare();
 }
@@ -138,9 +140,13 @@ void ConfirmReceiveInventoryPopupUIPanel::endRun(bool sawAll) {
     }
 }
 
-void ConfirmReceiveInventoryPopupUIPanel::fillCard(const RewardPtr& reward) {
+void ConfirmReceiveInventoryPopupUIPanel::fillCard(const Card& card) {
+    const RewardPtr& reward = card.reward;
     const RewardType type = reward->type();
     state.setCurrentState(type);
+    setProperty(
+        "title",
+        LocalizationKey(card.firstPurchaseBonus ? "ReceiveUI_FirstPurchaseBonus" : "ReceiveUI_Title").localized());
     setProperty("itemName", reward->localizedTitle());
     setProperty("count", countText(*reward));
     showPicture(*reward);

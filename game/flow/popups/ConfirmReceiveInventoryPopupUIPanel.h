@@ -24,8 +24,8 @@ class ConfirmReceiveInventoryPopupUIPanel final : public AnimatedPopupUIPanelEle
 public:
     static ConfirmReceiveInventoryPopupUIPanel& instance();
 
-    /// Accessories and gacha draws have no card, and are passed over.
-    void Enqueue(RewardPtr reward);
+    /// Accessories and gacha draws have no card, and are passed over. A first purchase's bonus says so on its card.
+    void Enqueue(RewardPtr reward, bool firstPurchaseBonus = false);
     /// True once the player has seen the whole queue. False if there is nothing to show, during the tutorial, or when
     /// the popup is closed early. A call during a run joins it.
     Future<bool> showQueue();
@@ -39,7 +39,12 @@ private:
 
     void showNext();
     void endRun(bool sawAll);
-    void fillCard(const RewardPtr& reward);
+    struct Card {
+        RewardPtr reward;
+        bool firstPurchaseBonus = false;
+    };
+
+    void fillCard(const Card& card);
     void showPicture(const IReward& reward);
     void use(const IReward& reward);
 
@@ -49,7 +54,7 @@ private:
     UISkeletonModelElement& character;
     ButtonElement& useButton = attach<ButtonElement>("useButton");
 
-    std::deque<RewardPtr> queue;
+    std::deque<Card> queue;
     std::optional<Promise<bool>> promise;  // of the open run
     RegistrationGroup feeds;
 };

@@ -8,6 +8,8 @@
 #include "game/world/rewards/RewardDispatcher.h"
 #include "zuengine/concurrent/Futures.h"
 
+#include <memory>
+
 namespace Kestin::Orvale {
 
 Future<bool> ShopController::initiatePurhcase(const ProductInfo& info) {
@@ -42,14 +44,20 @@ Validation<std::vector<RewardPtr>> ShopController::deliver(const ProductInfo& in
 }
 
 Validation<std::vector<RewardPtr>> ShopController::_deliver(const ProductInfo& info) {
-    std::vector<RewardPtr> rewards = info.getRewards();
-    if (getProductPurchasedCount(info.productId) == 0) {
-        const auto& bonus = info.getFirstPurchaseRewards();
-        rewards.insert(rewards.end(), bonus.begin(), bonus.end());
-    }
+    const bool first = getProductPurchasedCount(info.productId) == 0;
     // Counted first: the bounty expansion overwrites its own count when it is granted.
     incrementProductCount(info.productId);
-    return RewardDispatcher::dispatch(rewards, true);
+    std::vector<Validation<RewardPtr>> grants;
+    for (const RewardPtr& reward : info.getRewards())
+        grants.push_back(RewardDispatcher::dispatch(reward, true));
+    if (first) {
+        // Cleared however the granting ends, or every card after it would read as a bonus.
+        const std::unique_ptr<bool, void (*)(bool*)> during(&(deliveringBonus = true),
+                                                            [](bool* flag) { *flag = false; });
+        for (const RewardPtr& reward : info.getFirstPurchaseRewards())
+            grants.push_back(RewardDispatcher::dispatch(reward, true));
+    }
+    return Validations::batch(grants);
 }
 
 }  // namespace Kestin::Orvale

@@ -40,7 +40,8 @@ void BuildingController::spawnManager(ItemID id, Transform& spawnPoint) {
     }
     managerCtrl = TemplatePoolManager::instance().getTemplateInstance<SkeletonController>(manager->info().modelPath);
     WorldObjects::placeUnder(*managerCtrl, spawnPoint);
-    managerCtrl->setSkin(activeSkin(managerSlot));
+    managerId = manager->info().id;
+    managerCtrl->setSkin(managerSkin());
     onUpdateManager(*manager);
 
     const auto onManagerUpdated = [this](const CharacterPtr& now, const CharacterPtr& old) {
@@ -74,7 +75,11 @@ void BuildingController::onUpdateManager(const CharacterItem& manager) {
 
 void BuildingController::onAccessoryChanged(AccessoryType slot) {
     if (slot == managerSlot)
-        managerCtrl->setSkin(activeSkin(slot));
+        managerCtrl->setSkin(managerSkin());
+}
+
+std::string BuildingController::managerSkin() const {
+    return managerId + "_" + activeSkin(managerSlot);
 }
 
 const std::string& BuildingController::activeSkin(AccessoryType slot) {

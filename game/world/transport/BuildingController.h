@@ -41,12 +41,15 @@ private:
     void spawnManager(ItemID id, Transform& spawnPoint);
     void clearManager();
     void onUpdateManager(const CharacterItem& manager);
+    /// The manager's own looks in the slot's accessory: the shared rig has a skin for each pair.
+    std::string managerSkin() const;
 
     CharacterType managerType;
     AccessoryType managerSlot;
     std::string mapID_;
     std::shared_ptr<MutableMap<std::string, float>> modifiers;
     Handle<SkeletonController> managerCtrl;
+    std::string managerId;  // the row of the one shown
     RegistrationGroup managerWatches;
 };
 

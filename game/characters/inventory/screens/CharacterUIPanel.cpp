@@ -19,6 +19,7 @@
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/progress/WorldRecords.h"
 #include "game/world/rewards/Reward.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/views/Filter.h"
 #include "zuengine/observable/views/MappedSeq.h"
@@ -62,6 +63,7 @@ CharacterUIPanel::CharacterUIPanel()
                                                             {CharacterType::ElevatorManager, {Sorting::STAR, false}}} {
     cancelButton.setLeftClick([] { CharacterState::instance().physicalBackButton(); });
     hireButton.setLeftClick([this] { onHireClicked(); });
+    hireFirstButton.setLeftClick([this] { onHireClicked(); });
     equipAllButton.setLeftClick([this] { equipAllTower(); });
     unequipButton.setLeftClick([this] { onUnequipClicked(); });
     unequipAllButton.setLeftClick([this] { onUnequipAllClicked(); });
@@ -172,8 +174,10 @@ void CharacterUIPanel::updateHireManagerButton() {
     const auto costs = GachaController::instance().getGachaCost(GachaID::get(type, mapAwakenState.currentState()), 1);
     hireButton.setProperty("cost", costs.empty() ? std::string() : costs.front()->toString());
     const auto showAffordable = [this](bool enough) {
-        hireButton.setInteractable(enough);
-        hireButton.setCurrentState(enough ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+        for (StateButtonElement<ActiveInactiveState>* button : {&hireButton, &hireFirstButton}) {
+            button->setInteractable(enough);
+            button->setCurrentState(enough ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+        }
     };
     showAffordable(CostHandler::hasEnough(costs));
     onCostEnoughChangedReg = CostHandler::registerCostEnoughChange(costs, showAffordable);
@@ -217,6 +221,18 @@ void CharacterUIPanel::refreshSeq() {
     };
     showEmptiness();
     onEmptyReg = seq->onAnyChange(showEmptiness);
+    showWhoIsMissing(type);
+}
+
+void CharacterUIPanel::showWhoIsMissing(CharacterType type) {
+    emptyKind.setCurrentState(type);
+    if (type == CharacterType::Agent)
+        return;
+    const bool bankers = type == CharacterType::BankManager;
+    emptyKind.setProperty("none",
+                          LocalizationKey(bankers ? "CharacterUI_NoBankers" : "CharacterUI_NoLiftKeepers").localized());
+    hireFirstButton.setProperty(
+        "action", LocalizationKey(bankers ? "CharacterUI_HireBanker" : "CharacterUI_HireLiftKeeper").localized());
 }
 
 void CharacterUIPanel::forgetOrders() {

@@ -51,6 +51,8 @@ private:
     void refreshSeq();
     /// Drops the sorted lists, which would follow the inventory through a reload before the stats they sort by.
     void forgetOrders();
+    /// The empty list says whom the player lacks, and offers the way to get one.
+    void showWhoIsMissing(CharacterType type);
     SeqPtr<RowPtr> getSortedSeq(CharacterType type, int awaken, Order order);
     /// The sell buttons of agents depend on how many agents there are, so the rows are asked again.
     void updateSellButtons();
@@ -69,8 +71,11 @@ private:
     ScrollRectElement& scrollRect = attach<ScrollRectElement>();
     UISequence<CharacterItemElement>& characterList;
     StateControl<ActiveInactiveState>& emptyState = attach<StateControl<ActiveInactiveState>>("emptyState");
-    StateControl<int>& mapAwakenState = emptyState.attach<StateControl<int>>("awaken");
-    ButtonElement& noAvailableAgentActionButton = emptyState.attach<ButtonElement>("awaken");
+    StateControl<CharacterType>& emptyKind = emptyState.attach<StateControl<CharacterType>>("kind");
+    StateControl<int>& mapAwakenState = emptyKind.attach<StateControl<int>>("awaken");
+    ButtonElement& noAvailableAgentActionButton = emptyKind.attach<ButtonElement>("awaken");
+    StateButtonElement<ActiveInactiveState>& hireFirstButton =
+        emptyKind.attach<StateButtonElement<ActiveInactiveState>>("hire");
     ButtonElement& equipAllButton = emptyState.attach<ButtonElement>("equipAllButton");
     AssignedCharacterItemElement& assignedCharacter;
     SortGroupElement& sortGroup;
