@@ -30,7 +30,36 @@ bool isDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
-bool allowsBreak(char32_t before, char32_t after) {
+bool isHiragana(char32_t c) {
+    return c >= 0x3041 && c <= 0x309F;
+}
+
+bool isKatakana(char32_t c) {
+    return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+bool isKanji(char32_t c) {
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+/// The honorific prefix goes with the word after it, not with the kana before it.
+bool isPrefix(char32_t c, char32_t next) {
+    return (c == U'お' || c == U'ご') && isKanji(next);
+}
+
+/// Japanese is read in phrases: a word with the kana that end it and the particles after it. A line breaks between
+/// phrases, so never before hiragana but after a full stop or comma, nor inside a word of katakana. Chinese has no
+/// kana, and breaks between any two characters still.
+bool keepsJapanesePhrase(char32_t before, char32_t after, char32_t next) {
+    if (isHiragana(after))
+        return !isAmong(before, U"、。！？!?") && !(isHiragana(before) && isPrefix(after, next));
+    if (isPrefix(before, after))
+        return true;
+    return isKatakana(before) && isKatakana(after);
+}
+
+bool allowsBreak(char32_t before, char32_t after, char32_t next) {
     if (isBreakingSpace(after))
         return false;
     // The French space before "!" or "?" does not part it from its word; one before ".5" does.
@@ -39,7 +68,7 @@ bool allowsBreak(char32_t before, char32_t after) {
     if (isAmong(before, U"-‐–—"))
         return !isDigit(after) && !isAmong(after, neverFirst);
     if (isChineseOrJapanese(before) || isChineseOrJapanese(after))
-        return !isAmong(after, neverFirst) && !isAmong(before, neverLast);
+        return !isAmong(after, neverFirst) && !isAmong(before, neverLast) && !keepsJapanesePhrase(before, after, next);
     return false;
 }
 
@@ -67,7 +96,7 @@ bool isBreakingSpace(char32_t character) {
 std::vector<bool> findLineBreaks(std::u32string_view paragraph) {
     std::vector<bool> breaks(paragraph.size());
     for (std::size_t i = 1; i < paragraph.size(); ++i)
-        breaks[i] = allowsBreak(paragraph[i - 1], paragraph[i]);
+        breaks[i] = allowsBreak(paragraph[i - 1], paragraph[i], i + 1 < paragraph.size() ? paragraph[i + 1] : U'\0');
     addThaiWordBreaks(paragraph, breaks);
     return breaks;
 }

@@ -11,12 +11,15 @@
 #include "game/persistence/save/ProfileData.h"
 #include "game/world/combat/EnemyController.h"
 #include "game/world/combat/EnemyDamageController.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/Tables.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/assets/AssetManager.h"
 #include "zustage/services/assets/pools/TemplatePoolManager.h"
+#include "zustage/ui/binders/graphics/BaseSpriteBinder.h"
 #include "zustage/ui/core/panels/PanelAnimation.h"
 #include "zustage/ui/core/panels/UIRoot.h"
 
@@ -37,6 +40,10 @@ protected:
         : GameFixture(Start::NewPlayer,
                       {BountyCombatInitializationState::shared(), BountyMissionCombatState::shared()}) {
         openBundles();
+        // The win's reward cards want their pictures, which are not what this test looks at.
+        BaseSpriteBinder::setSpriteLoader([](const std::string&) {
+            return std::make_shared<Platform::Sprite>(std::make_shared<Platform::Texture>(1, 1));
+        });
         UIRoot& root = UIRoot::instance();
         root.attachUI(MenuUIPanel::templatePath, MenuUIPanel::instance());
         root.attachUI("UI/Popup/confirmation_popup_panel", ConfirmationPopupUIPanel::instance());
@@ -142,6 +149,7 @@ TEST_F(BountyCombatTest, AWonBountyPaysOnceAndPostsNewBounties) {
     }));
     EXPECT_GE(fight().currentEnemiesCount(), 1) << "the last gloom to fall wins, however many were to come";
     EXPECT_TRUE(hud().victoryShown());
+    EXPECT_EQ(hud().victoryRewardCount(), std::ssize(before->rewards())) << "the win shows what it pays";
     EXPECT_FALSE(hud().timerRunning());
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_EQ(gems(), gemsBefore + 5);

@@ -2,6 +2,8 @@
 #include "game/config/tables/ProductInfo.h"
 #include "game/flow/loading/LoadingPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/modes/invasion/InvasionController.h"
+#include "game/modes/invasion/InvasionService.h"
 #include "game/modes/invasion/screens/InvasionShopUI.h"
 #include "game/modes/invasion/screens/InvasionUIPanel.h"
 #include "game/persistence/save/AutoSaveController.h"
@@ -11,6 +13,7 @@
 #include "platform/local/store/LocalStore.h"
 #include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
+#include "zuengine/concurrent/Futures.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LocalizedException.h"
 
@@ -77,6 +80,48 @@ TEST_F(InvasionScreenTest, TheLeaderboardOpensAtItsTop) {
     play(0.2);
     EXPECT_EQ(screen().leaderboardView().scrollPosition(), 1.0f);
     EXPECT_EQ(screen().currentView(), InvasionUIState::leaderboard);
+}
+
+// A board of three, and the player's own entry on it or not.
+struct ScriptedBoard final : IInvasionService {
+    Future<InvasionProtocol::GetInvasionResponse> GetInvasionData() override { return Futures::abort(); }
+    Future<std::uint8_t> SubmitScore(std::uint8_t) override { return Futures::abort(); }
+    Future<std::vector<InvasionProtocol::LeaderboardEntry>> GetLeaderboardPopulations(int) override {
+        return Futures::success(
+            std::vector<InvasionProtocol::LeaderboardEntry>{{"Maud", 0, 9}, {"Lanternjack", 1, 7}, {"Cobb", 2, 4}});
+    }
+    Future<std::optional<InvasionProtocol::LeaderboardEntry>> GetPlayerRanking() override {
+        return Futures::success(own);
+    }
+
+    std::optional<InvasionProtocol::LeaderboardEntry> own;
+};
+
+// The player stands on the board once: marked in the list where it holds the player, or in a row of its own below it,
+// which names no place while the player has none.
+TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
+    struct Case {
+        std::optional<InvasionProtocol::LeaderboardEntry> own;
+        bool ownRowShown;
+        int listPosition;
+    };
+    const Case cases[] = {
+        {InvasionProtocol::LeaderboardEntry{"Lanternjack", 1, 7}, false, 1},
+        {InvasionProtocol::LeaderboardEntry{"Lanternjack", 140, 2}, true, -1},
+        {std::nullopt, true, -1},
+    };
+    ScriptedBoard board;
+    InvasionController::instance().useService(board);
+    for (const Case& c : cases) {
+        board.own = c.own;
+        InvasionController::instance().RefreshLeaderboard(true);
+        screen().goToState(InvasionUIState::leaderboard);
+        frame();
+        const InvasionLeaderboardUI& view = screen().leaderboardView();
+        EXPECT_EQ(view.ownRowShown(), c.ownRowShown) << "rank " << (c.own ? c.own->position + 1 : -1);
+        EXPECT_EQ(view.ownListPosition(), c.listPosition) << "rank " << (c.own ? c.own->position + 1 : -1);
+    }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 // The badge shop

@@ -136,7 +136,12 @@ void GalleryPopupUIPanel::onButtonClicked(const AgentInfo& info) {
 void GalleryPopupUIPanel::inspect() {
     setProperty("title", LocalizationKey("GalleryUI_Inspect").localized());
     NotifyController::instance().setNotifier(NotifierID::GALLERY, false);
-    onClickedAction = [](const AgentInfo& info) { PortraitPopupUIPanel::instance().inquire(info).onFailure([] {}); };
+    // The portrait's close would hang just beneath this window's own while it is up.
+    onClickedAction = [this](const AgentInfo& info) {
+        cancelButton.setEnabled(false);
+        PortraitPopupUIPanel::instance().inquire(info).onComplete(
+            whileAlive([this](const Validation<bool>&) { cancelButton.setEnabled(true); }));
+    };
     setupPanel(0, 0, true);
     showPanel();
 }
@@ -188,6 +193,7 @@ void GalleryPopupUIPanel::hidePanel() {
 
 void GalleryPopupUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     AnimatedPopupUIPanelElement::onPanelShown(param, prevState);
+    cancelButton.setEnabled(true);
     scrollRect.scrollToTop();
     // Again once the icons have been laid out, which makes the list as long as it is.
     scrollReset = NextFrame::execute(whileAlive([this] { scrollRect.scrollToTop(); }));

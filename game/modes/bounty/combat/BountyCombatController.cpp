@@ -152,11 +152,14 @@ void BountyCombatController::finish(bool won) {
         return;
     gameOver = true;
     pause = true;
+    // Taken before the win posts new bounties in the place of this one.
+    const BountyMissionPtr record = BountyMissionController::instance().missionRecordMap()->getOrDefault(difficulty);
+    const std::vector<RewardPtr> rewards = record ? record->rewards() : std::vector<RewardPtr>();
     BountyMissionController::instance().completeBountyMission(difficulty, won);
     BountyMissionCombatUIPanel& display = BountyMissionCombatUIPanel::instance();
     display.pauseTimer();
     if (won)
-        display.startVictoryAnimation();
+        display.startVictoryAnimation(rewards);
     else
         display.startLoseAnimation();
 }

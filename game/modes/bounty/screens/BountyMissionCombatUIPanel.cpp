@@ -5,7 +5,9 @@
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
+#include "game/flow/widgets/RewardElements.h"
 #include "game/modes/bounty/combat/BountyCombatController.h"
+#include "zustage/ui/lists/UISequence.h"
 
 namespace Kestin::Orvale {
 
@@ -26,7 +28,8 @@ BountyMissionCombatUIPanel& BountyMissionCombatUIPanel::instance() {
     return panel;
 }
 
-BountyMissionCombatUIPanel::BountyMissionCombatUIPanel() {
+BountyMissionCombatUIPanel::BountyMissionCombatUIPanel()
+    : victoryRewards(victory.attach<UISequence<RewardItemElement>>("rewardList")) {
     cancel.setLeftClick([this] { onClickCancel(); });
     victoryClose.setLeftClick([this] { onClickVictoryClose(); });
     defeatClose.setLeftClick([this] { onClickDefeatClose(); });
@@ -64,8 +67,16 @@ void BountyMissionCombatUIPanel::startBattle() {
     combatTimer.start(combatDuration_);
 }
 
-void BountyMissionCombatUIPanel::startVictoryAnimation() {
+void BountyMissionCombatUIPanel::startVictoryAnimation(const std::vector<RewardPtr>& rewards) {
+    std::vector<std::shared_ptr<RewardItemElement>> cards;
+    for (const RewardPtr& reward : rewards)
+        cards.push_back(std::make_shared<RewardItemElement>(reward));
+    victoryRewards.setSequence(cards);
     victory.setEnabled(true);
+}
+
+int BountyMissionCombatUIPanel::victoryRewardCount() const {
+    return victoryRewards.sequence() ? victoryRewards.sequence()->Count() : 0;
 }
 
 void BountyMissionCombatUIPanel::startLoseAnimation() {

@@ -102,14 +102,23 @@ public:
     LeaderboardItemUI() : icon(attach<StateControl<int>>("icon", -1)) {}
 
     void setName(const std::string& name) { setProperty("name", name); }
+    /// A rank below 1 is no place on the board: the row says so rather than showing a number.
     void setRank(int rank, int score) {
-        setProperty("score", score);
+        const bool placed = rank >= 1;
         icon.setCurrentState(rank);
-        icon.setProperty("rank", rank < 1 ? std::string("???") : std::to_string(rank));
+        icon.setProperty("rank", placed ? std::to_string(rank) : std::string());
+        icon.setEnabled(placed);
+        ranked.setProperty("score", score);
+        ranked.setEnabled(placed);
+        unranked.setEnabled(!placed);
     }
+    void setOwn(bool isOwn) { own.setEnabled(isOwn); }
 
 private:
     StateControl<int>& icon;
+    UIElement& ranked = attach("ranked");
+    UIElement& unranked = attach("unranked");
+    UIElement& own = attach("own");
 };
 
 InvasionLeaderboardUI::InvasionLeaderboardUI(Action onCancel)
@@ -127,7 +136,7 @@ InvasionLeaderboardUI::InvasionLeaderboardUI(Action onCancel)
 }
 
 void InvasionLeaderboardUI::showList() {
-    std::vector<std::shared_ptr<LeaderboardItemUI>> rows;
+    rows.clear();
     const auto board = InvasionController::instance().leaderboardSeq();
     for (int position = 0; position < board->Count(); ++position) {
         const InvasionController::LeaderboardRow entry = board->at(position);
@@ -138,11 +147,31 @@ void InvasionLeaderboardUI::showList() {
     }
     empty.setEnabled(rows.empty());
     playerList.setSequence(rows);
+    markOwnRow();
 }
 
 void InvasionLeaderboardUI::showRank() {
     const auto rank = InvasionController::instance().userRank()->tryGetContent();
     rankItem.setRank(rank ? rank->a() : -1, rank ? rank->b() : 0);
+    markOwnRow();
+}
+
+// The board and the player's rank are read apart: the player's place in the list is the rank, once both are in.
+void InvasionLeaderboardUI::markOwnRow() {
+    const auto rank = InvasionController::instance().userRank()->tryGetContent();
+    const int place = rank ? rank->a() : -1;
+    ownPosition = place >= 1 && place <= std::ssize(rows) ? place - 1 : -1;
+    for (int position = 0; position < std::ssize(rows); ++position)
+        rows[static_cast<std::size_t>(position)]->setOwn(position == ownPosition);
+    rankItem.setEnabled(ownPosition < 0);
+}
+
+bool InvasionLeaderboardUI::ownRowShown() const {
+    return rankItem.enabled();
+}
+
+int InvasionLeaderboardUI::ownListPosition() const {
+    return ownPosition;
 }
 
 void InvasionLeaderboardUI::show() {

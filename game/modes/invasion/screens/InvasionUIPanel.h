@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Kestin::Orvale {
 
@@ -51,17 +52,24 @@ public:
     void show();
     /// Where the list stands, 1 at its top.
     float scrollPosition() const;
+    /// The player's own row under the list: shown only while the list does not hold the player.
+    bool ownRowShown() const;
+    /// The position in the list of the row marked as the player's, or -1.
+    int ownListPosition() const;
 
 private:
     class LeaderboardItemUI;
 
     void showList();
     void showRank();
+    void markOwnRow();
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     LeaderboardItemUI& rankItem;
     ScrollRectElement& scrollView = attach<ScrollRectElement>("scrollView");
     UISequence<LeaderboardItemUI>& playerList;
+    std::vector<std::shared_ptr<LeaderboardItemUI>> rows;
+    int ownPosition = -1;
     UIElement& empty;
     Registration listReg;
     Registration rankReg;

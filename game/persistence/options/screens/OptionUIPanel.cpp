@@ -164,7 +164,11 @@ void OptionUIPanel::attachShortcuts() {
         community->setLeftClick(refuseCommunityPage);
     referralButton.setLeftClick([] { GameStateMachine::instance().goToState(GameState::UI_Referral); });
     tipsButton.setLeftClick([] { HelpPopupUIPanel::instance().showPanel(); });
-    statisticsButton.setLeftClick([] { StatisticsPopupUIPanel::instance().showPanel(); });
+    // The statistics window's close would stand just beneath this screen's own.
+    statisticsButton.setLeftClick([this] {
+        cancelButton.setEnabled(false);
+        StatisticsPopupUIPanel::instance().showOver([this] { cancelButton.setEnabled(true); });
+    });
     privacyButton.setLeftClick([] { openWebPage("/privacy-policy"); });
     termsButton.setLeftClick([] { openWebPage("/terms-of-use"); });
     redeemCodeButton.setLeftClick([] { RedeemCouponPopupUIPanel::instance().showPanel(); });
@@ -172,6 +176,7 @@ void OptionUIPanel::attachShortcuts() {
 
 void OptionUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     AnimatedUIPanelElement::onPanelShown(param, prevState);
+    cancelButton.setEnabled(true);
     backButton.setEnabled(false);
     state.setCurrentState(UIState::Option);
     optionScrollRect.scrollToTop();
