@@ -10,6 +10,8 @@
 #include "platform/scene/Time.h"
 #include "zuengine/foundation/core/Text.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -26,7 +28,7 @@ constexpr float ringWidth = 10;
 constexpr float clearance = 8;     // kept free around the ring and the arrow as it bobs
 constexpr float topBar = 66;       // the speech stays beneath the top bar's figures
 constexpr float lowestSpeech = 8;  // and clear of the screen's foot
-constexpr float usualSpeech = 96;  // where it stood before there was anything to avoid
+constexpr float usualSpeech = 96;  // just above the bottom bar, where nothing is in the way
 constexpr float stepPixels = 4;
 constexpr double settleSeconds = 0.6;  // screens and popups have finished coming in by then
 
