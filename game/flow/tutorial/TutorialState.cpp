@@ -59,7 +59,7 @@ void TutorialState::_onEnter(const TutorialStateID* prevState, const Value& para
             audio->setVolume(AudioChannels::BGM, voiceOverMusicVolume);
         controller().playAudio(voice);
     } else {
-        TutorialUIPanel::instance().setVoiceLine({});
+        TutorialUIPanel::instance().setVoiceLine(TutorialUIPanel::silentLine(tutorialUIState()));
     }
     stateChangeReg = GameStateMachine::instance().onChangedStateFromTo().addListener(
         [this](GameState from, GameState to) { onMainStateMachineChangedStateFromTo(from, to); });

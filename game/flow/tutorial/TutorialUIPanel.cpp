@@ -75,6 +75,15 @@ void TutorialUIPanel::setVoiceLine(const std::string& audioId) {
     }
 }
 
+std::string TutorialUIPanel::silentLine(TutorialUIState state) {
+    // Two hints go unvoiced yet need a word: what the second look pointed at is, and that the portrait takes a tap.
+    switch (state) {
+    case TutorialUIState::T3C_Click_Evolved: return "TutorialUI_MoonlitLook";
+    case TutorialUIState::T5B_InteractAgent: return "TutorialUI_PortraitLook";
+    default: return {};
+    }
+}
+
 void TutorialUIPanel::showLine(TutorialDialogState line) {
     ShowDialog(true);
     tutorialDialog.setCurrentState(line);

@@ -49,6 +49,8 @@ public:
 
     /// The guide's words for a voice line, or for none.
     void setVoiceLine(const std::string& audioId);
+    /// The text key of what the guide says to a hint without a voice line, or nothing.
+    static std::string silentLine(TutorialUIState state);
 
 private:
     TutorialUIPanel();

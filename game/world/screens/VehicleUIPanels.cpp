@@ -9,7 +9,6 @@
 #include "zuengine/observable/core/Map.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <numeric>
 
@@ -72,25 +71,28 @@ TransporterUIPanel::TransporterUIPanel(const TransporterController& transporter)
     }));
 }
 
-std::vector<int> TransporterUIPanel::labelRows(std::span<const LabelSpan> spans) {
+std::vector<std::size_t> TransporterUIPanel::labelGroups(std::span<const LabelSpan> spans) {
     constexpr float gap = 0.05f;  // world units; amounts closer than this read as one
     std::vector<std::size_t> order(spans.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::stable_sort(order, {}, [&](std::size_t index) { return spans[index].left; });
 
-    std::vector<int> rows(spans.size(), hiddenRow);
-    std::array<float, rowCount> lineEnd;
-    lineEnd.fill(-std::numeric_limits<float>::infinity());
+    std::vector<std::size_t> shownBy(spans.size());
+    std::size_t leader = 0;
+    float groupEnd = -std::numeric_limits<float>::infinity();
     for (const std::size_t index : order) {
-        for (int row = 0; row < rowCount; ++row) {
-            if (spans[index].left > lineEnd[row] + gap) {
-                rows[index] = row;
-                lineEnd[row] = spans[index].right;
-                break;
-            }
-        }
+        if (spans[index].left > groupEnd + gap)
+            leader = index;
+        shownBy[index] = leader;
+        groupEnd = std::max(groupEnd, spans[index].right);
     }
-    return rows;
+    return shownBy;
+}
+
+void TransporterUIPanel::showAmount(const std::optional<BigInteger>& amount) {
+    if (amount)
+        setProperty("money", BigIntegerExtension::toDisplayString(*amount));
+    moneyFill.setEnabled(amount && !amount->isZero());
 }
 
 Registration TransporterUIPanel::register_(const std::string& mapID) {

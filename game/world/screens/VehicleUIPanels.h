@@ -6,6 +6,7 @@
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/StateControl.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -59,24 +60,21 @@ public:
         float left;
         float right;
     };
-    static constexpr int hiddenRow = -1;
-    static constexpr int rowCount = 2;
 
-    /// The line of each amount: 0 over its carrier, 1 a line higher where it would touch one on the line below, or
-    /// `hiddenRow` where it would touch one on every line. Carriers walk through one another, and their amounts must
-    /// still read one by one.
-    static std::vector<int> labelRows(std::span<const LabelSpan> spans);
+    /// For each amount, the one whose label shows it. Amounts that would touch read as one, their sum, drawn where the
+    /// leftmost of them stands: carriers walk through one another, and a pile of figures over them reads as none.
+    static std::vector<std::size_t> labelGroups(std::span<const LabelSpan> spans);
 
     explicit TransporterUIPanel(const TransporterController& transporter);
 
-    void setLabelRow(int row) { labelRow.setCurrentState(row); }
+    /// Shows that amount over the carrier, or nothing while another carrier's label speaks for it.
+    void showAmount(const std::optional<BigInteger>& amount);
 
 private:
     Registration register_(const std::string& mapID) override;
 
     StateControl<int>& spriteState = attach<StateControl<int>>();
     UIElement& moneyFill = attach("money");
-    StateControl<int>& labelRow = moneyFill.attach<StateControl<int>>("row", 0);
 };
 
 }  // namespace Kestin::Orvale

@@ -38,9 +38,15 @@ void BankController::onLateUpdate() {
             spans.push_back(*span);
         }
     }
-    const std::vector<int> rows = TransporterUIPanel::labelRows(spans);
+    const std::vector<std::size_t> shownBy = TransporterUIPanel::labelGroups(spans);
+    std::vector<std::optional<BigInteger>> shown(carrying.size());
+    for (std::size_t index = 0; index < carrying.size(); ++index) {
+        std::optional<BigInteger>& sum = shown[shownBy[index]];
+        const BigInteger& carried = carrying[index]->currentMoneyLoadedVar().getValue();
+        sum = sum ? *sum + carried : carried;
+    }
     for (std::size_t index = 0; index < carrying.size(); ++index)
-        carrying[index]->setLabelRow(rows[index]);
+        carrying[index]->showAmount(shown[index]);
 }
 
 void BankController::initialize(const std::string& mapID) {

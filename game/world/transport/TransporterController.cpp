@@ -41,8 +41,8 @@ std::optional<TransporterUIPanel::LabelSpan> TransporterController::labelSpan() 
     return TransporterUIPanel::LabelSpan{centre - halfWidth, centre + halfWidth};
 }
 
-void TransporterController::setLabelRow(int row) {
-    panel->setLabelRow(row);
+void TransporterController::showAmount(const std::optional<BigInteger>& amount) {
+    panel->showAmount(amount);
 }
 
 void TransporterController::start() {

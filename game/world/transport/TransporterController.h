@@ -32,11 +32,11 @@ public:
     const IVariable<BigInteger>& currentMoneyLoadedVar() const { return moneyLoaded; }
     void move(float deltaTime) override;
 
-    // Its amount over its head, which the bank keeps apart from the others'
+    // Its amount over its head, which the bank sums with the others' that it would touch
 
     /// Where the amount is drawn along the path, as wide as its text; nothing while it carries nothing.
     std::optional<TransporterUIPanel::LabelSpan> labelSpan() const;
-    void setLabelRow(int row);
+    void showAmount(const std::optional<BigInteger>& amount);
 
 private:
     void onCreate() override;

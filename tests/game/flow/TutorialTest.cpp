@@ -1,6 +1,7 @@
 #include "game/flow/boot/DevTutorialCheckState.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialHintLayout.h"
 #include "game/persistence/options/OptionsController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "tests/game/support/GameFixture.h"
@@ -41,6 +42,51 @@ TEST_F(Tutorial, ASavedProgressResumesAtTheStepAfterIt) {
     for (const ID done : {ID::T7B_UpgradeTower, ID::TotalTutorialNum}) {
         UserProfileController::instance().updateTutorialProgress(done);
         EXPECT_EQ(DevTutorialCheckState::getNextTutorial(), ID::TotalTutorialNum);
+    }
+}
+
+TEST(TutorialHints, PointAndSpeakWhereTheyHideNeitherTheTargetNorWhatElseTheScreenShows) {
+    using Layout = TutorialHintLayout;
+    using enum Layout::Side;
+    const Rect screen{0, 0, 540, 960};
+    const Layout::Pointer pointer{.size = 56, .distance = 34, .ring = 10, .clearance = 8};
+    const Layout::Speech speech{
+        .parts = {{0, 0, 132, 164}, {126, 14, 400, 136}}, .lowest = 8, .highest = 730, .preferred = 96};
+    const Rect topBar{0, 896, 540, 64};
+    const Rect lowButton{115, 200, 310, 100};
+    const Rect restOfPopup{0, 305, 540, 591};  // from the tabs right above the button up to the top bar
+
+    struct Case {
+        const char* what;
+        Rect target;
+        std::vector<Rect> obstacles;
+        Layout::Side side;
+        float lowestSpeech, highestSpeech;
+    };
+    const Case cases[] = {
+        // Above the button lies the rest of its popup, and beneath it the speech would have to stand clear of the
+        // arrow: from the left, the speech fits under the button.
+        {"a button low down", lowButton, {restOfPopup}, Left, 8, 18},
+        // Above the icon lies the top bar; beneath it the arrow is free, and the speech keeps its usual place.
+        {"an icon under the top bar", {187, 814, 52, 56}, {topBar, {244, 814, 52, 56}}, Below, 96, 96},
+        // Nothing to hide: the arrow comes from above, unless that leaves the screen.
+        {"a free target", {200, 500, 100, 100}, {}, Above, 96, 96},
+        {"a target at the top edge", {200, 880, 100, 60}, {}, Below, 96, 96},
+        // Only the far side of the screen is left for the speech.
+        {"a target in the middle", {0, 60, 540, 560}, {}, Above, 620, 730},
+    };
+    for (const Case& test : cases) {
+        const auto [side, height] = Layout::pointAndSpeak(test.target, pointer, screen, speech, test.obstacles);
+        EXPECT_EQ(side, test.side) << test.what;
+        EXPECT_GE(height, test.lowestSpeech) << test.what;
+        EXPECT_LE(height, test.highestSpeech) << test.what;
+        const Rect arrow = Layout::pointerArea(test.target, pointer, side);
+        for (Rect part : speech.parts) {
+            part.y += height;
+            EXPECT_FALSE(part.overlaps(test.target) || part.overlaps(arrow)) << test.what;
+            for (const Rect& obstacle : test.obstacles)
+                EXPECT_FALSE(part.overlaps(obstacle) || arrow.overlaps(obstacle)) << test.what;
+        }
     }
 }
 

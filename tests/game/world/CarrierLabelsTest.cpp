@@ -6,26 +6,25 @@ namespace Kestin::Orvale {
 namespace {
 
 using Span = TransporterUIPanel::LabelSpan;
-constexpr int hidden = TransporterUIPanel::hiddenRow;
 
 struct Case {
     const char* what;
     std::vector<Span> spans;
-    std::vector<int> rows;
+    std::vector<std::size_t> shownBy;
 };
 
-TEST(CarrierLabels, AmountsThatWouldTouchGoALineHigherOrAreLeftOut) {
+TEST(CarrierLabels, AmountsThatWouldTouchReadAsOneOverTheLeftmost) {
     const Case cases[] = {
         {"none", {}, {}},
-        {"apart", {{0, 1}, {2, 3}, {4, 5}}, {0, 0, 0}},
-        {"two at nearly one place", {{0, 1}, {0.1f, 1.1f}}, {0, 1}},
-        {"the one on the left keeps its line, whatever the order", {{0.5f, 1.5f}, {0, 1}}, {1, 0}},
-        {"merely touching still reads as one", {{0, 1}, {1, 2}}, {0, 1}},
-        {"a third over both lines is left out", {{0, 1}, {0.2f, 1.2f}, {0.4f, 1.4f}}, {0, 1, hidden}},
-        {"the lower line is free again further on", {{0, 1}, {0.5f, 1.5f}, {1.2f, 2.2f}}, {0, 1, 0}},
+        {"apart", {{0, 1}, {2, 3}, {4, 5}}, {0, 1, 2}},
+        {"two at nearly one place", {{0, 1}, {0.1f, 1.1f}}, {0, 0}},
+        {"the one on the left shows them, whatever the order", {{0.5f, 1.5f}, {0, 1}}, {1, 1}},
+        {"merely touching still reads as one", {{0, 1}, {1, 2}}, {0, 0}},
+        {"a chain of overlaps is one group", {{0, 1}, {0.8f, 1.8f}, {1.6f, 2.6f}}, {0, 0, 0}},
+        {"a wide one reaches past its neighbour", {{0, 3}, {0.5f, 1}, {2.5f, 3.5f}, {4, 5}}, {0, 0, 0, 3}},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(TransporterUIPanel::labelRows(test.spans), test.rows) << test.what;
+        EXPECT_EQ(TransporterUIPanel::labelGroups(test.spans), test.shownBy) << test.what;
 }
 
 }  // namespace

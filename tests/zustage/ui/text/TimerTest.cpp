@@ -83,3 +83,19 @@ TEST_F(Timer, OnTheServersClockLosesNoHiddenTime) {
     FrameLoop::runFrame();
     EXPECT_EQ(textOf(view), "70");
 }
+
+TEST_F(Timer, ShowsANewCountdownAtOnceAndKeepsItsPrefix) {
+    CountdownTimer timer;
+    const BoundTemplate view(timer, R"(<node>
+        <node name="clock"><ZuText text="in "/><WidgetTimerBinder keepText="true"/></node>
+    </node>)");
+    EXPECT_EQ(textOf(view, "clock"), "in ");
+
+    // Started, or brought into view, it shows its time before the next frame is drawn.
+    timer.start(40);
+    EXPECT_EQ(textOf(view, "clock"), "in 40");
+    view.root().setActive(false);
+    timer.start(25);
+    view.root().setActive(true);
+    EXPECT_EQ(textOf(view, "clock"), "in 25");
+}

@@ -12,18 +12,30 @@ void TimerBase::monitorProperties() {
         enable = running;
         lastFrameTime = currentTime();
         updatePassiveTimer();
+        showNow();
     });
     monitorProperty(BinderProperty::countdown, [this](double seconds) {
         duration = remainingTime = seconds;
         updatePassiveTimer();
+        showNow();
     });
-    monitorProperty(BinderProperty::remaining, [this](double seconds) { remainingTime = seconds; });
+    monitorProperty(BinderProperty::remaining, [this](double seconds) {
+        remainingTime = seconds;
+        showNow();
+    });
+}
+
+void TimerBase::onStart() {
+    WidgetBinder::onStart();
+    started = true;
+    showNow();
 }
 
 void TimerBase::onEnable() {
     if (enable && disableTime)
         countDownSince(*std::exchange(disableTime, std::nullopt));
     lastFrameTime = currentTime();
+    showNow();
 }
 
 void TimerBase::onUpdate() {
@@ -44,6 +56,12 @@ double TimerBase::currentTime() const {
 
 void TimerBase::updatePassiveTimer() {
     disableTime = runsHidden() ? std::optional(currentTime()) : std::nullopt;
+}
+
+void TimerBase::showNow() {
+    // Before its start a text binder has not yet read the prefix that it keeps, and would lose it.
+    if (started && enable && counting() && sceneObject().activeInHierarchy())
+        showText(remainingTime);
 }
 
 void TimerBase::countDownSince(double time) {

@@ -11,6 +11,7 @@ namespace ZuStage {
 class TimerBase : public WidgetBinder {
 protected:
     void monitorProperties() override;
+    void onStart() override;
     void onEnable() override;
     void onDisable() override { updatePassiveTimer(); }
     void onUpdate() override;
@@ -21,6 +22,12 @@ protected:
     virtual double currentTime() const;
     /// Notes from when on the timer runs unseen.
     virtual void updatePassiveTimer();
+    /// Whether its clock can tell the time yet.
+    virtual bool counting() const { return true; }
+    /// Shows the time and nothing more: no callback. Used where the countdown must not wait for the next frame.
+    virtual void showText(double /*remainingSeconds*/) {}
+    /// Shows a running countdown at once, so that one just started or just come into view is never blank for a frame.
+    void showNow();
 
     bool runsHidden() const { return enable && !sceneObject().activeInHierarchy(); }
 
@@ -32,6 +39,7 @@ private:
 
     double remainingTime = 0;
     bool enable = false;
+    bool started = false;
     double lastFrameTime = 0;
 };
 

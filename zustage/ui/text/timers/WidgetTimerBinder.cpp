@@ -23,11 +23,11 @@ void WidgetTimerBinder::onChangedTimerFormatter(const std::string& text) {
 }
 
 void WidgetTimerBinder::onStart() {
-    TimerBase::onStart();
     if (myText)
         onChangedTimerFormatter(myText->text());
     else if (!suppressOutput)
         logMissing("Text");
+    TimerBase::onStart();
 }
 
 void WidgetTimerBinder::monitorProperties() {
@@ -38,13 +38,17 @@ void WidgetTimerBinder::monitorProperties() {
 }
 
 void WidgetTimerBinder::setValue(double remainingSeconds) {
+    showText(remainingSeconds);
+    dispatch(BinderProperty::timeChangeCallback, static_cast<float>(remainingSeconds));
+}
+
+void WidgetTimerBinder::showText(double remainingSeconds) {
     if (myText && !suppressOutput) {
         const auto span = TimeSpan::fromTicks(saturateTo<std::int64_t>(remainingSeconds * TimeSpan::ticksPerSecond));
         output = prefix;
         TimerFormatter::formatNonAlloc(output, span, timerFormat, textTemplate ? &*textTemplate : nullptr);
         myText->setText(output);
     }
-    dispatch(BinderProperty::timeChangeCallback, static_cast<float>(remainingSeconds));
 }
 
 double WidgetScaledTimerBinder::currentTime() const {
@@ -66,8 +70,12 @@ void WidgetSynchronizedTimeTimerBinder::onStart() {
 }
 
 void WidgetSynchronizedTimeTimerBinder::onUpdate() {
-    if (SynchronizedTime::initialized())
+    if (counting())
         WidgetTimerBinder::onUpdate();
+}
+
+bool WidgetSynchronizedTimeTimerBinder::counting() const {
+    return SynchronizedTime::initialized();
 }
 
 void WidgetSynchronizedTimeTimerBinder::onDestroy() {

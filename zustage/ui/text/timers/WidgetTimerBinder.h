@@ -23,6 +23,7 @@ protected:
     void onStart() override;
     void monitorProperties() override;
     void setValue(double remainingSeconds) override;
+    void showText(double remainingSeconds) override;
 
 private:
     Platform::Handle<IZuText> myText;
@@ -61,6 +62,7 @@ protected:
     void onDestroy() override;
     double currentTime() const override;
     void updatePassiveTimer() override;
+    bool counting() const override;
 
 private:
     void onSynchronizedTime();

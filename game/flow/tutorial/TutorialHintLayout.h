@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Geometry.h"
+
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Kestin::Orvale {
+
+/// Places the hint's pointer and the guide's speech around the thing to tap, where they hide the least of what else
+/// the screen shows: its texts and whatever answers taps. Neither ever lies over the thing to tap.
+class TutorialHintLayout final : public Component {
+public:
+    enum class Side { Above, Below, Left, Right };
+
+    /// The pointer's measures, in screen pixels.
+    struct Pointer {
+        float size = 0;       // of its square
+        float distance = 0;   // from the target's edge to its middle
+        float ring = 0;       // drawn around the target
+        float clearance = 0;  // kept free around the ring and the arrow, which bobs
+    };
+
+    /// The guide with its bubble, and the heights at which its foot may stand, in screen pixels.
+    struct Speech {
+        std::vector<Rect> parts;  // as they stand at height 0
+        float lowest = 0, highest = 0;
+        float preferred = 0;  // taken among places that hide as little
+    };
+
+    static Rect pointerArea(const Rect& target, const Pointer& pointer, Side side);
+
+    /// The side that the pointer points at `target` from, and the height of the speech: together they cover the least
+    /// of the obstacles, and the speech none of the pointer and its target; among equals, the first side in the order
+    /// of `Side`. The pointer always stays on the screen. All rectangles are in screen pixels.
+    static std::pair<Side, float> pointAndSpeak(const Rect& target, const Pointer& pointer, const Rect& screen,
+                                                const Speech& speech, std::span<const Rect> obstacles);
+    /// The height at which the speech covers the least of the obstacles and of `keepClear` far less still, with how
+    /// much it covers.
+    static std::pair<float, float> speechHeight(const Speech& speech, std::span<const Rect> keepClear,
+                                                std::span<const Rect> obstacles);
+
+private:
+    void onLateUpdate() override;
+
+    void place(SceneObject& hint);
+    std::vector<Rect> obstacles(const Rect& screen) const;
+    bool shownAt(const SceneObject& object, Vector2 point) const;
+    void turnPointer(SceneObject& arrow, Side side) const;
+
+    std::string placedHint;
+    Rect placedTarget;
+    double placedAt = 0;
+    bool settled = false;
+};
+
+}  // namespace Kestin::Orvale
