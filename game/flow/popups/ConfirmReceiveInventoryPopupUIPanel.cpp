@@ -111,7 +111,10 @@ Future<bool> ConfirmReceiveInventoryPopupUIPanel::showQueue() {
 }
 
 std::vector<RewardPtr> ConfirmReceiveInventoryPopupUIPanel::takeQueued() {
-    std::vector<RewardPtr> taken(std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
+    std::vector<RewardPtr> taken;
+    taken.reserve(queue.size());
+    for (Card& card : queue)
+        taken.push_back(std::move(card.reward));
     queue.clear();
     return taken;
 }
