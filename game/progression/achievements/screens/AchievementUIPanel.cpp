@@ -254,11 +254,13 @@ void AchievementUIPanel::OnClaimAllButtonClicked() {
     }
     collecting = false;
     updateClaimAllButton();
-    // Several claims are shown together, on one grid.
-    if (claims > 1)
-        GridRewardPopupUIPanel::instance().inquire(ConfirmReceiveInventoryPopupUIPanel::instance().takeQueued());
-    else
+    // Several claims are shown together, on one grid; rewards that show themselves, such as draws, are not on it.
+    if (claims < 2) {
         showReceiveItemsQueue();
+        return;
+    }
+    if (const std::vector<RewardPtr> won = ConfirmReceiveInventoryPopupUIPanel::instance().takeQueued(); !won.empty())
+        GridRewardPopupUIPanel::instance().inquire(won);
 }
 
 void AchievementUIPanel::showReceiveItemsQueue() {
