@@ -18,19 +18,40 @@ std::uint64_t arrangements = 0;
 struct Line {
     int firstCluster = 0;
     int endCluster = 0;
-    float width = 0;
+    float width = 0;  // without the spaces that hang at its end
     bool rightToLeft = false;
     bool splitsWord = false;
     bool hasEllipsis = false;
+    int hangingFrom = -1;  // the first of the spaces that end the last line of a paragraph and take no room; -1: none
 };
 
 void dropLastCluster(const ShapedText& text, Line& line) {
-    line.width -= text.clusters[--line.endCluster].advance;
+    --line.endCluster;
+    if (line.hangingFrom >= 0 && line.endCluster >= line.hangingFrom)
+        return;
+    line.width -= text.clusters[line.endCluster].advance;
 }
 
 void dropTrailingSpaces(const ShapedText& text, Line& line) {
     while (line.endCluster > line.firstCluster && text.clusters[line.endCluster - 1].isSpace)
         dropLastCluster(text, line);
+}
+
+/// The spaces at the end of a paragraph stay, so that a caret can stand after them, but they take no room, as those
+/// at a break do: a centred "5m " stands where "5m" does.
+void hangTrailingSpaces(const ShapedText& text, Line& line) {
+    int first = line.endCluster;
+    while (first > line.firstCluster && text.clusters[first - 1].isSpace)
+        line.width -= text.clusters[--first].advance;
+    if (first < line.endCluster)
+        line.hangingFrom = first;
+}
+
+float hangingWidth(const ShapedText& text, const Line& line) {
+    float width = 0;
+    for (int i = std::max(line.hangingFrom, line.firstCluster); line.hangingFrom >= 0 && i < line.endCluster; ++i)
+        width += text.clusters[i].advance;
+    return width;
 }
 
 /// As many words as fit; failing that as many clusters, and at least one.
@@ -59,6 +80,8 @@ std::vector<Line> breakLines(const ShapedText& text, float room) {
             next = line.endCluster;
             if (next < paragraph.endCluster || line.width > room + tolerance)
                 dropTrailingSpaces(text, line);
+            else
+                hangTrailingSpaces(text, line);
         } while (next < paragraph.endCluster);
     }
     return lines;
@@ -188,7 +211,9 @@ TextLayout TextLayout::arrange(const ShapedText& text, const TextFormat& format,
     float baseline = topLeft.y - text.ascent;
     for (const Line& line : lines) {
         // Screens are not mirrored, so a text set left stays there; its right-to-left lines still begin flush.
-        const float x = share.x == 0 && line.rightToLeft ? block.x - line.width : (room.x - line.width) * share.x;
+        float x = share.x == 0 && line.rightToLeft ? block.x - line.width : (room.x - line.width) * share.x;
+        if (line.rightToLeft)
+            x -= hangingWidth(text, line);  // read last, so drawn first, to the left
         const Vector2 pen = Vector2(x, baseline) * layout.fontSize;
         if (&line == &lines.front())
             layout.origin = pen;

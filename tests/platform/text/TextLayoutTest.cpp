@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <utility>
+
 #include <fstream>
 
 namespace Platform {
@@ -194,6 +197,29 @@ TEST(TextLayout, AlignsInItsBox) {
     EXPECT_TRUE(isNear(boundsAt(TextAlignment::TopLeft).min(), {0, -25}));
     EXPECT_TRUE(isNear(boundsAt(TextAlignment::Center).center(), {100, -50}));
     EXPECT_TRUE(isNear(boundsAt(TextAlignment::BottomRight).max(), {200, -75}));
+}
+
+// As a countdown's "5m " is: the space that its unit ends with stays for the caret, and takes no room.
+TEST(TextLayout, SpacesAtTheEndTakeNoRoom) {
+    for (const auto& [bare, spaced] : {std::pair{"23Std 59Min", "23Std 59Min  "}, std::pair{"اب 12", "اب 12 "}}) {
+        const auto arranged = [](const char* sample) {
+            return TextLayout::arrange(shape(sample), {.alignment = TextAlignment::Center, .wrap = false}, {300, 40});
+        };
+        const TextLayout plain = arranged(bare);
+        const TextLayout trailing = arranged(spaced);
+        EXPECT_NEAR(trailing.bounds.center().x, plain.bounds.center().x, 0.01f) << spaced;
+        const auto inkLeft = [](const TextLayout& layout) {
+            float left = std::numeric_limits<float>::infinity();
+            for (const TextLayout::Placement& placement : layout.placements)
+                if (!placement.cluster.isSpace)
+                    left = std::min(left, placement.position.x);
+            return left;
+        };
+        EXPECT_NEAR(inkLeft(trailing), inkLeft(plain), 0.01f) << spaced;
+        EXPECT_FLOAT_EQ(widthOf(spaced), widthOf(bare)) << spaced;
+        EXPECT_EQ(trailing.placements.size(),
+                  plain.placements.size() + (std::string_view(spaced).size() - std::string_view(bare).size()));
+    }
 }
 
 TEST(TextLayout, CaretPositionsLeadBackToTheirCharacters) {

@@ -97,9 +97,12 @@ void RegionItemUI::PlayTokenAnimation() {
 
 // The leaderboard
 
+/// A row of the list, or the player's own row under it, which alone can be without a place.
 class InvasionLeaderboardUI::LeaderboardItemUI final : public UIElement {
 public:
-    LeaderboardItemUI() : icon(attach<StateControl<int>>("icon", -1)) {}
+    explicit LeaderboardItemUI(bool ownRow)
+        : icon(attach<StateControl<int>>("icon", -1)), unranked(ownRow ? &attach("unranked") : nullptr),
+          own(ownRow ? nullptr : &attach("own")) {}
 
     void setName(const std::string& name) { setProperty("name", name); }
     /// A rank below 1 is no place on the board: the row says so rather than showing a number.
@@ -110,19 +113,23 @@ public:
         icon.setEnabled(placed);
         ranked.setProperty("score", score);
         ranked.setEnabled(placed);
-        unranked.setEnabled(!placed);
+        if (unranked)
+            unranked->setEnabled(!placed);
     }
-    void setOwn(bool isOwn) { own.setEnabled(isOwn); }
+    void setOwn(bool isOwn) {
+        if (own)
+            own->setEnabled(isOwn);
+    }
 
 private:
     StateControl<int>& icon;
     UIElement& ranked = attach("ranked");
-    UIElement& unranked = attach("unranked");
-    UIElement& own = attach("own");
+    UIElement* unranked;
+    UIElement* own;
 };
 
 InvasionLeaderboardUI::InvasionLeaderboardUI(Action onCancel)
-    : rankItem(attach<LeaderboardItemUI>("rankItem")),
+    : rankItem(attach<LeaderboardItemUI>("rankItem", true)),
       playerList(scrollView.attach<UISequence<LeaderboardItemUI>>("playerList")), empty(attach("empty")) {
     cancelButton.setLeftClick([onCancel = std::move(onCancel)] {
         LogUtil::logWarning("cancel calling");
@@ -140,7 +147,7 @@ void InvasionLeaderboardUI::showList() {
     const auto board = InvasionController::instance().leaderboardSeq();
     for (int position = 0; position < board->Count(); ++position) {
         const InvasionController::LeaderboardRow entry = board->at(position);
-        auto row = std::make_shared<LeaderboardItemUI>();
+        auto row = std::make_shared<LeaderboardItemUI>(false);
         row->setName(entry.a().empty() ? LocalizationKey("Unknown").localized() : entry.a());
         row->setRank(position + 1, entry.b());
         rows.push_back(std::move(row));
