@@ -35,9 +35,9 @@ TEST_F(Satchel, ACardShowsTheDurationOfABoostAndThePayOfAPurse) {
     EXPECT_EQ(card.getProperty("title"), Value(std::string("<sprite name=clock3>1h")));
     EXPECT_EQ(card.getProperty("spriteName"), Value(std::string("bg_boost_x2")));
 
-    // A new player earns nothing yet, so an hour of income is nothing, in the currency that the top bar shows.
+    // A new player earns nothing yet, so an hour of income is nothing: the card shows only its hour, not a "+0".
     const BoostItemElement purse(InstantCashItem(3600, 1));
-    EXPECT_EQ(purse.getProperty("title"), Value(std::string("<sprite name=currency_Soft0>+0")));
+    EXPECT_EQ(purse.getProperty("title"), Value(std::string()));
 }
 
 TEST_F(Satchel, APurseInTheSatchelAndOneOfferedAsARewardBothFollowTheIncome) {

@@ -2,6 +2,7 @@
 #include "game/config/tables/ProductInfo.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/shop/products/ShopController.h"
+#include "game/world/rewards/RewardDispatcher.h"
 #include "tests/game/support/GameFixture.h"
 #include "zuengine/observable/core/Map.h"
 
@@ -38,6 +39,9 @@ TEST_F(ShopTest, APurchaseTakesItsPriceAndOnlyTheFirstBringsTheBonus) {
     std::vector<std::size_t> reported;  // the rewards of each purchase
     const Registration analytics =
         shop.onTokenPurchase().register_([&](const auto& purchase) { reported.push_back(purchase.rewards.size()); });
+    std::vector<bool> bonusCards;  // whether each card queued for the player is told as the bonus
+    const Registration cards = RewardDispatcher::onEnqueued().register_(
+        [&](const RewardPtr&) { bonusCards.push_back(shop.deliversFirstPurchaseBonus()); });
     grant("Token(MythicalHard,25)");
 
     EXPECT_EQ(buy(tickets), "");
@@ -52,6 +56,9 @@ TEST_F(ShopTest, APurchaseTakesItsPriceAndOnlyTheFirstBringsTheBonus) {
     EXPECT_EQ(shop.getProductPurchasedCount("Tickets"), 2);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(reported, (std::vector<std::size_t>{2, 1}));
+    EXPECT_EQ(bonusCards, (std::vector<bool>{false, true, false}))
+        << "the first purchase and its bonus, then the second";
+    EXPECT_FALSE(shop.deliversFirstPurchaseBonus());
 }
 
 // What is shown at once is shown where it was bought: in the shop, over the tower and in the invasion's badge shop.

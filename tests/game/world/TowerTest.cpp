@@ -1,8 +1,13 @@
+#include "game/characters/accessories/AccessoryController.h"
+#include "game/characters/inventory/InventoryController.h"
+#include "game/config/tables/CharacterInfo.h"
 #include "game/flow/battle/WorldAssets.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/progress/WorldRecords.h"
 #include "game/world/tower/OrvaleController.h"
+#include "platform/animation/skeleton/Skeleton.h"
+#include "platform/scene/SceneObject.h"
 #include "tests/game/support/GameFixture.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/observable/core/Map.h"
@@ -81,6 +86,37 @@ TEST_F(TowerTest, AWorldWithoutRecordsIsTakenDownWithoutNewOnes) {
     tower().clear();
     EXPECT_FALSE(worlds().elevatorRecordMap()->ContainsKey("1"));
     EXPECT_THAT(log.exceptions(), testing::IsEmpty()) << "nor does the tower reach for the records that are gone";
+}
+
+// The bank and the lift show the one who works there, in the accessory of their slot: each has a look for each.
+TEST_F(TowerTest, EachManagerIsShownInTheirOwnLooksUnderEveryAccessory) {
+    const auto worn = [] {
+        std::vector<std::string> skins;
+        for (const Platform::Skeleton* figure : tower().sceneObject().getComponentsInChildren<Platform::Skeleton>())
+            skins.push_back(figure->skin());
+        return skins;
+    };
+    const auto hire = [](CharacterType type, const std::string& id) {
+        grant("Character(" + toText(type) + "," + id + ")");
+        for (const auto& [itemID, character] : *InventoryController::instance().getCharacterMap(type, false))
+            if (character->info().id == id)
+                return itemID;
+        return ItemID{};
+    };
+    for (const BankManagerInfo* banker : BankManagerInfoManager::instance().allValues()) {
+        worlds().setBankManager("1", hire(CharacterType::BankManager, banker->id));
+        for (const std::string accessory : {"Bank_0", "Bank_1", "Bank_2", "Bank_3"}) {
+            AccessoryController::instance().setActiveAccessory(AccessoryType::Bank, accessory);
+            EXPECT_THAT(worn(), testing::Contains(banker->id + "_" + accessory));
+        }
+    }
+    for (const ElevatorManagerInfo* keeper : ElevatorManagerInfoManager::instance().allValues()) {
+        worlds().setElevatorManager("1", hire(CharacterType::ElevatorManager, keeper->id));
+        for (const std::string accessory : {"Elevator_0", "Elevator_1", "Elevator_2", "Elevator_3"}) {
+            AccessoryController::instance().setActiveAccessory(AccessoryType::Elevator, accessory);
+            EXPECT_THAT(worn(), testing::Contains(keeper->id + "_" + accessory));
+        }
+    }
 }
 
 }  // namespace
