@@ -14,29 +14,23 @@ namespace Kestin::Orvale {
 /// server's clock, so two of them agree to the second however long either was hidden or the clock was resynchronised.
 class DeadlineTimer : public CountdownTimer {
 public:
-    DeadlineTimer() {
-        CountdownTimer::setEnabled(false);
-        // A binder counts on its own clock from when it is first seen; what it shows is checked against the deadline
-        // at each tick and put right when the two have drifted apart.
-        setTimeChangeCallback([this](float shown) {
-            if (!deadline)
-                return;
-            const double left = SynchronizedTime::timeUntil(*deadline).totalSeconds();
-            if (std::abs(left - shown) > toleratedDrift)
-                updateRemaining(left > 0 ? left : 0);
-        });
-    }
+    DeadlineTimer() : DeadlineTimer(false) {}
+    /// For a timer that stays in view without a deadline, such as a line of a list that is a timer itself.
+    struct AlwaysShown {};
+    explicit DeadlineTimer(AlwaysShown) : DeadlineTimer(true) {}
 
     void showUntil(DateTime end) {
         deadline = end;
-        setEnabled(true);
+        if (!alwaysShown)
+            setEnabled(true);
         catchUp();
     }
 
     void hide() {
         deadline.reset();
         reset();
-        setEnabled(false);
+        if (!alwaysShown)
+            setEnabled(false);
     }
 
     /// Call it when the timer comes into view: one that has never been seen has not been counting.
@@ -48,7 +42,22 @@ public:
 private:
     static constexpr double toleratedDrift = 0.5;  // seconds; less than any format shows
 
+    explicit DeadlineTimer(bool alwaysShown) : alwaysShown(alwaysShown) {
+        if (!alwaysShown)
+            CountdownTimer::setEnabled(false);
+        // A binder counts on its own clock from when it is first seen; what it shows is checked against the deadline
+        // at each tick and put right when the two have drifted apart.
+        setTimeChangeCallback([this](float shown) {
+            if (!deadline)
+                return;
+            const double left = SynchronizedTime::timeUntil(*deadline).totalSeconds();
+            if (std::abs(left - shown) > toleratedDrift)
+                updateRemaining(left > 0 ? left : 0);
+        });
+    }
+
     std::optional<DateTime> deadline;
+    bool alwaysShown;
 };
 
 }  // namespace Kestin::Orvale

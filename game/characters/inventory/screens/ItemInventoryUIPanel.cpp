@@ -98,11 +98,10 @@ void Panel::ActiveBoostItemElement::localize(BoostType type) {
     content()->setProperty("title", localized(key));
 }
 
-Panel::BoostOverviewItem::BoostOverviewItem(const BoostRecordPtr& record) {
-    if (record->boostType == BoostType::Permanent) {
-        setEnabled(true);  // the line stays; only its countdown has no end
+Panel::BoostOverviewItem::BoostOverviewItem(const BoostRecordPtr& record) : DeadlineTimer(AlwaysShown{}) {
+    if (record->boostType == BoostType::Permanent)
         reset();
-    } else
+    else
         showUntil(record->expiryTime());
     setProperty(BinderProperty::state, toText(record->boostType));
     localize(record->boostType, record->multiplier);
