@@ -5,6 +5,9 @@
 #include "game/flow/widgets/RewardElements.h"
 #include "zustage/ui/lists/ExpandingUISequence.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Kestin::Orvale {
 
 REGISTER_PANEL(GridRewardPopupUIPanel, "UI/Popup/grid_reward_popup_panel");
@@ -14,13 +17,23 @@ GridRewardPopupUIPanel& GridRewardPopupUIPanel::instance() {
     return panel;
 }
 
-GridRewardPopupUIPanel::GridRewardPopupUIPanel() : list(attach<AutoExpandingUISequence<RewardItemElement>>()) {}
+namespace {
+
+constexpr std::size_t cardsPerLine = 4;  // as many as the popup's width holds
+constexpr std::size_t linesInSight = 3;  // the popup grows no higher, and scrolls the rest
+
+}  // namespace
+
+GridRewardPopupUIPanel::GridRewardPopupUIPanel()
+    : list(attach<AutoExpandingUISequence<RewardItemElement>>()), lines(attach<UIElement>("lines")) {}
 
 void GridRewardPopupUIPanel::inquire(const std::vector<RewardPtr>& rewards) {
     std::vector<std::shared_ptr<RewardItemElement>> cards;
     for (const RewardPtr& reward : rewards)
         cards.push_back(std::make_shared<RewardItemElement>(reward));
     list.setSequence(cards);
+    const std::size_t needed = std::max<std::size_t>((rewards.size() + cardsPerLine - 1) / cardsPerLine, 1);
+    lines.setProperty(BinderProperty::state, std::to_string(std::min(needed, linesInSight)));
     showPanel();
 }
 

@@ -25,6 +25,7 @@ private:
     void onHideAnimationEnd() override;
 
     AutoExpandingUISequence<RewardItemElement>& list;
+    UIElement& lines;  // "1" to "3": how many lines of cards the box is high
 };
 
 }  // namespace Kestin::Orvale

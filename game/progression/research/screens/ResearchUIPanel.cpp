@@ -18,6 +18,8 @@
 #include "zustage/concurrent/scheduler/Schedulers.h"
 #include "zustage/ui/lists/UIElementMap.h"
 
+#include <utility>
+
 namespace Kestin::Orvale {
 
 namespace {
@@ -155,8 +157,11 @@ void ResearchUIPanel::SelectNode(const std::string& nodeID) {
 }
 
 void ResearchUIPanel::onUpgradeButtonClicked() {
+    if (std::exchange(upgrading, true))
+        return;  // a quick second tap reaches the button before the busy popup takes taps
     LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
     upgradeTask = FrameTimeScheduler::Shared().addTask(upgradeDelay, [this] {
+        upgrading = false;
         LoadingPopupUIPanel::instance().hidePanel();
         const std::string nodeID = currentNodeID;
         const Validation<bool> upgraded = ResearchController::instance().UpgradeResearch(nodeID);

@@ -68,6 +68,7 @@ private:
     Registration currencyReg;
     Registration levelReg;
     TaskCancelAction upgradeTask;
+    bool upgrading = false;  // from the tap until the upgrade has been asked for
 };
 
 }  // namespace Kestin::Orvale

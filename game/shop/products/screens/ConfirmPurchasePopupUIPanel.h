@@ -28,6 +28,9 @@ public:
     /// Answers an open request with false, and hides without the tween.
     void hidePanel() override;
 
+    /// Asks about a purchase that has not been answered yet.
+    bool pending() const { return promise && !promise->isCompleted(); }
+
     // The buttons
     void onConfirmClick() { answer(true); }
     void onBackClick() { answer(false); }
@@ -38,7 +41,6 @@ private:
     ConfirmPurchasePopupUIPanel();
 
     void answer(bool confirmed);
-    bool pending() const { return promise && !promise->isCompleted(); }
 
     void fill(const IReward& reward);
 

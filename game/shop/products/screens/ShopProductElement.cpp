@@ -8,6 +8,7 @@
 #include "game/flow/widgets/RewardElements.h"
 #include "game/shop/products/ShopController.h"
 #include "game/shop/products/screens/BannerElement.h"
+#include "game/shop/products/screens/ConfirmPurchasePopupUIPanel.h"
 #include "game/shop/products/screens/PurchaseRoad.h"
 #include "game/shop/store/IAPController.h"
 #include "game/world/costs/Cost.h"
@@ -81,7 +82,8 @@ bool ShopProductElement::showFirstPurchaseReward() {
 }
 
 void ShopProductElement::onClickedButton() {
-    if (info_)
+    // A quick second tap can reach the row while its question is still opening: that is the same purchase.
+    if (info_ && !ConfirmPurchasePopupUIPanel::instance().pending())
         PurchaseRoad::confirmAndBuy(*info_);
 }
 
