@@ -31,7 +31,7 @@ bool Renderer::isBehind(const Renderer& a, const Renderer& b) {
     auto place = [](const Renderer& renderer) {
         bool overlay = renderer.isOverlay();
         float nearness = overlay ? 0 : -renderer.transform().position().z;
-        return std::tuple(overlay, renderer.sortingOrder_, nearness, renderer.serial);
+        return std::tuple(overlay, renderer.sortingLayer_, renderer.sortingOrder_, nearness, renderer.serial);
     };
     return place(a) < place(b);
 }

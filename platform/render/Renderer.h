@@ -15,14 +15,18 @@ class DrawList;
 /// The base of whatever takes a place of its own in the draw pass: a sprite, a world text, a particle system, or a
 /// whole canvas, which draws its graphics itself in the order of the hierarchy.
 ///
-/// Each camera draws the renderers of its layers that it can see: by sorting order, then from far to near, then in the
-/// order in which they were created. Overlays follow after all cameras, in the same order.
+/// Each camera draws the renderers of its layers that it can see: by sorting layer, then by sorting order, then from
+/// far to near, then in the order in which they were created. Overlays follow after all cameras, in the same order. A
+/// higher sorting layer lies over the whole of a lower one, whatever the sorting orders within each.
 class Renderer : public Component {
 public:
     ~Renderer() override;
 
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
+
+    int sortingLayer() const { return sortingLayer_; }
+    void setSortingLayer(int layer) { sortingLayer_ = layer; }
 
     /// An overlay needs no camera: its world coordinates are screen pixels.
     virtual bool isOverlay() const { return false; }
@@ -49,11 +53,12 @@ protected:
 private:
     void leavePass();
 
+    int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     std::uint64_t serial;
     std::optional<std::size_t> slot;  // its place in all()
 
-    DESCRIBE_FIELDS(Renderer, (Component), sortingOrder_)
+    DESCRIBE_FIELDS(Renderer, (Component), sortingLayer_, sortingOrder_)
 };
 
 }  // namespace Platform

@@ -6,6 +6,8 @@
 #include "platform/canvas/input/Handlers.h"
 #include "platform/device/Screen.h"
 
+#include <tuple>
+
 namespace Platform::HitTest {
 namespace {
 
@@ -30,9 +32,10 @@ std::pair<Graphic*, Canvas*> graphicAt(Vector2 worldPoint, const Camera* camera)
 }
 
 /// Greater is nearer to the player. A collider counts as far forward as the picture on its object.
-std::pair<int, float> nearnessOf(const Component& component) {
+std::tuple<int, int, float> nearnessOf(const Component& component) {
     const auto* renderer = component.getComponent<Renderer>();
-    return {renderer ? renderer->sortingOrder() : 0, -component.transform().position().z};
+    return {renderer ? renderer->sortingLayer() : 0, renderer ? renderer->sortingOrder() : 0,
+            -component.transform().position().z};
 }
 
 BoxCollider2D* colliderAt(Vector2 worldPoint, const Camera& camera) {

@@ -72,6 +72,18 @@ TEST_F(DrawPassTest, DrawsBySortingOrderThenDepthThenAge) {
     EXPECT_EQ(picture.at(100, 10), black);
 }
 
+// An amount over a figure stays over every figure that later passes in front of it, whatever their sorting orders.
+TEST_F(DrawPassTest, AHigherSortingLayerLiesOverAllOfALowerOne) {
+    SpriteRenderer& label = place(square(white), {0, -60, 5});
+    label.setSortingLayer(1);
+    label.setSortingOrder(-100);
+    place(square(red), {0, -60, -1}).setSortingOrder(100);
+
+    Picture picture = Picture::take("sorting-layer");
+
+    EXPECT_EQ(picture.at(100, 40), white);
+}
+
 TEST_F(DrawPassTest, LeavesOutWhatNoCameraSees) {
     auto sprite = square(red);
     place(sprite, {0, 0, 0});
