@@ -103,7 +103,7 @@ NotEnoughCostPopupUIPanel& NotEnoughCostPopupUIPanel::instance() {
 }
 
 NotEnoughCostPopupUIPanel::NotEnoughCostPopupUIPanel()
-    : boardItemList(attach<UISequence<ProductBoardItem>>("boardItemList")) {}
+    : boardItemList(attach<UISequence<ProductBoardItem>>("boardItemList")), rowsInView(attach<UIElement>("rows")) {}
 
 bool NotEnoughCostPopupUIPanel::rewardMatchCost(const IReward* reward, const ICost& cost) {
     if (!reward)
@@ -154,6 +154,11 @@ void NotEnoughCostPopupUIPanel::inquire(const CostPtr& cost) {
     for (const ProductInfo* product : productsFor(*cost))
         rows.push_back(std::make_shared<ProductBoardItem>(*product, *cost));
     boardItemList.setSequence(rows);
+    // The box is as high as its rows, up to three; beyond that a fourth peeks out and the rest scroll.
+    constexpr std::size_t rowsInSight = 3;
+    rowsInView.setProperty(BinderProperty::state, rows.size() > rowsInSight
+                                                      ? std::string("more")
+                                                      : std::to_string(std::max<std::size_t>(rows.size(), 1)));
     showPanel();
 }
 

@@ -43,6 +43,7 @@ private:
     NotEnoughCostPopupUIPanel();
 
     UISequence<ProductBoardItem>& boardItemList;
+    UIElement& rowsInView;  // the box's height, by how many rows it shows
 };
 
 }  // namespace Kestin::Orvale
