@@ -46,10 +46,9 @@ GachaUIPanel::GachaButtonElement::GachaButtonElement(const GachaGroupRowInfo& ro
     if (totalCost->isEmpty()) {
         // The day's uses come back at local midnight, when the purse watch builds the button again.
         spentFreeDraw = !enough;
-        refill = &attach<CountdownTimer>("refill");
+        refill = &attach<DeadlineTimer>("refill");
         if (spentFreeDraw)
-            refill->start(SynchronizedTime::timeUntil(SynchronizedTime::localEndOfDay()).totalSeconds() + 1);
-        refill->setEnabled(spentFreeDraw);
+            refill->showUntil(SynchronizedTime::localEndOfDay().addSeconds(1));
     }
     localize();
     // A button lasts until its price or the purse moves, which may be long after the player picked another language.

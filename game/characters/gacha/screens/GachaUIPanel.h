@@ -3,13 +3,13 @@
 #include "game/Prelude.h"
 #include "game/characters/gacha/GachaScreenParam.h"
 #include "game/config/core/Decoded.h"
+#include "game/flow/widgets/DeadlineTimer.h"
 #include "zuengine/concurrent/TaskCancelAction.h"
 #include "zuengine/events/Registration.h"
 #include "zuengine/events/RegistrationGroup.h"
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
 #include "zustage/ui/elements/AnimationElements.h"
 #include "zustage/ui/elements/ButtonElement.h"
-#include "zustage/ui/elements/CountdownTimer.h"
 #include "zustage/ui/elements/PageElements.h"
 #include "zustage/ui/elements/ScrollRectElement.h"
 #include "zustage/ui/elements/StateButtonElement.h"
@@ -75,7 +75,7 @@ public:
         bool hasAction;
         bool upsell = false;  // an unaffordable price still takes taps, to offer what is missing
         bool spentFreeDraw = false;
-        CountdownTimer* refill = nullptr;  // only a free draw has one: spent, it counts down to the next
+        DeadlineTimer* refill = nullptr;  // only a free draw has one: spent, it counts down to the next
         Registration languageReg;
     };
 
