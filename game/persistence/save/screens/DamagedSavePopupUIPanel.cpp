@@ -14,7 +14,6 @@ DamagedSavePopupUIPanel& DamagedSavePopupUIPanel::instance() {
 
 DamagedSavePopupUIPanel::DamagedSavePopupUIPanel() {
     attach<ButtonElement>("newGameButton", [this] { hideAndResolve(true); });
-    attach<ButtonElement>("closeGameButton", [this] { hideAndResolve(false); });
     setEnabled(false);
 }
 

@@ -9,7 +9,7 @@
 namespace Kestin::Orvale {
 
 /// Tells the player that neither file of the save can be read, and where they are, before anything is done about them.
-/// It only asks: true is a new game, false closes the game, as the back key does.
+/// It only asks: true is a new game, false closes the game, as its close button and the back key do.
 class DamagedSavePopupUIPanel final : public AnimatedAsyncPopupUIPanelElement<std::string, bool> {
 public:
     static DamagedSavePopupUIPanel& instance();
