@@ -99,6 +99,7 @@ void ConfirmOverwriteSavePopupUIPanel::cleanUp() {
     setSelectableButton(cloudSaveButton, false);
     setSelectableButton(localSaveButton, false);
     selectedSave = ConfirmOverwriteResponse::Cancel;
+    cancelButton.setEnabled(true);
     // Whoever hears the answer may ask again at once.
     if (auto asked = std::exchange(promise, std::nullopt))
         asked->resolve(response);
@@ -136,10 +137,13 @@ void ConfirmOverwriteSavePopupUIPanel::onClickConfirm() {
 }
 
 void ConfirmOverwriteSavePopupUIPanel::onClickCancel() {
+    // The question has a close button of its own, in the same corner: only one of them is shown.
+    cancelButton.setEnabled(false);
     ConfirmationPopupUIPanel::instance()
         .inquire("Message_ConfirmNotOverwrite", "Yes", ConfirmationType::Error)
-        .onSuccess(whileAlive([this](ConfirmationResponse response) {
-            if (response == ConfirmationResponse::Confirm && promise)
+        .onComplete(whileAlive([this](const Validation<ConfirmationResponse>& response) {
+            cancelButton.setEnabled(true);
+            if (!response.hasException() && response.value() == ConfirmationResponse::Confirm && promise)
                 hideAnswering(ConfirmOverwriteResponse::Cancel);
         }));
 }
