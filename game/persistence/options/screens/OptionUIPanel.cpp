@@ -291,8 +291,7 @@ void OptionUIPanel::OnLoadFromCloudPressed() {
             Logging::log("Load From cloud succeed");
             const CloudProfile cloud = downloaded.value();
             ConfirmOverwriteSavePopupUIPanel::instance()
-                .inquire(cloud->StatisticDisplay ? *cloud->StatisticDisplay : StatisticDisplay{},
-                         StatisticController::instance().generateStat())
+                .inquire(*cloud, StatisticController::instance().generateStat())
                 .onSuccessCheck(ConfirmOverwriteResponse::Cloud, [cloud] {
                     Logging::log("User wishes to overwrite");
                     ProfileAdoption::adopt(*cloud, false);

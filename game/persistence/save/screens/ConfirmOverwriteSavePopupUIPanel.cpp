@@ -5,6 +5,8 @@
 #include "game/config/text/LocalizationInfo.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/Registry.h"
+#include "game/persistence/save/ProfileData.h"
+#include "game/persistence/statistics/StatisticController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "zuengine/observable/core/Map.h"
 
@@ -71,6 +73,14 @@ Future<ConfirmOverwriteResponse> ConfirmOverwriteSavePopupUIPanel::inquire(const
     const Future<ConfirmOverwriteResponse> asked = promise.emplace().future();
     showPanel();
     return asked;
+}
+
+Future<ConfirmOverwriteResponse> ConfirmOverwriteSavePopupUIPanel::inquire(const ProfileData& cloud,
+                                                                           const StatisticDisplay& localRecord) {
+    StatisticDisplay cloudRecord = cloud.StatisticDisplay ? *cloud.StatisticDisplay : StatisticDisplay{};
+    if (cloud.TimeStamp != DateTime())
+        cloudRecord.TimeStamp = StatisticController::displayedMoment(cloud.TimeStamp);
+    return inquire(cloudRecord, localRecord);
 }
 
 void ConfirmOverwriteSavePopupUIPanel::hidePanel() {
