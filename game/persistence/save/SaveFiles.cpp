@@ -59,11 +59,16 @@ const SaveDiskException* diskFailure(const std::exception_ptr& failure) {
     return failure ? exceptionAs<SaveDiskException>(failure) : nullptr;
 }
 
-/// A name is taken by a link that leads nowhere too, which a rename that replaces nothing refuses.
+/// A name is taken by a link that leads nowhere too, which a rename that replaces nothing refuses. Throws if the folder
+/// will not say.
 bool isTaken(const std::filesystem::path& name) {
     std::error_code unknown;
     const std::filesystem::file_status status = std::filesystem::symlink_status(name, unknown);
-    return std::filesystem::exists(status) || (unknown && unknown != std::errc::no_such_file_or_directory);
+    if (unknown && unknown != std::errc::no_such_file_or_directory) {
+        throw SetAsideException(fmt::format("Cannot look for {}: {}", name.string(), unknown.message()),
+                                unknown.value(), name);
+    }
+    return std::filesystem::exists(status);
 }
 
 /// Whether something is there, or could be there but cannot be looked at.
@@ -184,10 +189,14 @@ std::vector<std::filesystem::path> SaveFiles::setAside() {
     while (isTaken(asideName(localDataPath, number)) || isTaken(asideName(backupDataPath, number)))
         ++number;
 
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> renamed;
+    std::vector<std::filesystem::path> present;
     for (const std::filesystem::path& file : {localDataPath, backupDataPath}) {
-        if (!isTaken(file))
-            continue;
+        if (isTaken(file))
+            present.push_back(file);
+    }
+
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> renamed;
+    for (const std::filesystem::path& file : present) {
         const std::filesystem::path aside = asideName(file, number);
         if (const int error = renameAside(file, aside); error != 0) {
             // Half a pair set aside would leave the other half to be read as the save.
