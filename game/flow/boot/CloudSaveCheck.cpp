@@ -45,8 +45,7 @@ Future<bool> takeCloudCopy(const CloudProfile& cloud) {
 
 Future<bool> askWhichToKeep(const CloudProfile& cloud) {
     return ConfirmOverwriteSavePopupUIPanel::instance()
-        .inquire(cloud->StatisticDisplay ? *cloud->StatisticDisplay : StatisticDisplay{},
-                 StatisticController::instance().generateStat())
+        .inquire(*cloud, StatisticController::instance().generateStat())
         .flatmap([cloud](ConfirmOverwriteResponse answer) -> Future<bool> {
             switch (answer) {
             case ConfirmOverwriteResponse::Cloud: return takeCloudCopy(cloud);

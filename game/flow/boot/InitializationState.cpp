@@ -1,17 +1,13 @@
 #include "game/flow/boot/BootState.h"
 #include "game/flow/boot/CloudSaveCheck.h"
+#include "game/flow/boot/LocalSaveCheck.h"
 #include "game/flow/entry/ClientMain.h"
 #include "game/flow/entry/OutsideServices.h"
 #include "game/flow/loading/LoadingUIPanel.h"
 #include "game/persistence/backend/SynchronizationService.h"
 #include "game/persistence/save/AutoSaveController.h"
-#include "game/persistence/save/SaveFiles.h"
-#include "game/persistence/save/SaveLoadHandler.h"
-#include "game/persistence/save/screens/DamagedSavePopupUIPanel.h"
 #include "game/world/progress/UserProfileController.h"
-#include "platform/device/Application.h"
 #include "zuengine/concurrent/Futures.h"
-#include "zuengine/foundation/logging/Logging.h"
 #include "zustage/services/assets/AssetManager.h"
 #include "zustage/services/assets/SpriteAtlasManager.h"
 
@@ -23,28 +19,7 @@ namespace {
 class InitializationState final : public BootState<InitializationState, GameState::Initialization> {
     void run() override {
         LoadingUIPanel::instance().showPanel(false, "Loading_PlayerProfile");
-        try {
-            SaveLoadHandler::LoadFromLocalData();
-        } catch (const DamagedSaveException&) {
-            Logging::logException(std::current_exception());
-            askAboutDamagedSave();
-            return;
-        }
-        startGame();
-    }
-
-    /// Nothing is done to the files until the player has chosen, and neither choice deletes them.
-    void askAboutDamagedSave() {
-        const Future<bool> newGame = DamagedSavePopupUIPanel::instance().inquire(SaveLoadHandler::saveFolder());
-        then(newGame, [this, newGame] {
-            if (!newGame.value()) {
-                Platform::Application::quit();
-                return;
-            }
-            SaveLoadHandler::setDamagedSaveAside();
-            SaveLoadHandler::LoadFromLocalData();
-            startGame();
-        });
+        then(LocalSaveCheck::run(), [this] { startGame(); });
     }
 
     void startGame() {

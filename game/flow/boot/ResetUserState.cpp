@@ -1,4 +1,5 @@
 #include "game/flow/boot/BootState.h"
+#include "game/flow/boot/LocalSaveCheck.h"
 #include "game/flow/loading/LoadingUIPanel.h"
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/persistence/save/AutoSaveController.h"
@@ -23,13 +24,11 @@ class ResetUserState final : public BootState<ResetUserState, GameState::ResetUs
         PopupPanelElement::clearPopupStacks();
         SaveLoadHandler::ClearSaveQueue();
         wait.dispatch();
-        wait = FrameTimeScheduler::Shared().addTask(1, [this] { goToState(GameState::TutorialCheck); });
+        wait = FrameTimeScheduler::Shared().addTask(
+            1, [this] { goToStateAfter(LocalSaveCheck::run(), GameState::TutorialCheck); });
     }
 
-    void onExit(GameState /*nextState*/) override {
-        AutoSaveController::instance().resetTimer();
-        SaveLoadHandler::LoadFromLocalData();
-    }
+    void onExit(GameState /*nextState*/) override { AutoSaveController::instance().resetTimer(); }
 
     TaskCancelAction wait;
 };

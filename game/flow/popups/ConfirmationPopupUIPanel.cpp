@@ -38,6 +38,8 @@ ConfirmationPopupUIPanel::ConfirmationPopupUIPanel() {
     announcements.addRegistration(SaveLoadHandler::onSaveRefused().register_(
         [this] { inquire("Message_ErrorUpdateAppVersion", "OK", ConfirmationType::Error); }));
     announcements.addRegistration(
+        SaveLoadHandler::onSavesFailing().register_([this](const std::exception_ptr& told) { showException(told); }));
+    announcements.addRegistration(
         GachaController::instance().onGroupUnlocked().register_([this](const WorldInfo* world) {
             inquire("Message_GachaUnlocked", "Use", ConfirmationType::Notification)
                 .onSuccessCheck(ConfirmationResponse::Confirm, world->getUnlockAction());

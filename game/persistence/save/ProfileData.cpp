@@ -119,4 +119,14 @@ ProfileData SaveLoadHandler::decodeSaveData(std::string_view encodedJson) {
     return profile;
 }
 
+bool SaveLoadHandler::holdsSave(std::string_view encodedJson) {
+    const JsonToken root = JsonProtocol::Deserialize(Base64::decode(encodedJson));
+    bool holds = false;
+    boost::mp11::mp_for_each<JsonForms::Fields<ProfileData>>([&](auto field) {
+        const std::optional<JsonToken> value = root.member(field.name);
+        holds = holds || (value && !value->isNull());
+    });
+    return holds;
+}
+
 }  // namespace Kestin::Orvale

@@ -16,10 +16,34 @@
 namespace Kestin::Orvale {
 namespace {
 
+std::string systemReason(int error) {
+    return std::generic_category().message(error);
+}
+
+/// The whole text of the file; empty if it is missing.
+std::string readText(const std::filesystem::path& file) {
+    Descriptor source(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source < 0 && errno == ENOENT)
+        return {};
+    std::string text;
+    char buffer[1 << 16];
+    while (source >= 0) {
+        const ssize_t count = ::read(source, buffer, sizeof buffer);
+        if (count == 0)
+            return text;
+        if (count > 0)
+            text.append(buffer, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            break;
+    }
+    const int error = errno;
+    throw SaveDiskException(fmt::format("Cannot read {}: {}", file.string(), systemReason(error)), error, file);
+}
+
 /// False if the file is missing, or as empty as a power cut can leave it.
 bool readFile(const std::filesystem::path& file, const std::function<void(std::string_view)>& decode) {
     try {
-        const std::string text = std::filesystem::exists(file) ? Files::read(file) : std::string();
+        const std::string text = readText(file);
         if (!text.empty())
             decode(text);
         return !text.empty();
@@ -30,11 +54,51 @@ bool readFile(const std::filesystem::path& file, const std::function<void(std::s
     }
 }
 
+/// The failure of a file that the disk would not give, if it is one.
+const SaveDiskException* diskFailure(const std::exception_ptr& failure) {
+    return failure ? exceptionAs<SaveDiskException>(failure) : nullptr;
+}
+
+/// A name is taken by a link that leads nowhere too, which a rename that replaces nothing refuses. Throws if the folder
+/// will not say.
+bool isTaken(const std::filesystem::path& name) {
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(name, unknown);
+    if (unknown && unknown != std::errc::no_such_file_or_directory) {
+        throw SetAsideException(fmt::format("Cannot look for {}: {}", name.string(), unknown.message()),
+                                unknown.value(), name);
+    }
+    return std::filesystem::exists(status);
+}
+
+/// Whether something is there, or could be there but cannot be looked at.
+bool isThere(const std::filesystem::path& file) {
+    std::error_code unknown;
+    return std::filesystem::exists(file, unknown) || (unknown && unknown != std::errc::no_such_file_or_directory);
+}
+
 std::filesystem::path asideName(const std::filesystem::path& file, int number) {
     return fmt::format("{}.unreadable-{}", file.string(), number);
 }
 
 }  // namespace
+
+std::string shownPath(const std::filesystem::path& path) {
+    std::string shown = "\u2066";  // isolated from the direction of the words around it
+    for (const char c : path.string()) {
+        if (c == '-')
+            shown += "\u2011";  // a hyphen that does not end the line
+        else
+            shown += c;
+        if (c == '/')
+            shown += "\u200B";
+    }
+    return shown + "\u2069";
+}
+
+std::string SaveDiskException::reason() const {
+    return systemReason(number);
+}
 
 SaveFiles::SaveFiles(const std::filesystem::path& directory, FaultSource faults)
     : localDataPath(directory / "data"), tempDataPath(directory / "temp"), backupDataPath(directory / "backup"),
@@ -67,18 +131,19 @@ void SaveFiles::perform(Step step, const std::filesystem::path& file, const std:
             return;
         error = errno;
     }
-    const std::string message =
-        fmt::format("Cannot write {}: {}", file.string(), std::generic_category().message(error));
+    const std::string message = fmt::format("Cannot write {}: {}", file.string(), systemReason(error));
     if (error == ENOSPC || error == EDQUOT)
         throw DiskFullException(message);
-    throw IOException(message);
+    throw SaveDiskException(message, error, file);
 }
 
 bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
+    std::exception_ptr dataFailure;
     try {
         dataIsDamaged = !readFile(localDataPath, decode);
     } catch (...) {
         dataIsDamaged = true;
+        dataFailure = std::current_exception();
     }
     if (!dataIsDamaged)
         return true;
@@ -90,34 +155,67 @@ bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
         failure = std::current_exception();
     }
     // Empty files are no save either, but they may be all that is left of one: only a folder without both is new.
-    if (failure || std::filesystem::exists(localDataPath) || std::filesystem::exists(backupDataPath))
+    if (failure || dataFailure || isThere(localDataPath) || isThere(backupDataPath)) {
+        // Files that the disk would not give may be whole: that is what the player must hear of first.
+        const SaveDiskException* refused = diskFailure(dataFailure) ? diskFailure(dataFailure) : diskFailure(failure);
         throw DamagedSaveException(
-            fmt::format("Neither {} nor {} can be read", localDataPath.string(), backupDataPath.string()), failure);
+            fmt::format("Neither {} nor {} can be read", localDataPath.string(), backupDataPath.string()),
+            failure ? failure : dataFailure, refused ? refused->error() : 0,
+            refused ? refused->file() : std::filesystem::path());
+    }
     return false;
+}
+
+int SaveFiles::renameAside(const std::filesystem::path& file, const std::filesystem::path& aside) const {
+    if (const int fault = faults ? faults(Step::SetAside) : 0; fault != 0 && fault != EINVAL && fault != ENOSYS)
+        return fault;
+    else if (fault == 0 && ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    else if (fault == 0 && errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A disk that cannot rename without replacing: a new link refuses a name that is taken as well.
+    if (::link(file.c_str(), aside.c_str()) != 0)
+        return errno;
+    if (::unlink(file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(aside.c_str());
+        return error;
+    }
+    return 0;
 }
 
 std::vector<std::filesystem::path> SaveFiles::setAside() {
     int number = 1;
-    while (std::filesystem::exists(asideName(localDataPath, number)) ||
-           std::filesystem::exists(asideName(backupDataPath, number)))
+    while (isTaken(asideName(localDataPath, number)) || isTaken(asideName(backupDataPath, number)))
         ++number;
 
-    std::vector<std::filesystem::path> renamed;
+    std::vector<std::filesystem::path> present;
     for (const std::filesystem::path& file : {localDataPath, backupDataPath}) {
-        if (!std::filesystem::exists(file))
-            continue;
+        if (isTaken(file))
+            present.push_back(file);
+    }
+
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> renamed;
+    for (const std::filesystem::path& file : present) {
         const std::filesystem::path aside = asideName(file, number);
-        // A file of that name that has come since the look above is refused, not replaced, where the disk can tell.
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0 &&
-            (errno != EINVAL || std::rename(file.c_str(), aside.c_str()) != 0)) {
-            throw IOException(fmt::format("Cannot set {} aside as {}: {}", file.string(), aside.string(),
-                                          std::generic_category().message(errno)));
+        if (const int error = renameAside(file, aside); error != 0) {
+            // Half a pair set aside would leave the other half to be read as the save.
+            for (const auto& [original, moved] : renamed) {
+                if (renameAside(moved, original) != 0)
+                    Logging::logError(fmt::format("Cannot put {} back as {}", moved.string(), original.string()));
+            }
+            throw SetAsideException(
+                fmt::format("Cannot set {} aside as {}: {}", file.string(), aside.string(), systemReason(error)), error,
+                file);
         }
-        renamed.push_back(aside);
+        renamed.emplace_back(file, aside);
     }
     dataIsDamaged = false;
     Files::flushDirectory(localDataPath.parent_path());
-    return renamed;
+    std::vector<std::filesystem::path> paths;
+    for (const auto& [original, moved] : renamed)
+        paths.push_back(moved);
+    return paths;
 }
 
 }  // namespace Kestin::Orvale

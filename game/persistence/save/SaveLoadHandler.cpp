@@ -1,5 +1,6 @@
 #include "game/persistence/save/SaveLoadHandler.h"
 
+#include "game/config/text/LocalizationInfo.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/backend/PlayFabController.h"
 #include "game/persistence/save/AutoSaveController.h"
@@ -27,6 +28,32 @@ namespace {
 
 using Kind = SaveQueue::Outcome::Kind;
 
+constexpr int failuresTold = 2;
+
+/// What the player is told of a save that the disk keeps refusing: which file, and why.
+class SavesFailingException final : public LocalizedException {
+public:
+    explicit SavesFailingException(const SaveDiskException& refused)
+        : LocalizedException("Exception_SavesFailing"), file(shownPath(refused.file())), reason(refused.reason()) {}
+
+    std::string message() const override {
+        return formatText(LocalizationInfoManager::instance().getString(key()), file, reason);
+    }
+
+private:
+    std::string file;
+    std::string reason;
+};
+
+/// The failure that the player reads, of a write that failed so.
+std::exception_ptr toldFailure(const SaveQueue::Outcome& outcome) {
+    if (outcome.kind == Kind::DiskFull)
+        return std::make_exception_ptr(LocalizedException("Exception_DiskFull"));
+    if (const auto* refused = exceptionAs<SaveDiskException>(outcome.failure))
+        return std::make_exception_ptr(SavesFailingException(*refused));
+    return std::make_exception_ptr(LocalizedException("Exception_FailedToSave"));
+}
+
 struct State {
     State();
 
@@ -48,6 +75,9 @@ struct State {
     VersionCode version{"0.0.0"};
     bool ignoreIOVersioning = false;
     SmartEvent<> saveRefused;
+
+    int failedWrites = 0;  // in a row
+    SmartEvent<std::exception_ptr> savesFailing;
 };
 
 State& state() {
@@ -86,26 +116,31 @@ void PendingSave::settle(SaveQueue::Outcome outcome) const {
     else if (state().adopting && outcome.kind == Kind::Failed)
         startSaveThread();  // the adopted profile is waiting behind this one
 
-    // With the disk full the cloud is the only place left. The former progress must not replace an adopted profile.
-    const bool uploads = saveToCloud && (outcome.kind == Kind::Written || outcome.kind == Kind::DiskFull) &&
-                         (isAdoption || !state().adopting);
+    // Where the disk refuses the save the cloud is the only place left. The former progress must not replace an
+    // adopted profile.
+    const bool uploads =
+        saveToCloud && outcome.kind != Kind::Dropped && !outcome.text.empty() && (isAdoption || !state().adopting);
     if (uploads)
         state().cloudSaveQueue.push({std::move(outcome.text), timestamp, promise});
 
     switch (outcome.kind) {
     case Kind::Written:
+        state().failedWrites = 0;
         if (!uploads) {
             Logging::log("Local Save Completed");
             promise.resolve(!saveToCloud);
         }
-        break;
-    case Kind::Dropped: promise.resolve(false); break;
+        return;
+    case Kind::Dropped: promise.resolve(false); return;
     case Kind::DiskFull: promise.reject(LocalizedException("Exception_DiskFull")); break;
     case Kind::Failed:
         Logging::logException(outcome.failure);
         promise.reject(LocalizedException("Exception_FailedToSave"));
         break;
     }
+    // One failure may pass with the next save; the player hears of those that go on, once until a save succeeds.
+    if (++state().failedWrites == failuresTold)
+        state().savesFailing.fire(toldFailure(outcome));
 }
 
 void PendingSave::noteAdoption(Kind kind) const {
@@ -131,34 +166,42 @@ Future<bool> enqueue(ProfileData profile, const PendingSave& save) {
         std::move(cause));
 }
 
-/// Whether a save that this game cannot read says that a later game wrote it.
-bool writtenByNewerGame(std::string_view text) {
+/// The version of a later game that a save which this game cannot read says it comes from.
+std::optional<VersionCode> newerWriter(std::string_view text) {
     try {
         const std::optional<JsonToken> written = JsonProtocol::Deserialize(Base64::decode(text)).member("Version");
-        return written && written->isString() && !acceptsVersion(VersionCode(written->asString()));
+        if (written && written->isString() && !acceptsVersion(VersionCode(written->asString())))
+            return VersionCode(written->asString());
     } catch (const Exception&) {
-        return false;
     }
+    return std::nullopt;
 }
 
 ProfileData readLocalProfile() {
     ProfileData profile;
     VersionCode version = profile.Version;
-    bool newerUnread = false;  // and so not to be replaced by an older backup, nor set aside as damaged
+    std::optional<VersionCode> newerUnread;  // and so not to be replaced by an older backup, nor set aside as damaged
     try {
         saveQueue().read([&](std::string_view text) {
+            if (newerUnread)
+                return;  // the backup of a newer save is neither loaded nor read as the save's version
             try {
                 ProfileData decoded = decodeSaveData(text);
+                if (!holdsSave(text))
+                    throw FormatException("The file holds no save");
                 version = VersionCode(decoded.Version);
                 profile = std::move(decoded);
             } catch (...) {
-                newerUnread = newerUnread || writtenByNewerGame(text);
+                newerUnread = newerWriter(text);
+                if (newerUnread)
+                    version = *newerUnread;
                 throw;
             }
         });
     } catch (const DamagedSaveException&) {
         if (!newerUnread)
             throw;
+        state().version = version;
         refuseSave(std::current_exception());
     }
     state().version = version;
@@ -249,6 +292,10 @@ const std::filesystem::path& saveFolder() {
 
 const Event<>& onSaveRefused() {
     return state().saveRefused;
+}
+
+const Event<std::exception_ptr>& onSavesFailing() {
+    return state().savesFailing;
 }
 
 const VersionCode& version() {

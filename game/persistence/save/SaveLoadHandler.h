@@ -24,7 +24,7 @@ namespace SaveLoadHandler {
 
 // Saving. The future is true once the save is on the disk and, if that was asked for, in the cloud; false if it was
 // refused or a later one took its place. It fails with "Exception_DiskFull", "Exception_FailedToSave" or the upload's
-// failure.
+// failure. A save that the disk refuses is still uploaded if that was asked for.
 
 /// Refused while the controllers do not hold the whole profile: from the start, a reset or the adoption of another
 /// profile until the next load has finished and the clock is initialised.
@@ -62,12 +62,15 @@ void setWriteSpacing(std::chrono::milliseconds rest);
 /// DamagedSaveException. Either way no controller is initialised and the files are left as they are.
 void LoadFromLocalData();
 /// After a DamagedSaveException, for a new game: renames the two files beside themselves, where nothing overwrites
-/// them, so that the next load finds no save.
+/// them, so that the next load finds no save. Throws SetAsideException, and changes nothing, if the disk refuses.
 void setDamagedSaveAside();
 /// Where the save files are.
 const std::filesystem::path& saveFolder();
 /// For the popup that shows "Message_ErrorUpdateAppVersion".
 const Event<>& onSaveRefused();
+/// When the writes have failed twice in a row, with what the player is to read of the last failure as a
+/// LocalizedException. Fires again only after a write has succeeded.
+const Event<std::exception_ptr>& onSavesFailing();
 /// Of the game that wrote the save that was last read.
 const VersionCode& version();
 /// Lets a developer load the saves of newer versions.
@@ -80,6 +83,9 @@ bool acceptsVersion(const VersionCode& version);
 std::string encodeSaveData(const ProfileData& files);
 /// The empty text is a new profile. Throws if the text is no save.
 ProfileData decodeSaveData(std::string_view encodedJson);
+/// Whether a text that decodes holds anything of a player, if only the version of the game that wrote it. Every save
+/// that the game writes does; an empty object does not, and so is no file to load a new player from.
+bool holdsSave(std::string_view encodedJson);
 
 }  // namespace SaveLoadHandler
 

@@ -129,16 +129,20 @@ void StatisticController::addAdWatch() {
 
 StatisticDisplay StatisticController::generateStat() const {
     auto& inventory = InventoryController::instance();
-    const DateTime now = SynchronizedTime::now().localReading();
-    const Culture& culture = Culture::current();
     return {
         .Soft0 = describeCurrency(CurrencyType::Soft0),
         .Soft1 = describeCurrency(CurrencyType::Soft1),
         .AgentCount = toText(inventory.agentMap()->Count()),
         .Hard = toText(inventory.getStackableAmount(TokenItem::genKey(TokenType::HardCurrency))),
         .UnlockedWorldCount = toText(Measures::unlockedWorldCount()),
-        .TimeStamp = formatText("{0} {1}", culture.shortDate(now), culture.shortTime(now)),
+        .TimeStamp = displayedMoment(SynchronizedTime::now()),
     };
+}
+
+std::string StatisticController::displayedMoment(DateTime moment) {
+    const DateTime reading = moment.localReading();
+    const Culture& culture = Culture::current();
+    return formatText("{0} {1}", culture.shortDate(reading), culture.shortTime(reading));
 }
 
 Value StatisticController::find(const std::string& name) const {

@@ -68,6 +68,8 @@ public:
 
     void addAdWatch();
     StatisticDisplay generateStat() const;
+    /// A moment as the summary shows it, in the player's language and local time.
+    static std::string displayedMoment(DateTime moment);
 
     TimeSpan totalActivePlayTime;
 

@@ -262,6 +262,10 @@ void OptionUIPanel::toggleUnitDisplay() {
 void OptionUIPanel::OnSaveToCloudPressed() {
     const Future<bool> saved = AutoSaveController::instance().SaveLocalAndCloud(true);
     LoadingPopupUIPanel::instance().monitor(saved, "LoadingLabel_Saving");
+    // False is a save that a later one took the place of, which tells of itself.
+    saved.onSuccessCheck(true, [] {
+        ConfirmationPopupUIPanel::instance().inquire("OptionUI_SavedToCloud", "OK", ConfirmationType::Notification);
+    });
     saved.onFailure(
         [](const std::exception_ptr& failure) { ConfirmationPopupUIPanel::instance().showException(failure); });
 }
@@ -287,8 +291,7 @@ void OptionUIPanel::OnLoadFromCloudPressed() {
             Logging::log("Load From cloud succeed");
             const CloudProfile cloud = downloaded.value();
             ConfirmOverwriteSavePopupUIPanel::instance()
-                .inquire(cloud->StatisticDisplay ? *cloud->StatisticDisplay : StatisticDisplay{},
-                         StatisticController::instance().generateStat())
+                .inquire(*cloud, StatisticController::instance().generateStat())
                 .onSuccessCheck(ConfirmOverwriteResponse::Cloud, [cloud] {
                     Logging::log("User wishes to overwrite");
                     ProfileAdoption::adopt(*cloud, false);

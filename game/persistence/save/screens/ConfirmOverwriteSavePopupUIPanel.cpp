@@ -5,6 +5,8 @@
 #include "game/config/text/LocalizationInfo.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/Registry.h"
+#include "game/persistence/save/ProfileData.h"
+#include "game/persistence/statistics/StatisticController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "zuengine/observable/core/Map.h"
 
@@ -73,6 +75,14 @@ Future<ConfirmOverwriteResponse> ConfirmOverwriteSavePopupUIPanel::inquire(const
     return asked;
 }
 
+Future<ConfirmOverwriteResponse> ConfirmOverwriteSavePopupUIPanel::inquire(const ProfileData& cloud,
+                                                                           const StatisticDisplay& localRecord) {
+    StatisticDisplay cloudRecord = cloud.StatisticDisplay ? *cloud.StatisticDisplay : StatisticDisplay{};
+    if (cloud.TimeStamp != DateTime())
+        cloudRecord.TimeStamp = StatisticController::displayedMoment(cloud.TimeStamp);
+    return inquire(cloudRecord, localRecord);
+}
+
 void ConfirmOverwriteSavePopupUIPanel::hidePanel() {
     AnimatedPopupUIPanelElement::hidePanel();
 }
@@ -99,6 +109,7 @@ void ConfirmOverwriteSavePopupUIPanel::cleanUp() {
     setSelectableButton(cloudSaveButton, false);
     setSelectableButton(localSaveButton, false);
     selectedSave = ConfirmOverwriteResponse::Cancel;
+    cancelButton.setEnabled(true);
     // Whoever hears the answer may ask again at once.
     if (auto asked = std::exchange(promise, std::nullopt))
         asked->resolve(response);
@@ -136,10 +147,13 @@ void ConfirmOverwriteSavePopupUIPanel::onClickConfirm() {
 }
 
 void ConfirmOverwriteSavePopupUIPanel::onClickCancel() {
+    // The question has a close button of its own, in the same corner: only one of them is shown.
+    cancelButton.setEnabled(false);
     ConfirmationPopupUIPanel::instance()
         .inquire("Message_ConfirmNotOverwrite", "Yes", ConfirmationType::Error)
-        .onSuccess(whileAlive([this](ConfirmationResponse response) {
-            if (response == ConfirmationResponse::Confirm && promise)
+        .onComplete(whileAlive([this](const Validation<ConfirmationResponse>& response) {
+            cancelButton.setEnabled(true);
+            if (!response.hasException() && response.value() == ConfirmationResponse::Confirm && promise)
                 hideAnswering(ConfirmOverwriteResponse::Cancel);
         }));
 }

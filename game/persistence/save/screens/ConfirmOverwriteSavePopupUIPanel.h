@@ -12,6 +12,8 @@
 
 namespace Kestin::Orvale {
 
+struct ProfileData;
+
 BOOST_DEFINE_ENUM_CLASS(ConfirmOverwriteResponse, Cloud, Local, Cancel)
 
 /// Lets the player choose between a cloud copy of the progress and the one on this device. It only asks: the caller
@@ -30,6 +32,9 @@ public:
     static ConfirmOverwriteSavePopupUIPanel& instance();
 
     Future<ConfirmOverwriteResponse> inquire(const StatisticDisplay& cloudRecord, const StatisticDisplay& localRecord);
+    /// The cloud's side from its profile, whose moment is shown in the language that the player reads now rather than
+    /// in the one that it was saved in.
+    Future<ConfirmOverwriteResponse> inquire(const ProfileData& cloud, const StatisticDisplay& localRecord);
     void hidePanel() override;
 
     /// The player holds an awakened agent, or has opened a world of the awakened: then both sides show the second

@@ -2,8 +2,16 @@
 
 #include "game/config/text/LocalizationInfo.h"
 #include "game/flow/states/Registry.h"
+#include "game/persistence/save/SaveFiles.h"
 
 namespace Kestin::Orvale {
+namespace {
+
+std::string localized(const std::string& key) {
+    return LocalizationInfoManager::instance().getString(key);
+}
+
+}  // namespace
 
 REGISTER_PANEL(DamagedSavePopupUIPanel, "UI/Popup/damaged_save_popup_panel");
 
@@ -17,8 +25,15 @@ DamagedSavePopupUIPanel::DamagedSavePopupUIPanel() {
     setEnabled(false);
 }
 
-void DamagedSavePopupUIPanel::setData(const std::string& folder) {
-    setProperty("message", formatText(LocalizationInfoManager::instance().getString("DamagedSaveUI_Message"), folder));
+void DamagedSavePopupUIPanel::setData(const DamagedSaveEnquiry& enquiry) {
+    const auto* refused = enquiry.damaged ? exceptionAs<DamagedSaveException>(enquiry.damaged) : nullptr;
+    setProperty("message", refused && refused->error() != 0
+                               ? formatText(localized("DamagedSaveUI_Unreadable"), refused->reason())
+                               : localized("DamagedSaveUI_Message"));
+    setProperty("folder", shownPath(enquiry.folder));
+    const auto* kept = enquiry.notSetAside ? exceptionAs<SetAsideException>(enquiry.notSetAside) : nullptr;
+    setProperty("outcome", kept ? formatText(localized("DamagedSaveUI_NotSetAside"), kept->reason())
+                                : localized("DamagedSaveUI_Promise"));
 }
 
 }  // namespace Kestin::Orvale

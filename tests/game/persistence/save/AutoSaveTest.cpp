@@ -105,28 +105,46 @@ TEST_F(AutoSaveTest, APauseWritesBeforeItReturnsButOnlyARunningWorld) {
     EXPECT_EQ(onDisk(), 3);
 }
 
-TEST_F(AutoSaveTest, AFullDiskStillUploadsAndAnotherFailureWaitsForTheNextSave) {
+TEST_F(AutoSaveTest, ASaveThatTheDiskRefusesIsStillUploadedAndThePlayerHearsOfFailuresThatGoOn) {
+    std::vector<std::string> told;
+    const Registration watch = SaveLoadHandler::onSavesFailing().register_(
+        [&](const std::exception_ptr& failure) { told.push_back(exceptionAs<Exception>(failure)->message()); });
     addToken();
     fillDisk();
     const Future<bool> full = autoSave.SaveLocalAndCloud(true);
     play(0.1);
     EXPECT_EQ(keyOf(full.exception()), "Exception_DiskFull");
     EXPECT_THAT(uploads, ElementsAre(1));
+    EXPECT_THAT(told, ElementsAre());
 
     mendDisk();
     breakDisk();
+    addToken();
     const Future<bool> failed = SaveLoadHandler::requestSaveGame(true);
     const Future<bool> waiting = SaveLoadHandler::requestSaveGame(false);
     play(6);
     EXPECT_EQ(keyOf(failed.exception()), "Exception_FailedToSave");
     EXPECT_EQ(log.exceptions().size(), 1u);
     EXPECT_FALSE(waiting.isCompleted());
-    EXPECT_THAT(uploads, ElementsAre(1));
+    EXPECT_THAT(uploads, ElementsAre(1, 2));
+    // The second failure in a row: the player is told which file the disk refuses, and why.
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0], testing::HasSubstr("temp"));
+    EXPECT_THAT(told[0], testing::HasSubstr("Is a directory"));
 
     mendDisk();
     autoSave.SaveLocal();
     frame();
     EXPECT_TRUE(waiting.value());
+    EXPECT_EQ(onDisk(), 2);
+
+    // Once for each run of failures: those after the first success are told of once more.
+    breakDisk();
+    for (int failure = 0; failure < 3; ++failure) {
+        autoSave.SaveLocal();
+        play(1);
+    }
+    EXPECT_EQ(told.size(), 2u);
 }
 
 TEST_F(AutoSaveTest, NothingIsSavedFromAResetUntilTheProfileIsWholeAgain) {

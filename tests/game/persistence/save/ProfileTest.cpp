@@ -142,6 +142,8 @@ TEST_F(ProfileTest, ADamagedSaveFallsBackToTheBackup) {
         std::string(64, '\0'),
         saveWith(1, "one"),
         Base64::encode("[]"),
+        Base64::encode("{}"),
+        Base64::encode(R"({"Version":null,"Unknown":1})"),
         Base64::encode(R"({"Character":[{"type":"Pet"}]})"),
         Base64::encode(R"({"Floors":[null]})"),
         Base64::encode(R"({"Invasion":{"regions":[null]}})"),
@@ -173,6 +175,7 @@ TEST_F(ProfileTest, ANewerSaveIsRefusedAndLeftAlone) {
         put("data", data);
         put("backup", saveWith(1));
         EXPECT_THROW(SaveLoadHandler::LoadFromLocalData(), SaveRefusedException);
+        EXPECT_EQ(SaveLoadHandler::version().toString(), "9.9.9");
         synchronize();
         play(100);
         AutoSaveController::instance().pause(true);

@@ -129,6 +129,69 @@ TEST_F(SaveFilesTest, APairThatGivesNoSaveIsKeptAsItIsAndSetAsideUnderNamesThatA
     EXPECT_EQ(nextStart(), "new.");
 }
 
+TEST_F(SaveFilesTest, FilesThatTheDiskWillNotGiveAreToldApartFromDamagedOnes) {
+    arrange({"garb", nullptr});
+    std::filesystem::create_directory(directory.path() / "backup");
+    SaveFiles files(directory.path());
+    try {
+        load(files);
+        ADD_FAILURE();
+    } catch (const DamagedSaveException& failure) {
+        EXPECT_EQ(failure.error(), EISDIR);
+        EXPECT_EQ(failure.file(), directory.path() / "backup");
+    }
+
+    arrange({"garb", "bled"});
+    try {
+        load(files);
+        ADD_FAILURE();
+    } catch (const DamagedSaveException& failure) {
+        EXPECT_EQ(failure.error(), 0);
+    }
+}
+
+TEST_F(SaveFilesTest, APairIsSetAsideWholeOrNotAtAllAndNeverOverANameThatIsTaken) {
+    const auto aside = [&](const char* name) { return directory.path() / name; };
+    // A link that leads nowhere takes its name as surely as a file.
+    std::filesystem::create_symlink(directory.path() / "nowhere", aside("backup.unreadable-1"));
+    int renames = 0;
+    int failing = 0;  // the rename that fails, counted from 1
+    int error = 0;
+    SaveFiles files(directory.path(),
+                    [&](Step step) { return step == Step::SetAside && ++renames == failing ? error : 0; });
+
+    for (const int refused : {EACCES, EROFS}) {
+        for (const int which : {1, 2}) {
+            arrange({"garb", "bled"});
+            renames = 0;
+            failing = which;
+            error = refused;
+            try {
+                files.setAside();
+                ADD_FAILURE();
+            } catch (const SetAsideException& failure) {
+                EXPECT_EQ(failure.error(), refused);
+            }
+            EXPECT_EQ(Files::read(aside("data")), "garb");
+            EXPECT_EQ(Files::read(aside("backup")), "bled");
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(aside("data.unreadable-2"))));
+        }
+    }
+
+    // A disk that cannot rename without replacing links and unlinks instead.
+    for (const int unsupported : {EINVAL, ENOSYS}) {
+        arrange({"garb", "bled"});
+        renames = 0;
+        failing = 1;
+        error = unsupported;
+        files.setAside();
+    }
+    EXPECT_EQ(Files::read(aside("data.unreadable-2")), "garb");
+    EXPECT_EQ(Files::read(aside("backup.unreadable-3")), "bled");
+    EXPECT_FALSE(std::filesystem::exists(aside("data")) || std::filesystem::exists(aside("backup")));
+    EXPECT_TRUE(std::filesystem::is_symlink(aside("backup.unreadable-1")));
+}
+
 TEST_F(SaveFilesTest, ADeviceThatIsReallyFullIsReportedAsFull) {
     arrange({"previous.", "older."});
     std::filesystem::create_symlink("/dev/full", directory.path() / "temp");

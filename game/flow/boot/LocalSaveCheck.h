@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "zuengine/concurrent/Future.h"
+
+namespace Kestin::Orvale {
+
+/// Loads this device's save, for the boot and for a reset of the player. Where neither file gives a save, the player is
+/// told so and asked, and nothing is done to the files until the player has chosen: closing the game changes nothing,
+/// and a new game sets both files aside first.
+namespace LocalSaveCheck {
+
+/// Completes once every controller holds a profile; never if the player closes the game. Fails as the load does.
+Future<> run();
+
+}  // namespace LocalSaveCheck
+
+}  // namespace Kestin::Orvale
