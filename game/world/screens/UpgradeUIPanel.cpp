@@ -229,6 +229,11 @@ CurrencyCost UpgradeUIPanel::calculateLevelInc() {
             total -= last;
         }
         cost.amount = BigInteger(total);
+        // Not even one level: the button names the next level and its price, greyed until the purse can pay it.
+        if (count == 0) {
+            count = 1;
+            cost = form->cost(1);
+        }
     }
     levelIncVar.setValue(count);
     return cost;
