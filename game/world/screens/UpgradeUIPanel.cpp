@@ -66,7 +66,7 @@ UpgradeUIPanel::UpgradeUIPanel() {
     for (const LevelUpType type : levelUpTypes) {
         const int value = static_cast<int>(type);
         auto toggle = std::make_shared<SelectToggleButtonElement>();
-        attachSubMap(toggle, nameOf(type));
+        steps.attachSubMap(toggle, nameOf(type));
         toggle->setProperty("value", value);
         toggle->setLeftClick([this, type] {
             if (!blockCallback)
@@ -85,7 +85,7 @@ UpgradeUIPanel::UpgradeUIPanel() {
 
     setUpgradeButtonInteractable(false);
     const auto showSeconds = [this] {
-        setProperty("sec", LocalizationKey("timeFormatter_secondSeparator").localized());
+        climb.setProperty("sec", LocalizationKey("timeFormatter_secondSeparator").localized());
     };
     showSeconds();
     onLocalizedReg =
@@ -276,7 +276,8 @@ void UpgradeUIPanel::updateCharacterStatus() {
     const int level = form->level();
     updateLevelLabel.fire(level);
     setCharacterLevel();
-    form->showDetail(*this);
+    // The rows show their figures from within the climb, so that at the top no empty gain column takes their room.
+    form->showDetail(climb);
     refreshPayoutLevelInfo();
     updateRewardLabelOnly();
 }
@@ -286,15 +287,16 @@ void UpgradeUIPanel::setCharacterLevel() {
     setProperty("level", level < form->cap() ? std::to_string(level) : maxLevelText());
     climb.setCurrentState(level < form->cap() ? ActiveInactiveState::active : ActiveInactiveState::inactive);
     upgradeButton.setEnabled(level < form->cap());
+    steps.setEnabled(level < form->cap());
 }
 
 void UpgradeUIPanel::updateNextLvStatus() {
     const int count = levelIncVar.getValue();
     if (count < 1) {
-        form->showNoGain(*this, "");
+        form->showNoGain(climb, "");
         return;
     }
-    form->showGain(*this, count);
+    form->showGain(climb, count);
     updateRewardLabelOnly();
 }
 
