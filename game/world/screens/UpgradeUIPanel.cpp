@@ -17,6 +17,7 @@
 #include "game/world/screens/UpgradeForms.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/core/Enums.h"
+#include "zuengine/foundation/core/Text.h"
 #include "zuengine/foundation/logging/LogUtil.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
@@ -73,8 +74,13 @@ UpgradeUIPanel::UpgradeUIPanel() {
                 selectedLevelUpType.setValue(type);
         });
         toggleLabelRegs.push_back(updateLevelLabel.register_([toggle = toggle.get(), value](int level) {
-            const bool stepsToRound = value == 10 || value == 100;
-            toggle->setProperty("value", stepsToRound && roundsUp() ? value - level % value : value);
+            // Rounding up, "x1" could stand on two tabs: such a tab names the level that it ends on instead.
+            const bool rounds = (value == 10 || value == 100) && roundsUp();
+            const int levels = rounds ? value - level % value : value;
+            toggle->setProperty("value", levels);
+            toggle->setProperty("label", rounds ? formatText(LocalizationKey("UpgradeUI_StepTo").localized(),
+                                                             std::to_string(level + levels))
+                                                : "x" + std::to_string(value));
         }));
         buttonDict.emplace(value, std::move(toggle));
     }
