@@ -10,6 +10,8 @@
 #include "game/flow/states/screens/OverviewState.h"
 #include "game/world/idle/IdleCashController.h"
 #include "game/world/progress/UserProfileController.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/core/Text.h"
 #include "zuengine/observable/containers/MutableMap.h"
 #include "zuengine/observable/containers/MutableSeq.h"
 #include "zuengine/observable/core/Map.h"
@@ -111,7 +113,9 @@ void OverviewCharacterItemElement::showFloorIncome(const std::string& mapID, int
         const BigIntFloat rate = idle.getFloorIdleCashRate(mapID, row);
         const float share = BigIntFloat::DivideToFloat01(rate, idle.GetFloorTotalIdleCashRate(mapID));
         characterState.setProperty(incomeLabel, rate.toString());
-        characterState.setProperty(percentageLabel, fmt::format("{:.2f}%", share * 100));
+        // A share of what all the floors earn, said as such.
+        characterState.setProperty(percentageLabel, formatText(LocalizationKey("OverviewUI_Share").localized(),
+                                                               fmt::format("{:.2f}%", share * 100)));
     };
     show();
     auto& idle = IdleCashController::instance();
