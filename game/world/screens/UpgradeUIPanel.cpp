@@ -78,9 +78,10 @@ UpgradeUIPanel::UpgradeUIPanel() {
             const bool rounds = (value == 10 || value == 100) && roundsUp();
             const int levels = rounds ? value - level % value : value;
             toggle->setProperty("value", levels);
-            toggle->setProperty("label", rounds ? formatText(LocalizationKey("UpgradeUI_StepTo").localized(),
-                                                             std::to_string(level + levels))
-                                                : "x" + std::to_string(value));
+            if (value > 0)  // the Max tab shows its own word
+                toggle->setProperty("label", rounds ? formatText(LocalizationKey("UpgradeUI_StepTo").localized(),
+                                                                 std::to_string(level + levels))
+                                                    : "x" + std::to_string(value));
         }));
         buttonDict.emplace(value, std::move(toggle));
     }
