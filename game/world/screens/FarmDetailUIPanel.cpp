@@ -1,6 +1,8 @@
 #include "game/world/screens/FarmDetailUIPanel.h"
 
 #include "game/characters/inventory/InventoryController.h"
+#include "game/config/CurrencyHelper.h"
+#include "game/config/tables/CharacterInfo.h"
 #include "game/config/tables/WorldInfo.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/states/screens/FarmDetailState.h"
@@ -43,16 +45,19 @@ void FarmDetailUIPanel::updateFloorStatus(const std::string& mapID, int floor) {
     model.setModel(enemy.UIPath);
     setProperty("name", enemy.name.localized());
     setProperty("health", BigIntegerExtension::toDisplayString(stats->enemyHealth));
-    setProperty("reward", stats->enemyReward.toString());
+    setProperty("reward", CurrencyHelper::setRichTextSpritePrefix(world.currency, stats->enemyReward.toString()));
     setProperty("respawnTime",
                 toText(stats->respawnTime) + LocalizationKey("timeFormatter_secondSeparator").localized());
     setProperty("enemyCount", stats->enemyCount);
 
     const ItemID agentID = UserProfileController::instance().getFloorRecord(mapID, floor)->characterID;
     const AgentPtr agent = agentID != 0 ? InventoryController::instance().agentMap()->getOrDefault(agentID) : nullptr;
-    setProperty("multiplier", agent
-                                  ? (BigIntFloat(agent->getRewardAddend(0)) + agent->getRewardMultiplier(0)).toString()
-                                  : std::string("0"));
+    // The money that the agent adds to every gloom's reward, in the words and figure of its level-up window.
+    const BigInteger addend = agent ? agent->getRewardAddend(0) : BigInteger();
+    setProperty("multiplier", addend.sign() > 0 ? CurrencyHelper::setRichTextSpritePrefix(
+                                                      CurrencyHelper::getCurrencyTypeFromAwaken(agent->info().awaken),
+                                                      BigIntFloat(addend).toString())
+                                                : LocalizationKey("UpgradeUI_NoBonus").localized());
 }
 
 }  // namespace Kestin::Orvale

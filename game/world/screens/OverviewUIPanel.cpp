@@ -7,9 +7,12 @@
 #include "game/config/tables/WorldInfo.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
+#include "game/flow/states/screens/CharacterState.h"
 #include "game/flow/states/screens/OverviewState.h"
 #include "game/world/idle/IdleCashController.h"
 #include "game/world/progress/UserProfileController.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/core/Text.h"
 #include "zuengine/observable/containers/MutableMap.h"
 #include "zuengine/observable/containers/MutableSeq.h"
 #include "zuengine/observable/core/Map.h"
@@ -33,6 +36,7 @@ OverviewCharacterItemElement::OverviewCharacterItemElement(const FloorRecord& re
     } else {
         setCurrentState(ActiveInactiveState::inactive);
         characterIconButton.setCurrentState(ActiveInactiveState::inactive);
+        characterIconButton.setInteractable(false);
         setSkillReady(false);
     }
     currencyType.setCurrentState(WorldInfoManager::instance().at(record.mapID).currency);
@@ -89,6 +93,7 @@ void OverviewCharacterItemElement::showManager(CharacterType type, ItemID itemID
         characterIconButton.setCurrentState(ActiveInactiveState::active);
         characterIconButton.setInfo(manager->info());
         characterIconButton.setInteractable(false);
+        characterIconButton.setLeftClick(nullptr);
         skillPanel.updateItem(manager);
         setSkillReady(manager->skillState == SkillState::ready);
         characterState.setProperty(nameLabel, manager->info().displayName.localized());
@@ -100,6 +105,12 @@ void OverviewCharacterItemElement::showManager(CharacterType type, ItemID itemID
     } else {
         setCurrentState(ActiveInactiveState::inactive);
         characterIconButton.setCurrentState(ActiveInactiveState::inactive);
+        // The empty slot's "+" leads to the managers of that kind, to hire one, as it does on the tower.
+        characterIconButton.setInteractable(true);
+        characterIconButton.setLeftClick([type] {
+            GameStateMachine::instance().goToState(GameState::UI_Character,
+                                                   std::make_shared<CharacterState::Param>(type));
+        });
         setSkillReady(false);
     }
     characterState.setProperty(levelLabel, stationLevel);  // the station's, not the manager's
@@ -111,7 +122,9 @@ void OverviewCharacterItemElement::showFloorIncome(const std::string& mapID, int
         const BigIntFloat rate = idle.getFloorIdleCashRate(mapID, row);
         const float share = BigIntFloat::DivideToFloat01(rate, idle.GetFloorTotalIdleCashRate(mapID));
         characterState.setProperty(incomeLabel, rate.toString());
-        characterState.setProperty(percentageLabel, fmt::format("{:.2f}%", share * 100));
+        // A share of what all the floors earn, said as such.
+        characterState.setProperty(percentageLabel, formatText(LocalizationKey("OverviewUI_Share").localized(),
+                                                               fmt::format("{:.2f}%", share * 100)));
     };
     show();
     auto& idle = IdleCashController::instance();

@@ -50,7 +50,7 @@ private:
     StateControl<CharacterType>& characterState = attach<StateControl<CharacterType>>("characterState");
     StateControl<CurrencyType>& currencyType =
         characterState.attach<StateControl<CurrencyType>>("idleIcon", CurrencyType::Soft0);
-    CharacterStateIconElement& characterIconButton = attach<CharacterStateIconElement>("icon");
+    CharacterStateButtonElement& characterIconButton = attach<CharacterStateButtonElement>("icon");
     CharacterSkillTimerStateElement& skillPanel = characterState.attach<CharacterSkillTimerStateElement>("skillPanel");
     Registration multiplierReg;
     Registration incomeReg;

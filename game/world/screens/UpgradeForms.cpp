@@ -42,8 +42,13 @@ std::string gain(const std::string& amount, bool some) {
 std::string gain(const BigIntFloat& amount) {
     return gain(amount.toString(), !amount.IsZero());
 }
-std::string gain(float amount, int decimals) {
-    return gain(fixed(amount, decimals), amount > 0);
+
+/// A gain in its figure's unit, so that "+0.031" never stands beside "2.541 m/s" with none.
+std::string speedGain(float amount, int decimals) {
+    return amount > 0 ? "+" + speed(amount, decimals) : std::string();
+}
+std::string perSecond(const std::string& gained) {
+    return gained.empty() ? gained : gained + "/" + LocalizationKey("timeFormatter_secondSeparator").localized();
 }
 
 std::string withCurrency(CurrencyType currency, const BigIntFloat& amount) {
@@ -93,7 +98,7 @@ public:
     void showGain(UIElement& panel, int count) const override {
         const AgentPtr shown = agent();
         panel.setProperty("damageInc", gain(shown->getTotalDamage(count) - shown->getTotalDamage(0)));
-        panel.setProperty("totalDamageInc", gain(shown->getDps(count) - shown->getDps(0)));
+        panel.setProperty("totalDamageInc", perSecond(gain(shown->getDps(count) - shown->getDps(0))));
         // A level does not change how fast the agent strikes.
         panel.setProperty("attackSpeedInc", std::string());
         const auto added = shown->getRewardAddend(count) - shown->getRewardAddend(0);
@@ -247,12 +252,14 @@ public:
     void showGain(UIElement& panel, int count) const override {
         const auto now = row(level());
         const auto later = row(level() + count);
-        panel.setProperty("bank_totalTransportInc", gain(later->totalTransportation - now->totalTransportation));
+        panel.setProperty("bank_totalTransportInc",
+                          perSecond(gain(later->totalTransportation - now->totalTransportation)));
         panel.setProperty("bank_loadPerTransporterInc", gain(later->loadPerTransporter - now->loadPerTransporter));
-        panel.setProperty("bank_loadingSpeedInc", gain(later->loadingSpeed - now->loadingSpeed));
+        panel.setProperty("bank_loadingSpeedInc", perSecond(gain(later->loadingSpeed - now->loadingSpeed)));
         const int carriers = later->transporter() - now->transporter();
         panel.setProperty("bank_transporterInc", gain(std::to_string(carriers), carriers > 0));
-        panel.setProperty("bank_walkingSpeedInc", gain(later->walkingSpeed() - now->walkingSpeed(), walkingDecimals()));
+        panel.setProperty("bank_walkingSpeedInc",
+                          speedGain(later->walkingSpeed() - now->walkingSpeed(), walkingDecimals()));
     }
     void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label : {"bank_totalTransportInc", "bank_loadPerTransporterInc", "bank_loadingSpeedInc",
@@ -297,10 +304,11 @@ public:
     void showGain(UIElement& panel, int count) const override {
         const auto now = row(level());
         const auto later = row(level() + count);
-        panel.setProperty("elev_totalTransportInc", gain(later->totalTransportation - now->totalTransportation));
+        panel.setProperty("elev_totalTransportInc",
+                          perSecond(gain(later->totalTransportation - now->totalTransportation)));
         panel.setProperty("elev_loadInc", gain(later->maxLoad - now->maxLoad));
-        panel.setProperty("elev_loadingSpeedInc", gain(later->loadingSpeed - now->loadingSpeed));
-        panel.setProperty("elev_moveSpeedInc", gain(liftSpeed(*later) - liftSpeed(*now), liftDecimals()));
+        panel.setProperty("elev_loadingSpeedInc", perSecond(gain(later->loadingSpeed - now->loadingSpeed)));
+        panel.setProperty("elev_moveSpeedInc", speedGain(liftSpeed(*later) - liftSpeed(*now), liftDecimals()));
     }
     void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label :
@@ -325,8 +333,12 @@ private:
 }  // namespace
 
 int UpgradeForm::decimalsFor(float step) {
+    // Judged by the very text that shows the step, so that the two round a half alike.
+    const auto showsNothing = [step](int decimals) {
+        return fixed(step, decimals).find_first_not_of("0.") == std::string::npos;
+    };
     int decimals = 0;
-    while (decimals < 3 && step > 0 && std::round(step * std::pow(10.0f, static_cast<float>(decimals))) < 1)
+    while (decimals < maxDecimals && step > 0 && showsNothing(decimals))
         ++decimals;
     return decimals;
 }

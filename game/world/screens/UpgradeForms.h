@@ -30,9 +30,10 @@ public:
     static std::unique_ptr<UpgradeForm> bank(const std::string& mapID);
     static std::unique_ptr<UpgradeForm> elevator(const std::string& mapID);
 
-    /// As few decimals as show a step of that size as more than nothing, and at most three: a walk that quickens by
-    /// a few thousandths a level must not read the same for eighty levels.
+    /// As few decimals as show a step of that size as more than nothing, rounded as the figure's text rounds: a walk
+    /// that quickens by a few thousandths a level must not read the same for eighty levels.
     static int decimalsFor(float step);
+    static constexpr int maxDecimals = 6;
     /// An agent that has been through prestige earns less for a level that it had reached before: half for each
     /// time, but at least 1.
     static TokenReward payoutAfterPrestige(const TokenReward& payout, int level,

@@ -17,6 +17,7 @@
 #include "game/world/screens/UpgradeForms.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/core/Enums.h"
+#include "zuengine/foundation/core/Text.h"
 #include "zuengine/foundation/logging/LogUtil.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
@@ -66,15 +67,21 @@ UpgradeUIPanel::UpgradeUIPanel() {
     for (const LevelUpType type : levelUpTypes) {
         const int value = static_cast<int>(type);
         auto toggle = std::make_shared<SelectToggleButtonElement>();
-        attachSubMap(toggle, nameOf(type));
+        steps.attachSubMap(toggle, nameOf(type));
         toggle->setProperty("value", value);
         toggle->setLeftClick([this, type] {
             if (!blockCallback)
                 selectedLevelUpType.setValue(type);
         });
         toggleLabelRegs.push_back(updateLevelLabel.register_([toggle = toggle.get(), value](int level) {
-            const bool stepsToRound = value == 10 || value == 100;
-            toggle->setProperty("value", stepsToRound && roundsUp() ? value - level % value : value);
+            // Rounding up, "x1" could stand on two tabs: such a tab names the level that it ends on instead.
+            const bool rounds = (value == 10 || value == 100) && roundsUp();
+            const int levels = rounds ? value - level % value : value;
+            toggle->setProperty("value", levels);
+            if (value > 0)  // the Max tab shows its own word
+                toggle->setProperty("label", rounds ? formatText(LocalizationKey("UpgradeUI_StepTo").localized(),
+                                                                 std::to_string(level + levels))
+                                                    : "x" + std::to_string(value));
         }));
         buttonDict.emplace(value, std::move(toggle));
     }
@@ -85,7 +92,7 @@ UpgradeUIPanel::UpgradeUIPanel() {
 
     setUpgradeButtonInteractable(false);
     const auto showSeconds = [this] {
-        setProperty("sec", LocalizationKey("timeFormatter_secondSeparator").localized());
+        climb.setProperty("sec", LocalizationKey("timeFormatter_secondSeparator").localized());
     };
     showSeconds();
     onLocalizedReg =
@@ -229,6 +236,11 @@ CurrencyCost UpgradeUIPanel::calculateLevelInc() {
             total -= last;
         }
         cost.amount = BigInteger(total);
+        // Not even one level: the button names the next level and its price, greyed until the purse can pay it.
+        if (count == 0) {
+            count = 1;
+            cost = form->cost(1);
+        }
     }
     levelIncVar.setValue(count);
     return cost;
@@ -271,7 +283,8 @@ void UpgradeUIPanel::updateCharacterStatus() {
     const int level = form->level();
     updateLevelLabel.fire(level);
     setCharacterLevel();
-    form->showDetail(*this);
+    // The rows show their figures from within the climb, so that at the top no empty gain column takes their room.
+    form->showDetail(climb);
     refreshPayoutLevelInfo();
     updateRewardLabelOnly();
 }
@@ -281,15 +294,16 @@ void UpgradeUIPanel::setCharacterLevel() {
     setProperty("level", level < form->cap() ? std::to_string(level) : maxLevelText());
     climb.setCurrentState(level < form->cap() ? ActiveInactiveState::active : ActiveInactiveState::inactive);
     upgradeButton.setEnabled(level < form->cap());
+    steps.setEnabled(level < form->cap());
 }
 
 void UpgradeUIPanel::updateNextLvStatus() {
     const int count = levelIncVar.getValue();
     if (count < 1) {
-        form->showNoGain(*this, "");
+        form->showNoGain(climb, "");
         return;
     }
-    form->showGain(*this, count);
+    form->showGain(climb, count);
     updateRewardLabelOnly();
 }
 

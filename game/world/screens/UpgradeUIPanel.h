@@ -90,6 +90,7 @@ private:
         attach<StateControl<ActiveInactiveState>>("climb", ActiveInactiveState::active);
     TweenedBar& currentFill = climb.attach<TweenedBar>("current_fill");
     SpriteElement& predictedFill = currentFill.attach<SpriteElement>("predicted_fill");
+    UIElement& steps = attach<UIElement>("steps");  // the toggles' bar, gone at the top level
     std::map<int, std::shared_ptr<SelectToggleButtonElement>> buttonDict;
     SelectionToggler<SelectToggleButtonElement> levelUpTypeSelector;
     Variable<LevelUpType> selectedLevelUpType{LevelUpType::Upgrade1};

@@ -33,13 +33,14 @@ TEST(UpgradeFigures, ShowAStepOfOneLevelAsMoreThanNothing) {
         int decimals;
     };
     for (const auto& [step, decimals] : {
-             Case{0, 0},          // nothing changes: the figure as it is
-             Case{1, 0},          // whole steps
-             Case{0.5f, 0},       // rounds up to one
-             Case{0.15f, 1},      // the lift, floor by floor
-             Case{1.0f / 30, 2},  // its table's floors a second
-             Case{0.003125f, 3},  // the bank's walkers
-             Case{0.0001f, 3},    // never more than three
+             Case{0, 0},                             // nothing changes: the figure as it is
+             Case{1, 0},                             // whole steps
+             Case{0.5f, 1},                          // a whole number would round it to even: "0"
+             Case{0.15f, 1},                         // the lift, floor by floor
+             Case{1.0f / 30, 2},                     // its table's floors a second
+             Case{0.003125f, 3},                     // the bank's walkers
+             Case{0.0001f, 4},                       // three would read "0.000"
+             Case{1e-9f, UpgradeForm::maxDecimals},  // no end of zeros
          })
         EXPECT_EQ(UpgradeForm::decimalsFor(step), decimals) << step;
 }

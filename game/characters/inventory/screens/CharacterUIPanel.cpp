@@ -172,7 +172,9 @@ void CharacterUIPanel::updateHireManagerButton() {
         return;
     }
     const auto costs = GachaController::instance().getGachaCost(GachaID::get(type, mapAwakenState.currentState()), 1);
-    hireButton.setProperty("cost", costs.empty() ? std::string() : costs.front()->toString());
+    const std::string cost = costs.empty() ? std::string() : costs.front()->toString();
+    hireButton.setProperty("cost", cost);
+    hireFirstButton.setProperty("cost", cost);
     const auto showAffordable = [this](bool enough) {
         for (StateButtonElement<ActiveInactiveState>* button : {&hireButton, &hireFirstButton}) {
             button->setInteractable(enough);
@@ -214,10 +216,14 @@ void CharacterUIPanel::refreshSeq() {
     characterList.setSequence(seq);
     updateSellButtons();
     onEmptyReg = nullptr;
-    const auto showEmptiness = [this, list = std::weak_ptr(seq)] {
-        if (const auto shown = list.lock())
-            emptyState.setCurrentState(shown->Count() == 0 ? ActiveInactiveState::inactive
-                                                           : ActiveInactiveState::active);
+    const auto showEmptiness = [this, list = std::weak_ptr(seq), type] {
+        const auto shown = list.lock();
+        if (!shown)
+            return;
+        const bool empty = shown->Count() == 0;
+        emptyState.setCurrentState(empty ? ActiveInactiveState::inactive : ActiveInactiveState::active);
+        // An empty list of managers offers its own hire button, with the price: one is enough.
+        hireButton.setEnabled(type == CharacterType::Agent || !empty);
     };
     showEmptiness();
     onEmptyReg = seq->onAnyChange(showEmptiness);
