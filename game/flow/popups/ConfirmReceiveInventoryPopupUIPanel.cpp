@@ -77,10 +77,10 @@ ConfirmReceiveInventoryPopupUIPanel::ConfirmReceiveInventoryPopupUIPanel()
     attach<AutoPlayTweenElement>("rotateBg", "rotate", true);
     attach<BlingTweenElement>("bling");
 
-    feeds.addRegistration({RewardDispatcher::onEnqueued().register_([this](const RewardPtr& reward) {
-                               Enqueue(reward, ShopController::instance().deliversFirstPurchaseBonus());
-                           }),
-                           ShopController::instance().onShowQueue().register_([this] { showQueue(); })});
+    feeds.addRegistration(
+        {RewardDispatcher::onEnqueued().register_(
+             [this](const RewardPtr& reward, bool firstPurchaseBonus) { Enqueue(reward, firstPurchaseBonus); }),
+         ShopController::instance().onShowQueue().register_([this] { showQueue(); })});
     // What waits, or is up, was granted to the progress that a reset replaces: the reloaded one may not hold it. A card
     // whose template is still loading is not on the popup stack that the reset clears, so the run ends here, or the
     // card would show itself over the reloaded game.
