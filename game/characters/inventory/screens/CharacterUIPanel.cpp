@@ -172,7 +172,7 @@ void CharacterUIPanel::updateHireManagerButton() {
         return;
     }
     const auto costs = GachaController::instance().getGachaCost(GachaID::get(type, mapAwakenState.currentState()), 1);
-    hireButton.setProperty("cost", costs.empty() ? std::string() : costs.front()->toString());
+    hireButton.setProperty("cost", costs.empty() ? std::string() : CostHandler::priceText(costs.front()));
     const auto showAffordable = [this](bool enough) {
         for (StateButtonElement<ActiveInactiveState>* button : {&hireButton, &hireFirstButton}) {
             button->setInteractable(enough);
