@@ -82,7 +82,8 @@ TEST_F(UpsellTest, TheRewardsThatMatchComeFirstAndTheOthersKeepTheirOrder) {
 
 // A row's price reads as every other button's: a cost of nothing is "Free", never a bare "0".
 TEST_F(UpsellTest, ARowTellsItsPriceAndAPriceOfNothingIsFree) {
-    for (const auto& [price, shown] : {std::pair{"Token(HardCurrency,0)", "Free"}, {"Token(HardCurrency,20)", "20"}}) {
+    for (const auto& [price, shown] : {std::pair{"Token(HardCurrency,0)", "Free"},
+                                       {"Token(HardCurrency,20)", "<sprite name=token_HardCurrency>20"}}) {
         ProductInfo product;
         product.productId = "Offer";
         product.cost = price;
