@@ -22,6 +22,8 @@
 #include "zustage/services/audio/IAudioSystem.h"
 #include "zustage/services/language/LocalizedException.h"
 
+#include <algorithm>
+
 namespace Kestin::Orvale {
 
 namespace {
@@ -77,10 +79,10 @@ ConfirmReceiveInventoryPopupUIPanel::ConfirmReceiveInventoryPopupUIPanel()
     attach<AutoPlayTweenElement>("rotateBg", "rotate", true);
     attach<BlingTweenElement>("bling");
 
-    feeds.addRegistration({RewardDispatcher::onEnqueued().register_([this](const RewardPtr& reward) {
-                               Enqueue(reward, ShopController::instance().deliversFirstPurchaseBonus());
-                           }),
-                           ShopController::instance().onShowQueue().register_([this] { showQueue(); })});
+    feeds.addRegistration(
+        {RewardDispatcher::onEnqueued().register_(
+             [this](const RewardPtr& reward, bool firstPurchaseBonus) { Enqueue(reward, firstPurchaseBonus); }),
+         ShopController::instance().onShowQueue().register_([this] { showQueue(); })});
     // What waits, or is up, was granted to the progress that a reset replaces: the reloaded one may not hold it. A card
     // whose template is still loading is not on the popup stack that the reset clears, so the run ends here, or the
     // card would show itself over the reloaded game.
@@ -110,12 +112,13 @@ Future<bool> ConfirmReceiveInventoryPopupUIPanel::showQueue() {
     return run;
 }
 
-std::vector<RewardPtr> ConfirmReceiveInventoryPopupUIPanel::takeQueued() {
+std::vector<RewardPtr> ConfirmReceiveInventoryPopupUIPanel::takeQueued(std::size_t waiting) {
+    const auto from = queue.begin() + static_cast<std::ptrdiff_t>(std::min(waiting, queue.size()));
     std::vector<RewardPtr> taken;
-    taken.reserve(queue.size());
-    for (Card& card : queue)
-        taken.push_back(std::move(card.reward));
-    queue.clear();
+    taken.reserve(static_cast<std::size_t>(queue.end() - from));
+    for (auto card = from; card != queue.end(); ++card)
+        taken.push_back(std::move(card->reward));
+    queue.erase(from, queue.end());
     return taken;
 }
 

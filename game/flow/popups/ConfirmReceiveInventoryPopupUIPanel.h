@@ -29,8 +29,11 @@ public:
     /// True once the player has seen the whole queue. False if there is nothing to show, during the tutorial, or when
     /// the popup is closed early. A call during a run joins it.
     Future<bool> showQueue();
-    /// Hands over what waits, for a feature that shows it its own way; the queue is empty afterwards.
-    std::vector<RewardPtr> takeQueued();
+    /// How many cards wait: a feature that shows its own grants its own way marks with it where they begin.
+    std::size_t queued() const { return queue.size(); }
+    /// Hands over the cards queued after the first `waiting`, for a feature that shows them its own way. The cards
+    /// before them were there already, and wait on for the next run.
+    std::vector<RewardPtr> takeQueued(std::size_t waiting = 0);
     /// Ends the run. The rewards not yet shown wait for the next.
     void hidePanel() override;
 

@@ -39,8 +39,6 @@ public:
     /// the others. `showQueue` presents them at once in the shop, in the tower and in the invasion (whose badge shop
     /// sells there); else they wait in the popup's queue.
     Validation<std::vector<RewardPtr>> deliver(const ProductInfo& info, bool showQueue);
-    /// True while the bonus of a first purchase is being handed out, so that its cards can say what it is.
-    bool deliversFirstPurchaseBonus() const { return deliveringBonus; }
     /// Asks the received-items popup to show its queue.
     const Event<>& onShowQueue() const { return queueRequested; }
     /// A product was bought for tokens, and delivered.
@@ -88,7 +86,6 @@ private:
     std::shared_ptr<MutableSingleSeq<int>> invasionTokenPoints;
     SmartEvent<> queueRequested;
     SmartEvent<WyAnalyticsVirtualCurrencyBuyEventParam> boughtForTokens;
-    bool deliveringBonus = false;
 
     std::shared_ptr<RecordSet<SubscriptionType, SubscriptionRecord>> subscriptions;
     SingleSeqPtr<SubscriptionPtr> closestExpiry;

@@ -8,7 +8,7 @@
 #include "game/world/rewards/RewardDispatcher.h"
 #include "zuengine/concurrent/Futures.h"
 
-#include <memory>
+#include <vector>
 
 namespace Kestin::Orvale {
 
@@ -47,17 +47,10 @@ Validation<std::vector<RewardPtr>> ShopController::_deliver(const ProductInfo& i
     const bool first = getProductPurchasedCount(info.productId) == 0;
     // Counted first: the bounty expansion overwrites its own count when it is granted.
     incrementProductCount(info.productId);
-    std::vector<Validation<RewardPtr>> grants;
-    for (const RewardPtr& reward : info.getRewards())
-        grants.push_back(RewardDispatcher::dispatch(reward, true));
-    if (first) {
-        // Cleared however the granting ends, or every card after it would read as a bonus.
-        const std::unique_ptr<bool, void (*)(bool*)> during(&(deliveringBonus = true),
-                                                            [](bool* flag) { *flag = false; });
-        for (const RewardPtr& reward : info.getFirstPurchaseRewards())
-            grants.push_back(RewardDispatcher::dispatch(reward, true));
-    }
-    return Validations::batch(grants);
+    std::vector grants{RewardDispatcher::dispatch(info.getRewards(), true)};
+    if (first)
+        grants.push_back(RewardDispatcher::dispatch(info.getFirstPurchaseRewards(), true, true));
+    return Validations::batchMany(grants);
 }
 
 }  // namespace Kestin::Orvale

@@ -11,8 +11,8 @@ namespace Kestin::Orvale::RewardDispatcher {
 
 namespace {
 
-SmartEvent<RewardPtr>& enqueued() {
-    static auto& event = *new SmartEvent<RewardPtr>;
+SmartEvent<RewardPtr, bool>& enqueued() {
+    static auto& event = *new SmartEvent<RewardPtr, bool>;
     return event;
 }
 
@@ -52,27 +52,28 @@ bool isValid(const std::vector<RewardPtr>& rewards) {
     return std::ranges::all_of(rewards, [](const RewardPtr& reward) { return isValid(reward); });
 }
 
-const Event<RewardPtr>& onEnqueued() {
+const Event<RewardPtr, bool>& onEnqueued() {
     return enqueued();
 }
 
-Validation<RewardPtr> dispatch(const RewardPtr& given, bool enqueuePopup) {
+Validation<RewardPtr> dispatch(const RewardPtr& given, bool enqueuePopup, bool firstPurchaseBonus) {
     const RewardPtr reward = given;  // a listener may replace the caller's pointer
     if (const Validation<> granted = grant(reward); granted.hasException())
         return Validation<RewardPtr>::failure(granted.exception());
 
     if (enqueuePopup)
-        enqueued().fire(reward);
+        enqueued().fire(reward, firstPurchaseBonus);
     // After the queuing, so that the popup shows a subscription before its first delivery.
     if (const auto* subscription = reward->as<SubscriptionReward>())
         ShopController::instance().collectSubscription(subscription->subscriptionType);
     return Validation<RewardPtr>::success(reward);
 }
 
-Validation<std::vector<RewardPtr>> dispatch(const std::vector<RewardPtr>& rewards, bool enqueuePopup) {
+Validation<std::vector<RewardPtr>> dispatch(const std::vector<RewardPtr>& rewards, bool enqueuePopup,
+                                            bool firstPurchaseBonus) {
     std::vector<Validation<RewardPtr>> grants;
     for (const RewardPtr& reward : std::vector(rewards))
-        grants.push_back(dispatch(reward, enqueuePopup));
+        grants.push_back(dispatch(reward, enqueuePopup, firstPurchaseBonus));
     return Validations::batch(grants);
 }
 

@@ -45,13 +45,15 @@ std::shared_ptr<const Reward> collapse(const std::vector<RewardPtr>& rewards) {
 /// A copy with its amount scaled and truncated. A kind without an amount stays as it is.
 RewardPtr multiply(const RewardPtr& reward, float factor);
 
-// Granting. `enqueuePopup` queues what was granted for the received-items popup, which the caller then shows.
+// Granting. `enqueuePopup` queues what was granted for the received-items popup, which the caller then shows;
+// `firstPurchaseBonus` has its card say that it is the bonus of a first purchase.
 
-Validation<RewardPtr> dispatch(const RewardPtr& reward, bool enqueuePopup);
+Validation<RewardPtr> dispatch(const RewardPtr& reward, bool enqueuePopup, bool firstPurchaseBonus = false);
 /// A failure does not stop the later grants; the first one is the result.
-Validation<std::vector<RewardPtr>> dispatch(const std::vector<RewardPtr>& rewards, bool enqueuePopup);
-/// Feeds the queue of that popup.
-const Event<RewardPtr>& onEnqueued();
+Validation<std::vector<RewardPtr>> dispatch(const std::vector<RewardPtr>& rewards, bool enqueuePopup,
+                                            bool firstPurchaseBonus = false);
+/// Feeds the queue of that popup: the reward, and whether it is a first purchase's bonus.
+const Event<RewardPtr, bool>& onEnqueued();
 
 // Loot tables
 

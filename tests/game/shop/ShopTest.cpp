@@ -41,7 +41,7 @@ TEST_F(ShopTest, APurchaseTakesItsPriceAndOnlyTheFirstBringsTheBonus) {
         shop.onTokenPurchase().register_([&](const auto& purchase) { reported.push_back(purchase.rewards.size()); });
     std::vector<bool> bonusCards;  // whether each card queued for the player is told as the bonus
     const Registration cards = RewardDispatcher::onEnqueued().register_(
-        [&](const RewardPtr&) { bonusCards.push_back(shop.deliversFirstPurchaseBonus()); });
+        [&](const RewardPtr&, bool firstPurchaseBonus) { bonusCards.push_back(firstPurchaseBonus); });
     grant("Token(MythicalHard,25)");
 
     EXPECT_EQ(buy(tickets), "");
@@ -58,7 +58,6 @@ TEST_F(ShopTest, APurchaseTakesItsPriceAndOnlyTheFirstBringsTheBonus) {
     EXPECT_EQ(reported, (std::vector<std::size_t>{2, 1}));
     EXPECT_EQ(bonusCards, (std::vector<bool>{false, true, false}))
         << "the first purchase and its bonus, then the second";
-    EXPECT_FALSE(shop.deliversFirstPurchaseBonus());
 }
 
 // What is shown at once is shown where it was bought: in the shop, over the tower and in the invasion's badge shop.

@@ -192,7 +192,7 @@ class Granting : public InventoryFixture {
 protected:
     std::vector<std::string> queued;
     Registration popup = RewardDispatcher::onEnqueued().register_(
-        [this](const RewardPtr& reward) { queued.push_back(reward->encode()); });
+        [this](const RewardPtr& reward, bool) { queued.push_back(reward->encode()); });
 };
 
 TEST_F(Granting, AFailureNeitherStopsTheOthersNorIsQueued) {

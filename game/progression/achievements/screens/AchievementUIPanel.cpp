@@ -243,6 +243,8 @@ void AchievementUIPanel::updateClaimAllButton() {
 }
 
 void AchievementUIPanel::OnClaimAllButtonClicked() {
+    auto& received = ConfirmReceiveInventoryPopupUIPanel::instance();
+    const std::size_t waiting = received.queued();  // granted before: they keep their own cards
     collecting = true;
     int claims = 0;
     while (claimAllButton.interactable()) {
@@ -259,7 +261,7 @@ void AchievementUIPanel::OnClaimAllButtonClicked() {
         showReceiveItemsQueue();
         return;
     }
-    if (const std::vector<RewardPtr> won = ConfirmReceiveInventoryPopupUIPanel::instance().takeQueued(); !won.empty())
+    if (const std::vector<RewardPtr> won = received.takeQueued(waiting); !won.empty())
         GridRewardPopupUIPanel::instance().inquire(won);
 }
 

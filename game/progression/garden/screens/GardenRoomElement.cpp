@@ -75,7 +75,7 @@ void GardenRoomElement::setUpConstruction() {
     timer.start(SynchronizedTime::timeUntil(record->expiryTime()).totalSeconds());
 
     const CostPtr& skipCost = building.getskipCost();
-    skipButton.setProperty("cost", skipCost->toString());
+    skipButton.setProperty("cost", CostHandler::priceText(skipCost));
     const auto showEnough = [this](bool enough) {
         skipButton.setCurrentState(enough ? ActiveInactiveState::active : ActiveInactiveState::inactive);
         skipButton.setInteractable(enough);
@@ -106,16 +106,17 @@ void GardenRoomElement::localize() {
     const GardenInfo& info = record->info();
     bonus.setEnabled(record->isUnlocked());
     if (record->isUnlocked()) {
-        upgradeButton.setProperty("cost", record->level < info.maxLevel()
-                                              ? elementAt(info.list, record->level).getBuildCost()->toString()
-                                              : LocalizationKey("GardenUI_MaxLevel").toString());
+        upgradeButton.setProperty("cost",
+                                  record->level < info.maxLevel()
+                                      ? CostHandler::priceText(elementAt(info.list, record->level).getBuildCost())
+                                      : LocalizationKey("GardenUI_MaxLevel").toString());
         upgradeButton.setProperty("upgrade", LocalizationKey("GardenUI_LevelUp").toString());
         const std::string buff = buffText(GardenController::instance().getGardenBuff(type_));
         setProperty("multiplier", buff);
         bonus.setProperty("multiplier", buff);
     } else {
         upgradeButton.setProperty("upgrade", LocalizationKey("GardenUI_Unlock").toString());
-        upgradeButton.setProperty("cost", elementAt(info.list, 0).getBuildCost()->toString());
+        upgradeButton.setProperty("cost", CostHandler::priceText(elementAt(info.list, 0).getBuildCost()));
         // The offer to build tells what the first level will give.
         setProperty("multiplier", buffText(elementAt(info.list, 0).effectValue));
     }

@@ -20,11 +20,19 @@
 #include "zustage/ui/elements/TextureElement.h"
 #include "zustage/ui/lists/UISequence.h"
 
-#include <utility>
+#include <memory>
 
 namespace Kestin::Orvale {
 
 REGISTER_PANEL(PackagePopupUIPanel, "UI/Package/package_popup_panel");
+
+namespace {
+
+/// Goes with the show that the offer asks for itself. A later show, such as the shop's, replaces it, and with it the
+/// rule that this show belongs over the tower only.
+struct OverTower final : StateParamOf<OverTower> {};
+
+}  // namespace
 
 PackageItemElement::PackageItemElement(const IReward& reward)
     : StateControl<bool>(reward.type() == RewardType::Character) {
@@ -115,8 +123,7 @@ void PackagePopupUIPanel::inquire() {
     const bool due = PackageController::instance().needToDisplayPopup();
     if (!row || !due)
         return;
-    offeredOverTower = true;
-    showPanel();
+    showPanel(std::make_shared<OverTower>());
     timer.catchUp();
     if (timer.duration() <= 0)
         timerContainer.setEnabled(false);
@@ -125,7 +132,7 @@ void PackagePopupUIPanel::inquire() {
 void PackagePopupUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     // The first show waits for the offer's art. An offer belongs over the tower only: if the player has gone elsewhere
     // by then, it is not closed, and so comes up on the next return to the tower.
-    if (std::exchange(offeredOverTower, false) && prevState == noPreviousState &&
+    if (dynamic_cast<const OverTower*>(param.get()) &&
         GameStateMachine::instance().currentState() != GameState::Battle) {
         UIPanelElement::hidePanel();
         return;

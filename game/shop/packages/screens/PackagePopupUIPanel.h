@@ -64,7 +64,6 @@ private:
     Registration packageIapReg;
     Registration iapReg;
     Registration packageReg;
-    bool offeredOverTower = false;  // shown by `inquire` and not yet arrived
 };
 
 }  // namespace Kestin::Orvale

@@ -10,6 +10,7 @@
 #include "game/shop/products/ShopController.h"
 #include "game/shop/products/screens/PurchaseRoad.h"
 #include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"
 #include "zustage/ui/lists/UISequence.h"
 
@@ -61,7 +62,7 @@ std::string missingName(const ICost& cost) {
 
 ProductBoardItem::ProductBoardItem(const ProductInfo& product, const ICost& cost) {
     setProperty("title", LocalizationResolver::localizeTitle(product));
-    setProperty("cost", product.getCost()->toString());
+    setProperty("cost", CostHandler::priceText(product.getCost()));
     const std::vector<RewardPtr> rewards = NotEnoughCostPopupUIPanel::rewardsFor(product, cost);
     timer.reset();
     timer.setEnabled(false);

@@ -78,7 +78,7 @@ class CouponTest : public GameFixture {
 protected:
     std::vector<std::string> queued;
     Registration popup = RewardDispatcher::onEnqueued().register_(
-        [this](const RewardPtr& reward) { queued.push_back(reward->encode()); });
+        [this](const RewardPtr& reward, bool) { queued.push_back(reward->encode()); });
 };
 
 TEST_F(CouponTest, ARewardThatCannotBeReadGrantsNothingAtAll) {

@@ -80,6 +80,19 @@ TEST_F(UpsellTest, TheRewardsThatMatchComeFirstAndTheOthersKeepTheirOrder) {
     EXPECT_EQ(first[1]->as<TokenReward>()->tokenType, TokenType::MythicalHard);
 }
 
+// A row's price reads as every other button's: a cost of nothing is "Free", never a bare "0".
+TEST_F(UpsellTest, ARowTellsItsPriceAndAPriceOfNothingIsFree) {
+    for (const auto& [price, shown] : {std::pair{"Token(HardCurrency,0)", "Free"},
+                                       {"Token(HardCurrency,20)", "<sprite name=token_HardCurrency>20"}}) {
+        ProductInfo product;
+        product.productId = "Offer";
+        product.cost = price;
+        product.rewards = {"Token(MythicalHard,5)"};
+        const ProductBoardItem row(product, *CostHandler::decodeCost("Token(MythicalHard,10)"));
+        EXPECT_EQ(row.getProperty<std::string>("cost", ""), shown) << price;
+    }
+}
+
 TEST_F(UpsellTest, APriceInRealMoneyCannotBeMadeUp) {
     EXPECT_THROW(NotEnoughCostPopupUIPanel::instance().inquire(CostHandler::decodeCost("Purchasing(Gems_250,1.99)")),
                  ArgumentOutOfRangeException);
