@@ -32,6 +32,11 @@ protected:
     std::string amount(const std::string& world) const {
         return buttons.at(world)->openButton().getProperty(WorldButtonElement::amountLabel).as<std::string>();
     }
+    /// What stands under the world's picture: "saved" (its coin and sum), "here" or nothing.
+    std::string underPicture(const std::string& world) const {
+        const WorldButtonElement& button = *buttons.at(world);
+        return button.savingsPill().enabled() ? "saved" : button.hereBadge().enabled() ? "here" : "nothing";
+    }
     void pressUnlock(const std::string& world) const {
         buttons.at(world)->unlockButton().getProperty("leftClickCallback").as<OnElementCallback>()(Value());
     }
@@ -66,7 +71,7 @@ TEST_F(WorldButtons, TheUnlockButtonFollowsThePurseAndUnlocksOnlyWhatIsPaid) {
 
     pressUnlock("2");
     EXPECT_EQ(state("2"), "active");
-    EXPECT_EQ(amount("2"), "0");
+    EXPECT_EQ(underPicture("2"), "nothing") << "a world that saved nothing shows no bare 0";
     EXPECT_EQ(money(), 0);
     EXPECT_TRUE(worlds().getWorldRecord("2")->unlocked);
     EXPECT_EQ(state("3"), "inactive") << "only the pressed world is bought";
@@ -77,10 +82,13 @@ TEST_F(WorldButtons, AnOpenWorldShowsItsSavingsAndTheCurrentOneSaysSo) {
     ASSERT_TRUE(worlds().unlockWorld("2").value());
     worlds().gainWorldIdleCash("2", 1500);
     EXPECT_EQ(amount("2"), "1.50k");
+    EXPECT_EQ(underPicture("2"), "saved");
+    EXPECT_EQ(underPicture("1"), "here");
 
     worlds().setMapID("2");
     EXPECT_EQ(amount("2"), "You are here");
-    EXPECT_EQ(amount("1"), "0");
+    EXPECT_EQ(underPicture("2"), "here");
+    EXPECT_EQ(underPicture("1"), "nothing");
     EXPECT_TRUE(buttons.at("2")->isSelected());
     EXPECT_FALSE(buttons.at("1")->isSelected());
 }

@@ -28,6 +28,7 @@ UserProfileController& profile() {
 WorldButtonElement::WorldButtonElement(const WorldInfo& info, UIElement& mapSelectable) : info_(info) {
     setCurrentState(ActiveInactiveLockedState::locked);
     activeButton.setCurrentState(info.currency);
+    savings.setCurrentState(info.currency);
     activeButton.setLeftClick([this] { onClickWorld(); });
     mapSelectable.spliceInto(activeButton);
     inactiveButton.setProperty(costLabel, info.getUnlockCost()->toString());
@@ -57,6 +58,16 @@ void WorldButtonElement::showName() {
         activeButton.setProperty(amountLabel, LocalizationKey("WorldUI_CurrentWorld").localized());
 }
 
+void WorldButtonElement::showSavings(const WorldRecordPtr& record) {
+    const bool current = isCurrentWorld();
+    activeButton.setProperty(amountLabel, current ? LocalizationKey("WorldUI_CurrentWorld").localized()
+                                                  : BigIntegerExtension::toDisplayString(record->savedIdleCash));
+    // A world that has saved nothing yet shows no figure: a bare 0 under its picture reads as a fault.
+    here.setEnabled(current);
+    savings.setEnabled(!current && record->savedIdleCash > 0);
+    savings.setProperty(amountLabel, BigIntegerExtension::toDisplayString(record->savedIdleCash));
+}
+
 void WorldButtonElement::updateRecord(const WorldRecordPtr& record) {
     updateCostEnough(CostHandler::hasEnough(info_.getUnlockCost()));
     if (!record) {
@@ -66,9 +77,7 @@ void WorldButtonElement::updateRecord(const WorldRecordPtr& record) {
     if (!record->unlocked)
         return;
     setCurrentState(ActiveInactiveLockedState::active);
-    activeButton.setProperty(amountLabel, isCurrentWorld()
-                                              ? LocalizationKey("WorldUI_CurrentWorld").localized()
-                                              : BigIntegerExtension::toDisplayString(record->savedIdleCash));
+    showSavings(record);
 }
 
 void WorldButtonElement::updateCostEnough(bool enough) {
