@@ -28,6 +28,9 @@ protected:
     std::string unlockButton(const std::string& world) const {
         return toText(buttons.at(world)->unlockButton().currentState());
     }
+    std::string cost(const std::string& world) const {
+        return buttons.at(world)->unlockButton().getProperty(WorldButtonElement::costLabel).as<std::string>();
+    }
     bool unlockTakesTaps(const std::string& world) const { return buttons.at(world)->unlockButton().interactable(); }
     std::string amount(const std::string& world) const {
         return buttons.at(world)->openButton().getProperty(WorldButtonElement::amountLabel).as<std::string>();
@@ -57,6 +60,8 @@ TEST_F(WorldButtons, EachWorldIsOpenBuyableOrSealedByItsRecordAndTheAwakenLevel)
     awakened.UnlockedAwaken = 1;
     load(awakened);
     EXPECT_EQ(state("4"), "inactive");
+    EXPECT_EQ(cost("4"), "Unlock") << "the first world of an age is free, and says so rather than 0";
+    EXPECT_THAT(cost("2"), testing::EndsWith("50.0t"));
     EXPECT_EQ(state("1"), "active") << "an open world stays open";
 }
 

@@ -31,7 +31,6 @@ WorldButtonElement::WorldButtonElement(const WorldInfo& info, UIElement& mapSele
     savings.setCurrentState(info.currency);
     activeButton.setLeftClick([this] { onClickWorld(); });
     mapSelectable.spliceInto(activeButton);
-    inactiveButton.setProperty(costLabel, info.getUnlockCost()->toString());
     inactiveButton.setLeftClick([this] { onClickUnlock(); });
     inactiveButton.attach<NotifierElement>("notifier", NotifierID::getWorldNotifierID(info.worldID));
 
@@ -54,6 +53,10 @@ bool WorldButtonElement::isCurrentWorld() const {
 
 void WorldButtonElement::showName() {
     nameText.setText(info_.displayName.localized());
+    // A world that costs nothing says so, rather than asking for a bare 0.
+    const CostPtr& cost = info_.getUnlockCost();
+    inactiveButton.setProperty(costLabel,
+                               cost->isEmpty() ? LocalizationKey("WorldUI_Unlock").localized() : cost->toString());
     if (isCurrentWorld())
         activeButton.setProperty(amountLabel, LocalizationKey("WorldUI_CurrentWorld").localized());
 }
