@@ -48,18 +48,31 @@ bool isPrefix(char32_t c, char32_t next) {
     return (c == U'お' || c == U'ご') && isKanji(next);
 }
 
+/// A run of kanji that the kana of its word end, as in 目覚めます or 時代に, is one word.
+bool endsInKana(std::u32string_view rest) {
+    const auto end = std::ranges::find_if_not(rest, isKanji);
+    return end != rest.end() && isHiragana(*end);
+}
+
 /// Japanese is read in phrases: a word with the kana that end it and the particles after it. A line breaks between
-/// phrases, so never before hiragana but after a full stop or comma, nor inside a word of katakana. Chinese has no
-/// kana, and breaks between any two characters still.
-bool keepsJapanesePhrase(char32_t before, char32_t after, char32_t next) {
+/// phrases, so never before hiragana but after a full stop or comma, nor inside a word of katakana, nor between the
+/// kanji of a word that kana end. Chinese has no kana, and breaks between any two characters still.
+/// `rest` begins with the character after the break.
+bool keepsJapanesePhrase(char32_t before, std::u32string_view rest) {
+    const char32_t after = rest[0];
+    const char32_t next = rest.size() > 1 ? rest[1] : U'\0';
     if (isHiragana(after))
         return !isAmong(before, U"、。！？!?") && !(isHiragana(before) && isPrefix(after, next));
     if (isPrefix(before, after))
         return true;
+    if (isKanji(before) && isKanji(after))
+        return endsInKana(rest);
     return isKatakana(before) && isKatakana(after);
 }
 
-bool allowsBreak(char32_t before, char32_t after, char32_t next) {
+/// `rest` begins with the character after the break.
+bool allowsBreak(char32_t before, std::u32string_view rest) {
+    const char32_t after = rest[0];
     if (isBreakingSpace(after))
         return false;
     // The French space before "!" or "?" does not part it from its word; one before ".5" does.
@@ -68,7 +81,7 @@ bool allowsBreak(char32_t before, char32_t after, char32_t next) {
     if (isAmong(before, U"-‐–—"))
         return !isDigit(after) && !isAmong(after, neverFirst);
     if (isChineseOrJapanese(before) || isChineseOrJapanese(after))
-        return !isAmong(after, neverFirst) && !isAmong(before, neverLast) && !keepsJapanesePhrase(before, after, next);
+        return !isAmong(after, neverFirst) && !isAmong(before, neverLast) && !keepsJapanesePhrase(before, rest);
     return false;
 }
 
@@ -96,7 +109,7 @@ bool isBreakingSpace(char32_t character) {
 std::vector<bool> findLineBreaks(std::u32string_view paragraph) {
     std::vector<bool> breaks(paragraph.size());
     for (std::size_t i = 1; i < paragraph.size(); ++i)
-        breaks[i] = allowsBreak(paragraph[i - 1], paragraph[i], i + 1 < paragraph.size() ? paragraph[i + 1] : U'\0');
+        breaks[i] = allowsBreak(paragraph[i - 1], paragraph.substr(i));
     addThaiWordBreaks(paragraph, breaks);
     return breaks;
 }

@@ -28,9 +28,17 @@ protected:
     std::string unlockButton(const std::string& world) const {
         return toText(buttons.at(world)->unlockButton().currentState());
     }
+    std::string cost(const std::string& world) const {
+        return buttons.at(world)->unlockButton().getProperty(WorldButtonElement::costLabel).as<std::string>();
+    }
     bool unlockTakesTaps(const std::string& world) const { return buttons.at(world)->unlockButton().interactable(); }
     std::string amount(const std::string& world) const {
         return buttons.at(world)->openButton().getProperty(WorldButtonElement::amountLabel).as<std::string>();
+    }
+    /// What stands under the world's picture: "saved" (its coin and sum), "here" or nothing.
+    std::string underPicture(const std::string& world) const {
+        const WorldButtonElement& button = *buttons.at(world);
+        return button.savingsPill().enabled() ? "saved" : button.hereBadge().enabled() ? "here" : "nothing";
     }
     void pressUnlock(const std::string& world) const {
         buttons.at(world)->unlockButton().getProperty("leftClickCallback").as<OnElementCallback>()(Value());
@@ -52,6 +60,8 @@ TEST_F(WorldButtons, EachWorldIsOpenBuyableOrSealedByItsRecordAndTheAwakenLevel)
     awakened.UnlockedAwaken = 1;
     load(awakened);
     EXPECT_EQ(state("4"), "inactive");
+    EXPECT_EQ(cost("4"), "Unlock") << "the first world of an age is free, and says so rather than 0";
+    EXPECT_THAT(cost("2"), testing::EndsWith("50.0t"));
     EXPECT_EQ(state("1"), "active") << "an open world stays open";
 }
 
@@ -66,7 +76,7 @@ TEST_F(WorldButtons, TheUnlockButtonFollowsThePurseAndUnlocksOnlyWhatIsPaid) {
 
     pressUnlock("2");
     EXPECT_EQ(state("2"), "active");
-    EXPECT_EQ(amount("2"), "0");
+    EXPECT_EQ(underPicture("2"), "nothing") << "a world that saved nothing shows no bare 0";
     EXPECT_EQ(money(), 0);
     EXPECT_TRUE(worlds().getWorldRecord("2")->unlocked);
     EXPECT_EQ(state("3"), "inactive") << "only the pressed world is bought";
@@ -77,10 +87,13 @@ TEST_F(WorldButtons, AnOpenWorldShowsItsSavingsAndTheCurrentOneSaysSo) {
     ASSERT_TRUE(worlds().unlockWorld("2").value());
     worlds().gainWorldIdleCash("2", 1500);
     EXPECT_EQ(amount("2"), "1.50k");
+    EXPECT_EQ(underPicture("2"), "saved");
+    EXPECT_EQ(underPicture("1"), "here");
 
     worlds().setMapID("2");
     EXPECT_EQ(amount("2"), "You are here");
-    EXPECT_EQ(amount("1"), "0");
+    EXPECT_EQ(underPicture("2"), "here");
+    EXPECT_EQ(underPicture("1"), "nothing");
     EXPECT_TRUE(buttons.at("2")->isSelected());
     EXPECT_FALSE(buttons.at("1")->isSelected());
 }

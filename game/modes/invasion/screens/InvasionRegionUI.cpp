@@ -44,6 +44,7 @@ void InvasionRegionUI::SetupPanel(int regionIndex) {
     const RegionPtr region = invasion.regionRecordMap()->getOrDefault(regionIndex);
     fightButton.setInteractable(region != nullptr);
     reward.setEnabled(false);
+    clearedMark.setEnabled(false);
     const InvasionRegionInfo& row = InvasionRegionInfoManager::instance().at(regionIndex);
     setProperty("regionName", row.regionName.localized());
 
@@ -176,6 +177,7 @@ void InvasionRegionUI::OnProgressTimerChange(float remaining) {
 void InvasionRegionUI::OnProgressTimerUp() {
     progress.setCurrentState(RegionProgressDisplay::none);
     monsterModel.playAnimation("Dead", false);
+    clearedMark.setEnabled(true);
     const RegionPtr region = InvasionController::instance().regionRecordMap()->getOrDefault(currentRegionIndex);
     if (region)
         showKilled(region->monsterCount, region->monsterCount);

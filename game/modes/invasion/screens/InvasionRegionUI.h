@@ -47,6 +47,7 @@ private:
     StateControl<ActiveInactiveState>& monsterDetail = attach<StateControl<ActiveInactiveState>>("monsterDetail");
     SpriteElement& currentFill = monsterDetail.attach<SpriteElement>("currentFill");
     UIElement& reward = monsterDetail.attach("reward");
+    UIElement& clearedMark = monsterDetail.attach("clearedMark");  // stands where the horde stood, once it is gone
     StateControl<RegionProgressDisplay>& progress =
         monsterDetail.attach<StateControl<RegionProgressDisplay>>("progress");
     CountdownTimer& progressTimer = progress.attach<CountdownTimer>("progressTimer");

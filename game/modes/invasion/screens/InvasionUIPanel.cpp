@@ -153,6 +153,7 @@ void InvasionLeaderboardUI::showList() {
         rows.push_back(std::move(row));
     }
     empty.setEnabled(rows.empty());
+    hint.setEnabled(!rows.empty());
     playerList.setSequence(rows);
     markOwnRow();
 }

@@ -71,6 +71,7 @@ private:
     std::vector<std::shared_ptr<LeaderboardItemUI>> rows;
     int ownPosition = -1;
     UIElement& empty;
+    UIElement& hint = attach("hint");  // how a place is won, under the rows; the empty board says it its own way
     Registration listReg;
     Registration rankReg;
     ZuEngine::TaskCancelAction scrollTask;

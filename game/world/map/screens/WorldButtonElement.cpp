@@ -28,9 +28,9 @@ UserProfileController& profile() {
 WorldButtonElement::WorldButtonElement(const WorldInfo& info, UIElement& mapSelectable) : info_(info) {
     setCurrentState(ActiveInactiveLockedState::locked);
     activeButton.setCurrentState(info.currency);
+    savings.setCurrentState(info.currency);
     activeButton.setLeftClick([this] { onClickWorld(); });
     mapSelectable.spliceInto(activeButton);
-    inactiveButton.setProperty(costLabel, info.getUnlockCost()->toString());
     inactiveButton.setLeftClick([this] { onClickUnlock(); });
     inactiveButton.attach<NotifierElement>("notifier", NotifierID::getWorldNotifierID(info.worldID));
 
@@ -53,8 +53,22 @@ bool WorldButtonElement::isCurrentWorld() const {
 
 void WorldButtonElement::showName() {
     nameText.setText(info_.displayName.localized());
+    // A world that costs nothing says so, rather than asking for a bare 0.
+    const CostPtr& cost = info_.getUnlockCost();
+    inactiveButton.setProperty(costLabel,
+                               cost->isEmpty() ? LocalizationKey("WorldUI_Unlock").localized() : cost->toString());
     if (isCurrentWorld())
         activeButton.setProperty(amountLabel, LocalizationKey("WorldUI_CurrentWorld").localized());
+}
+
+void WorldButtonElement::showSavings(const WorldRecordPtr& record) {
+    const bool current = isCurrentWorld();
+    activeButton.setProperty(amountLabel, current ? LocalizationKey("WorldUI_CurrentWorld").localized()
+                                                  : BigIntegerExtension::toDisplayString(record->savedIdleCash));
+    // A world that has saved nothing yet shows no figure: a bare 0 under its picture reads as a fault.
+    here.setEnabled(current);
+    savings.setEnabled(!current && record->savedIdleCash > 0);
+    savings.setProperty(amountLabel, BigIntegerExtension::toDisplayString(record->savedIdleCash));
 }
 
 void WorldButtonElement::updateRecord(const WorldRecordPtr& record) {
@@ -66,9 +80,7 @@ void WorldButtonElement::updateRecord(const WorldRecordPtr& record) {
     if (!record->unlocked)
         return;
     setCurrentState(ActiveInactiveLockedState::active);
-    activeButton.setProperty(amountLabel, isCurrentWorld()
-                                              ? LocalizationKey("WorldUI_CurrentWorld").localized()
-                                              : BigIntegerExtension::toDisplayString(record->savedIdleCash));
+    showSavings(record);
 }
 
 void WorldButtonElement::updateCostEnough(bool enough) {

@@ -29,6 +29,9 @@ public:
     const WorldInfo& info() const { return info_; }
     const StateButtonElement<CurrencyType>& openButton() const { return activeButton; }
     const StateButtonElement<ActiveInactiveState>& unlockButton() const { return inactiveButton; }
+    /// The coin and the figure of what the world saved, shown only while there is something and it is elsewhere.
+    const UIElement& savingsPill() const { return savings; }
+    const UIElement& hereBadge() const { return here; }
 
     void updateRecord(const std::shared_ptr<const WorldRecord>& record);
     void updateCostEnough(bool enough);
@@ -43,11 +46,14 @@ public:
 private:
     bool isCurrentWorld() const;
     void showName();
+    void showSavings(const std::shared_ptr<const WorldRecord>& record);
 
     const WorldInfo& info_;
     TextElement& nameText = attach<TextElement>("name");
     StateButtonElement<CurrencyType>& activeButton = attach<StateButtonElement<CurrencyType>>("active");
     AutoPlayTweenElement& floatingTween = activeButton.attach<AutoPlayTweenElement>("floating", "floating", true);
+    StateControl<CurrencyType>& savings = activeButton.attach<StateControl<CurrencyType>>("savings");
+    UIElement& here = activeButton.attach<UIElement>("here");
     StateButtonElement<ActiveInactiveState>& inactiveButton =
         attach<StateButtonElement<ActiveInactiveState>>("inactive");
     Registration onWorldUpdatedReg;

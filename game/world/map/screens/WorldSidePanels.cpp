@@ -69,6 +69,11 @@ WorldCollectItemElement::WorldCollectItemElement(const WorldRecordPtr& record, c
     setProperty("name", record->info().displayName.localized());
     setProperty("spriteName", formatText("icon_world_{0}", record->mapID));
     state.setProperty("value", BigIntegerExtension::toDisplayString(record->savedIdleCash));
+    saved.setCurrentState(record->currencyType());
+    saved.setProperty("value", BigIntegerExtension::toDisplayString(record->savedIdleCash));
+    // A word rather than a bare 0 for a world that has saved nothing yet.
+    saved.setEnabled(record->savedIdleCash > 0);
+    nothingSaved.setEnabled(record->savedIdleCash <= 0);
     const auto follow = [this, mapID = record->mapID](const std::string& current) {
         state.setCurrentState(current == mapID ? ActiveInactiveState::active : ActiveInactiveState::inactive);
     };

@@ -50,6 +50,8 @@ public:
 
 private:
     StateControl<ActiveInactiveState>& state = attach<StateControl<ActiveInactiveState>>("state");
+    StateControl<CurrencyType>& saved = state.attach<StateControl<CurrencyType>>("saved");  // the coin and the sum
+    UIElement& nothingSaved = state.attach<UIElement>("nothingSaved");
     Registration mapReg;
 };
 
