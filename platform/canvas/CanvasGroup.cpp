@@ -1,8 +1,21 @@
 #include "platform/canvas/CanvasGroup.h"
 
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/scene/FrameLoop.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Platform {
+namespace {
+
+/// The enabled groups, in no order.
+std::vector<CanvasGroup*>& enabledGroups() {
+    static auto& groups = *new std::vector<CanvasGroup*>;
+    return groups;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(CanvasGroup);
 REGISTER_METHODS(CanvasGroup, setAlpha, setInteractable, setBlocksRaycasts);
@@ -17,6 +30,30 @@ CanvasGroup::Effect CanvasGroup::effectOn(const SceneObject* object) {
         }
     }
     return effect;
+}
+
+bool CanvasGroup::isSeen(const SceneObject* object) {
+    for (; object; object = object->parentObject()) {
+        if (const auto* group = object->getComponent<CanvasGroup>(); group && group->enabled() && !group->seen)
+            return false;
+    }
+    return true;
+}
+
+void CanvasGroup::onEnable() {
+    [[maybe_unused]] static const bool installed = (FrameLoop::addSystem(FrameLoop::Phase::End, noteWhatIsSeen), true);
+    seen = false;
+    enabledGroups().push_back(this);
+}
+
+void CanvasGroup::onDisable() {
+    seen = false;
+    std::erase(enabledGroups(), this);
+}
+
+void CanvasGroup::noteWhatIsSeen() {
+    for (CanvasGroup* group : enabledGroups())
+        group->seen = effectOn(&group->sceneObject()).alpha > 0;
 }
 
 }  // namespace Platform

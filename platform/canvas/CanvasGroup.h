@@ -16,6 +16,10 @@ public:
         bool blocksRaycasts = true;
     };
     static Effect effectOn(const SceneObject* object);
+    /// Whether the player can have seen the object, as far as groups decide: every enabled group on and above it was
+    /// drawn at more than zero opacity at the end of the last frame. A group that has been enabled since then has not
+    /// been seen, nor one that faded to nothing.
+    static bool isSeen(const SceneObject* object);
 
     float alpha() const { return alpha_; }
     void setAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.f, 1.f); }
@@ -28,10 +32,18 @@ public:
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void setBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
 
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
 private:
+    /// At the end of every frame, after drawing: what the player now sees.
+    static void noteWhatIsSeen();
+
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
+    bool seen = false;
 
     DESCRIBE_FIELDS(CanvasGroup, (Component), alpha_, interactable_, blocksRaycasts_)
 };

@@ -1,6 +1,7 @@
 #include "platform/canvas/EventSystem.h"
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Selectable.h"
 #include "platform/canvas/input/Handlers.h"
 #include "platform/canvas/input/HitTest.h"
@@ -106,13 +107,14 @@ void EventSystem::press(PointerButton button) {
         release(button);
     }
 
-    SceneObject* hit = pointer.hit.get();
+    const PointerEvent reached = reachablePointer();
+    SceneObject* hit = reached.hit.get();
     const Handle<SceneObject> clickTarget = nearest<IPointerClickHandler>(hit);
     const bool repeats = clickTarget == press.clickTarget && Time::unscaledTime() - press.time <= multiClickTime &&
                          !areApart(pointer.position, press.event.pressPosition);
     const int clickCount = repeats ? press.event.clickCount + 1 : 1;
 
-    press = {.event = pointer, .held = true, .clickTarget = clickTarget, .time = Time::unscaledTime()};
+    press = {.event = reached, .held = true, .clickTarget = clickTarget, .time = Time::unscaledTime()};
     press.event.button = button;
     press.event.delta = {};
     press.event.pressPosition = pointer.position;
@@ -171,7 +173,7 @@ void EventSystem::release(PointerButton button) {
 }
 
 void EventSystem::turnWheel(Vector2 notches) {
-    PointerEvent event = pointer;
+    PointerEvent event = reachablePointer();
     event.wheel = notches;
     const auto wantsIt = [&event](const IWheelHandler& handler) { return handler.wantsWheel(event); };
     SceneObject* taker = nearest<IWheelHandler>(event.hit.get(), wantsIt);
@@ -179,6 +181,9 @@ void EventSystem::turnWheel(Vector2 notches) {
 }
 
 void EventSystem::pressKey(Key key) {
+    // The back key is the game's whatever has the keyboard, as it was before there were input fields.
+    if (key == Key::Escape && backKeyHandler)
+        guarded([handler = backKeyHandler] { handler(); });
     if (Input::wantsText())
         return;  // the keys belong to the input field, which reports how its edit ended
     const Handle<SceneObject> target = selected;
@@ -186,6 +191,17 @@ void EventSystem::pressKey(Key key) {
         send(target, &ISubmitHandler::onSubmit);
     else if (key == Key::Escape)
         send(target, &ICancelHandler::onCancel);
+}
+
+PointerEvent EventSystem::reachablePointer() const {
+    PointerEvent event = pointer;
+    if (event.hit && !CanvasGroup::isSeen(event.hit.get()))
+        event.hit = nullptr;  // it still shields what lies beneath
+    if (shield_ && shield_()) {
+        event.hit = nullptr;
+        event.camera = nullptr;
+    }
+    return event;
 }
 
 }  // namespace Platform

@@ -15,8 +15,8 @@
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "game/world/progress/UserProfileController.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/canvas/EventSystem.h"
 #include "platform/device/Application.h"
-#include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/device/Settings.h"
 #include "platform/scene/Time.h"
@@ -116,6 +116,9 @@ void ClientMain::onCreate() {
     if (debug())
         DebugButtonController::CreateInstance();
 
+    // In its place among the frame's taps, so that it meets what the taps before it opened, and they what it opened.
+    EventSystem::instance().setBackKeyHandler([] { GameStateMachine::instance().backButton(); });
+
     OptionsController& options = OptionsController::instance();
     powerSaveReg = options.onPowerSaveChanged().register_([this](int minutes) { onPowerSavePrefUpdated(minutes); });
     onPowerSavePrefUpdated(options.getPreferenceInt(OPTION_POWERSAVE));
@@ -126,12 +129,11 @@ void ClientMain::onStart() {
 }
 
 void ClientMain::onUpdate() {
-    if (Input::keyWentDown(Key::Escape))
-        GameStateMachine::instance().backButton();
     onUpdateRelay().dispatch(Time::deltaTime());
 }
 
 void ClientMain::onDestroy() {
+    EventSystem::instance().setBackKeyHandler(nullptr);
     onUpdateRelay().removeAll();
     onGainFocus().removeAll();
     onOffFocus().removeAll();

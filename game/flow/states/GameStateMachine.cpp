@@ -59,9 +59,9 @@ GameStateMachine::FlowState* GameStateMachine::tryGetStateByName(std::string_vie
 void GameStateMachine::backButton() {
     if (forceDisableBackButton || !allowBackButton)
         return;
-    if (const auto& popups = PopupPanelElement::popupUIStack(); !popups.empty())
-        popups.back()->hidePanel();
-    else if (FlowState* state = stateMachine.currentGameState())
+    if (PopupPanelElement::takeBackKey())
+        return;
+    if (FlowState* state = stateMachine.currentGameState())
         state->physicalBackButton();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/canvas/input/HitTest.h"
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Selectable.h"
 #include "platform/canvas/input/BoxCollider2D.h"
 #include "platform/canvas/input/Handlers.h"
@@ -152,7 +153,8 @@ std::vector<Tappable> tappables() {
             continue;
         for (SceneObject* object : root->subtree(false)) {
             const auto* selectable = object->getComponent<Selectable>();
-            if ((selectable && !selectable->isInteractable()) || tapTargetOf(object) != object)
+            if ((selectable && !selectable->isInteractable()) || tapTargetOf(object) != object ||
+                !CanvasGroup::isSeen(object))
                 continue;
             if (const auto point = findPointFor(*object, *object))
                 found.push_back({object, *point});

@@ -39,7 +39,8 @@ struct Tappable {
     Vector2 point;
 };
 
-/// Every object that a tap can reach and that would answer it, in the order of the hierarchy.
+/// Every object that a tap can reach and that would answer it, in the order of the hierarchy: not what is fading in
+/// unseen, which only shields what lies beneath.
 std::vector<Tappable> tappables();
 
 }  // namespace HitTest

@@ -164,6 +164,53 @@ TEST_F(PointerTest, TappablesAreThoseThatATapWouldReach) {
     EXPECT_FALSE(HitTest::tapPointOf(node("outside")));
 }
 
+// What is fading in unseen, or was only just switched on, shields what lies beneath it but takes no tap itself until it
+// has been drawn with something to see.
+TEST_F(PointerTest, WhatThePlayerHasYetToSeeTakesNoTapButShieldsWhatIsBeneath) {
+    show(R"(<node name="under" anchor="fill"><Image/></node>
+        <node name="popup" anchor="fill"><CanvasGroup alpha="0"/><Image/><node name="ok"><Image/><Button/></node></node>)");
+    auto& under = node("under").addComponent<Listener>();
+    auto& ok = node("ok").addComponent<Listener>();
+    EXPECT_THAT(HitTest::tappables(), testing::IsEmpty());
+    tap(middle);
+    EXPECT_EQ(ok.take(), "enter ");
+    EXPECT_EQ(under.take(), "");
+
+    get<CanvasGroup>("popup").setAlpha(1);
+    frame();
+    ASSERT_EQ(HitTest::tappables().size(), 1u);
+    tap(middle);
+    EXPECT_EQ(ok.take(), "select down up click1 ");
+
+    node("popup").setActive(false);
+    node("popup").setActive(true);
+    tap(middle);
+    EXPECT_EQ(ok.take(), "deselect ");
+    tap(middle);
+    EXPECT_EQ(ok.take(), "select down up click1 ");
+
+    EventSystem::instance().setShield([] { return true; });
+    tap(middle);
+    EventSystem::instance().setShield(nullptr);
+    EXPECT_EQ(ok.take(), "deselect ");
+    EXPECT_EQ(under.take(), "");
+}
+
+TEST_F(PointerTest, TheBackKeyComesInItsPlaceAmongTheFramesInput) {
+    show(R"(<node name="button"><Image/><Button/></node>)");
+    auto& listener = node("button").addComponent<Listener>();
+    std::string heard;
+    EventSystem::instance().setBackKeyHandler([&] { heard += listener.take() + "back "; });
+    Input::post(InputEvent::pointerDown(middle));
+    Input::post(InputEvent::keyDown(Key::Escape));
+    Input::post(InputEvent::keyUp(Key::Escape));
+    Input::post(InputEvent::pointerUp(middle));
+    Input::post(InputEvent::keyDown(Key::Escape));
+    frame();
+    EventSystem::instance().setBackKeyHandler(nullptr);
+    EXPECT_EQ(heard + listener.take(), "enter select down back cancel up click1 back cancel ");
+}
+
 TEST_F(PointerTest, AButtonShowsThePressAndMayDestroyItself) {
     show(R"(<node name="group"><CanvasGroup/><node name="button"><Image/><Button/></node></node>)");
     auto& button = get<Button>("button");

@@ -133,6 +133,22 @@ TEST_F(ScriptTest, AFrameEndsOnlyWhenItsBackgroundWorkHas) {
     EXPECT_TRUE(saved);
 }
 
+// As a quick player's double tap: both are aimed at what was on the screen, and land in one frame. A line aimed at what
+// only the lines before it bring up waits for them, and a line between keeps them apart.
+TEST_F(ScriptTest, InputLinesWithNothingBetweenThemShareAFrame) {
+    play.runFrame();
+    std::vector<std::int64_t> clicks;
+    ZuEngine::Registration heard =
+        Sight::requireShownAt("row0/light").front()->getComponent<Button>()->onClick().addListener([&] {
+            clicks.push_back(Time::frameCount());
+        });
+    EXPECT_EQ(failureOf("tap row0/light\ntap row0/light\nback\nwait 0s\ntap row0/light\ntap open\ntap close"), "");
+    ASSERT_EQ(clicks.size(), 3u);
+    EXPECT_EQ(clicks[1], clicks[0]);
+    EXPECT_EQ(clicks[2], clicks[1] + 3);  // after the three frames of the first lines, in the frame of the next two
+    EXPECT_TRUE(Sight::shownAt("popup").empty());
+}
+
 TEST_F(ScriptTest, TheMonkeyLeavesTheExitAloneOnceItKnowsIt) {
     ZuEngine::Registration exit = quitOn("open");
     EXPECT_EQ(failureOf("monkey avoid open\nmonkey 60"), "");

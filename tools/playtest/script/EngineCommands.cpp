@@ -50,11 +50,12 @@ void away(Playthrough& play, Arguments& line) {
 }
 
 void tap(Playthrough& play, Arguments& line) {
-    Gestures::tap(play, Gestures::aimAt(line.word()));
+    const Vector2 point = Gestures::aimAt(play, line.word());
+    Gestures::heldTap(play, point);
 }
 
 void drag(Playthrough& play, Arguments& line) {
-    Vector2 from = Gestures::aimAt(line.word());
+    Vector2 from = Gestures::aimAt(play, line.word());
     Vector2 distance{line.number(), line.number()};
     Gestures::drag(play, from, from + distance * Canvas::screenScale(), true);
 }
@@ -68,8 +69,10 @@ void type(Playthrough& play, Arguments& line) {
 
 void dismiss(Playthrough& play, Arguments& line) {
     const std::string path = line.word();
+    if (Sight::shownAt(path).empty())
+        play.settle();  // it may be what the lines before bring up
     if (!Sight::shownAt(path).empty())
-        Gestures::tap(play, Gestures::aimAt(path));
+        Gestures::heldTap(play, Gestures::aimAt(play, path));
 }
 
 void expectShown(Playthrough&, Arguments& line) {
@@ -191,7 +194,7 @@ const Command commands[] = {
     {"drag", "PATH DX DY", "by that many canvas units, y up, and lets go at rest", drag},
     {"type", "TEXT", "into the input field that has the keyboard", type},
     {"submit", "", "presses Return", pressing(Key::Return)},
-    {"back", "", "presses the back key", pressing(Key::Escape)},
+    {"back", "", "presses the back key", [](Playthrough& play, Arguments&) { Gestures::heldPress(play, Key::Escape); }},
     {"monkey", "COUNT", "that many seeded taps, drags, back keys and absences",
      [](Playthrough& play, Arguments& line) { Monkey::play(play, line.count()); }},
     {"monkey network", "", "lets the monkey switch the network off and on as well",

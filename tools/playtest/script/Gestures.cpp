@@ -1,9 +1,14 @@
 #include "tools/playtest/script/Gestures.h"
 
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Selectable.h"
 #include "platform/canvas/input/HitTest.h"
 #include "tools/playtest/script/Sight.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 
 namespace Playtest::Gestures {
 namespace {
@@ -24,10 +29,12 @@ void finish(Playthrough& play, InputEvent event) {
         perform(play, std::move(event));
 }
 
-}  // namespace
-
-Vector2 aimAt(std::string_view path) {
+/// At what the player sees now: the screen as it was before the input that is held, if any is.
+Vector2 aimNow(std::string_view path) {
     std::vector<SceneObject*> shown = Sight::requireShownAt(path);
+    std::erase_if(shown, [](const SceneObject* object) { return !CanvasGroup::isSeen(object); });
+    if (shown.empty())
+        throw ScriptFailure(fmt::format("\"{}\" has yet to be seen, and takes no tap until then", path));
     for (SceneObject* object : shown) {
         if (std::optional<Vector2> point = HitTest::tapPointOf(*object))
             return *point;
@@ -38,13 +45,37 @@ Vector2 aimAt(std::string_view path) {
     throw ScriptFailure(fmt::format("{} takes no hits", wanted.path()));
 }
 
+}  // namespace
+
+Vector2 aimAt(Playthrough& play, std::string_view path) {
+    if (!play.holdsInput())
+        return aimNow(path);
+    // What only the lines before bring up, or make ready, is aimed at once their input has been given.
+    try {
+        const Vector2 point = aimNow(path);
+        const SceneObject* target = HitTest::tapTargetAt(point);
+        const auto* selectable = target ? target->getComponent<Selectable>() : nullptr;
+        if (!selectable || selectable->isInteractable())
+            return point;
+    } catch (const ScriptFailure&) {
+    }
+    play.settle();
+    return aimNow(path);
+}
+
 void tap(Playthrough& play, Vector2 point) {
+    play.settle();
     perform(play, InputEvent::pointerDown(point));
     finish(play, InputEvent::pointerUp(point));
     finish(play, InputEvent::pointerLeave());
 }
 
+void heldTap(Playthrough& play, Vector2 point) {
+    play.give({{InputEvent::pointerDown(point)}, {InputEvent::pointerUp(point)}, {InputEvent::pointerLeave()}});
+}
+
 void drag(Playthrough& play, Vector2 from, Vector2 to, bool comeToRest) {
+    play.settle();
     perform(play, InputEvent::pointerDown(from));
     for (int frame = 1; frame <= dragFrames + (comeToRest ? restFrames : 0); ++frame) {
         float share = std::min(static_cast<float>(frame) / dragFrames, 1.f);
@@ -55,8 +86,20 @@ void drag(Playthrough& play, Vector2 from, Vector2 to, bool comeToRest) {
 }
 
 void press(Playthrough& play, Key key) {
+    play.settle();
     perform(play, InputEvent::keyDown(key));
     finish(play, InputEvent::keyUp(key));
+}
+
+void heldPress(Playthrough& play, Key key) {
+    play.give({{InputEvent::keyDown(key)}, {InputEvent::keyUp(key)}});
+}
+
+bool joinsFrame(std::string_view line) {
+    constexpr std::array joining{"tap ", "dismiss ", "back"};
+    return line == "back" || std::ranges::any_of(joining, [&](std::string_view start) {
+               return start.ends_with(' ') && line.starts_with(start);
+           });
 }
 
 }  // namespace Playtest::Gestures

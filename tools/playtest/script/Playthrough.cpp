@@ -87,6 +87,29 @@ void Playthrough::runFor(TimeSpan duration) {
         runFrame();
 }
 
+void Playthrough::settle() {
+    const auto lines = std::exchange(held, {});
+    if (lines.size() == 1) {
+        for (const auto& frame : lines.front()) {
+            if (hasQuit_)
+                return;  // the first part of a gesture may end the game, which is no fault of the rest
+            for (const InputEvent& event : frame)
+                Input::post(event);
+            runFrame();
+        }
+        return;
+    }
+    std::size_t longest = 0;
+    for (const auto& line : lines) {
+        longest = std::max(longest, line.size());
+        for (const auto& frame : line)
+            for (const InputEvent& event : frame)
+                Input::post(event);
+    }
+    for (std::size_t frame = 0; frame < longest && !hasQuit_; ++frame)
+        runFrame();
+}
+
 void Playthrough::runUntil(const std::function<bool()>& holds, std::string_view what) {
     for (int left = patienceInSeconds * framesPerSecond; !holds(); --left) {
         if (left == 0)

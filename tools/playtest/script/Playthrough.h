@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Lifecycle.h"
 #include "platform/device/EngineLog.h"
+#include "platform/device/Input.h"
 #include "zuengine/foundation/core/Exceptions.h"
 
 #include <atomic>
@@ -42,6 +43,12 @@ public:
 
     /// A frame ends when the background work has. Once the game has quit, there are no more: that is a failure.
     void runFrame();
+    /// Holds a line's input, given frame by frame, until the next line. If that gives input too, all of it comes in
+    /// one frame, followed by as many as the longest took; else it comes as it was given.
+    void give(std::vector<std::vector<Platform::InputEvent>> frames) { held.push_back(std::move(frames)); }
+    bool holdsInput() const { return !held.empty(); }
+    /// Gives the input that is held, over as many frames as the game lets run before it quits.
+    void settle();
     void runFor(ZuEngine::TimeSpan duration);
     /// Fails with "gave up waiting for <what>" after 120 seconds of game time.
     void runUntil(const std::function<bool()>& holds, std::string_view what);
@@ -79,6 +86,7 @@ private:
     Platform::Lifecycle lifecycle;
     std::mt19937_64 choices;
     std::int64_t frames = 0;
+    std::vector<std::vector<std::vector<Platform::InputEvent>>> held;  // by line, then by frame
     bool hasQuit_ = false;
     bool timing = false;
     FrameTimes frameTimes;

@@ -1,6 +1,7 @@
 #include "tools/playtest/script/Script.h"
 
 #include "tools/playtest/script/Command.h"
+#include "tools/playtest/script/Gestures.h"
 #include "tools/playtest/script/Sight.h"
 #include "zuengine/foundation/core/Text.h"
 
@@ -25,6 +26,8 @@ void runLines(Playthrough& play, std::istream& script, std::string_view name,
         std::string_view line = ZuEngine::trimmed(written);
         if (line.empty() || line.starts_with('#'))
             continue;
+        if (!Gestures::joinsFrame(line))
+            play.settle();  // the frame that the lines before have left, whose errors are theirs
         if (!line.starts_with("expect") && !line.starts_with("allow"))
             requireNoError(play, name);
 
@@ -42,6 +45,10 @@ void runLines(Playthrough& play, std::istream& script, std::string_view name,
         if (afterEachLine)
             afterEachLine();
     }
+    play.settle();
+    if (const auto missing = Sight::missingTexts(); !missing.empty())
+        throw ScriptFailure(
+            fmt::format("{}:{}: the screen shows a missing text: {}", name, number, fmt::join(missing, ", ")));
     play.beginLine(number + 1);
 }
 

@@ -28,6 +28,8 @@ void RedeemCouponPopupUIPanel::hidePanel() {
 }
 
 void RedeemCouponPopupUIPanel::ClaimCouponClicked() {
+    if (claiming)
+        return;
     const std::string code = couponInputField.currentValue();
     if (Utf8::length(Utf8::trim(code)) < minimumCodeLength) {
         ConfirmationPopupUIPanel::instance().showException(
@@ -35,6 +37,7 @@ void RedeemCouponPopupUIPanel::ClaimCouponClicked() {
         return;
     }
     LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
+    claiming = true;
     // The code goes as it was typed: the service decides what its blanks mean.
     RedeemService::redeemPackage(code, "").onComplete(
         whileAlive([this](const Validation<std::vector<std::string>>& answer) { onRedeemed(answer); }));
@@ -51,6 +54,7 @@ Validation<std::vector<RewardPtr>> RedeemCouponPopupUIPanel::grant(const std::ve
 }
 
 void RedeemCouponPopupUIPanel::onRedeemed(const Validation<std::vector<std::string>>& answer) {
+    claiming = false;
     LoadingPopupUIPanel::instance().hidePanel();
     hidePanel();
     if (answer.hasException()) {

@@ -34,6 +34,7 @@ private:
     ButtonElement& cancelBtn = attach<ButtonElement>("cancel", [this] { hidePanel(); });
     ButtonElement& claimBtn = attach<ButtonElement>("claimButton", [this] { ClaimCouponClicked(); });
     ValueInputElement& couponInputField = attach<ValueInputElement>("InputField", "");
+    bool claiming = false;  // a code is with the service, and a second tap, even in the same frame, sends nothing
 };
 
 }  // namespace Kestin::Orvale

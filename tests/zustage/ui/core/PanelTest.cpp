@@ -2,6 +2,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneTemplate.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/support/LogCapture.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
@@ -75,14 +76,14 @@ protected:
         finishLoads();
     }
 
-    /// Adds an empty template to the built-in resources.
-    void provide(const std::string& path) {
+    /// Adds a template, empty unless told otherwise, to the built-in resources.
+    void provide(const std::string& path, const std::string& xml = "<node/>") {
         paths.insert(path);
         std::vector<AssetArchive::Entry> entries;
         for (const std::string& each : paths)
             entries.push_back({each, "template", {}});
         Resources::use(std::make_shared<AssetArchive>(AssetArchive::encode("resources", entries)));
-        Assets::provide(path, SceneTemplate::fromXml("<node/>"));
+        Assets::provide(path, SceneTemplate::fromXml(xml));
     }
     static void finishLoads() { FrameLoop::runFor(0.2); }
 
@@ -225,6 +226,48 @@ TEST_F(Panels, ThePopupStackHoldsEachOpenPopupOnce) {
     PopupPanelElement::clearPopupStacks();
     EXPECT_THAT(popups(), IsEmpty());
     EXPECT_THAT(visible(), IsEmpty());
+}
+
+// The back key is meant for what the player saw: a popup on its way, or one that is still drawn at no opacity, drops
+// it and shields the screen, and the key goes to the popup on top once that has been seen.
+TEST_F(Panels, APopupTakesTheBackKeyOnlyOnceItHasBeenSeen) {
+    Popup question, fading;
+    attach(question, "Question");
+    provide("Fading", "<node><CanvasGroup alpha='0'/></node>");
+    UIRoot::instance().attachUI("Fading", fading);
+
+    question.showPanel();
+    EXPECT_TRUE(PopupPanelElement::isOpening());
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    finishLoads();
+    EXPECT_THAT(popups(), ElementsAre(&question));
+    EXPECT_TRUE(question.seen());
+
+    fading.showPanel();
+    finishLoads();
+    EXPECT_THAT(popups(), ElementsAre(&question, &fading));
+    EXPECT_FALSE(fading.seen());
+    EXPECT_TRUE(PopupPanelElement::isOpening());
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_THAT(popups(), ElementsAre(&question, &fading));
+
+    UIRoot::instance().panelObject("Fading")->getComponent<CanvasGroup>()->setAlpha(0.2f);
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());  // not before it has been drawn
+    EXPECT_THAT(popups(), ElementsAre(&question, &fading));
+    FrameLoop::runFrame();
+    EXPECT_FALSE(PopupPanelElement::isOpening());
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_THAT(popups(), ElementsAre(&question));
+
+    // Shown again in the frame of a key, it is new to the player.
+    fading.showPanel();
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_THAT(popups(), ElementsAre(&question, &fading));
+    FrameLoop::runFrame();
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_FALSE(PopupPanelElement::takeBackKey());
 }
 
 TEST_F(Panels, AnAnimatedScreenTweensInOnlyFromAGameState) {

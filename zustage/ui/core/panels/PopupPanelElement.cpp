@@ -1,9 +1,20 @@
 #include "zustage/ui/core/panels/PopupPanelElement.h"
 
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EventSystem.h"
 #include "zuengine/foundation/logging/LogUtil.h"
+#include "zustage/ui/core/panels/UIRoot.h"
+
+#include <algorithm>
 
 namespace ZuStage {
 namespace {
+
+/// Every popup that exists, shown or not.
+std::vector<PopupPanelElement*>& everyPopup() {
+    static auto& popups = *new std::vector<PopupPanelElement*>;
+    return popups;
+}
 
 /// Those that have been taken off the stack by a clear, and may still be on their way out.
 std::vector<PopupPanelElement*>& cleared() {
@@ -13,9 +24,16 @@ std::vector<PopupPanelElement*>& cleared() {
 
 }  // namespace
 
+PopupPanelElement::PopupPanelElement() {
+    [[maybe_unused]] static const bool shielding =
+        (Platform::EventSystem::instance().setShield(&PopupPanelElement::isArriving), true);
+    everyPopup().push_back(this);
+}
+
 PopupPanelElement::~PopupPanelElement() {
     std::erase(stack(), this);
     std::erase(cleared(), this);
+    std::erase(everyPopup(), this);
 }
 
 std::vector<PopupPanelElement*>& PopupPanelElement::stack() {
@@ -30,6 +48,39 @@ void PopupPanelElement::clearPopupStacks() {
         cleared().push_back(top);
         top->hidePanel();
     }
+}
+
+bool PopupPanelElement::takeBackKey() {
+    if (isOpening())
+        return true;
+    if (stack().empty())
+        return false;
+    stack().back()->onBackKey();
+    return true;
+}
+
+bool PopupPanelElement::isOpening() {
+    return std::ranges::any_of(everyPopup(), &PopupPanelElement::opening);
+}
+
+bool PopupPanelElement::isArriving() {
+    return std::ranges::any_of(everyPopup(), &PopupPanelElement::arriving);
+}
+
+bool PopupPanelElement::seen() const {
+    const Platform::SceneObject* object = templateLoaded() ? UIRoot::instance().panelObject(panelPath()) : nullptr;
+    return object && object->activeInHierarchy() && Platform::CanvasGroup::isSeen(object);
+}
+
+bool PopupPanelElement::opening() const {
+    if (!enabled())
+        return false;
+    if (arriving())
+        return true;
+    if (std::ranges::find(stack(), this) == stack().end() || !templateLoaded())
+        return false;
+    const Platform::SceneObject* object = UIRoot::instance().panelObject(panelPath());
+    return object && object->activeInHierarchy() && !Platform::CanvasGroup::isSeen(object);
 }
 
 void PopupPanelElement::hidePanel() {

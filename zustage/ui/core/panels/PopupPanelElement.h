@@ -18,16 +18,35 @@ public:
     /// Takes every popup off the stack and asks it to hide, the latest first.
     static void clearPopupStacks();
 
+    /// Gives the back key to the popup on top. While a popup is opening the key is dropped, since it was meant for what
+    /// the player saw, and a popup is answered only by a player who has seen it. False when no popup is open, and the
+    /// key is the game flow's.
+    static bool takeBackKey();
+    /// A popup that the player has yet to see: one on the stack that has not been drawn with anything to see, or one
+    /// asked for in this frame whose template is still on its way.
+    static bool isOpening();
+    /// A popup asked for in this frame whose template is still on its way takes the rest of the frame's taps, as it
+    /// would if it were up. In a later frame the player still sees what lies beneath, and taps it.
+    static bool isArriving();
+
     void hidePanel() override;
+    /// Its template's instance is up, and was drawn with something to see at the end of the last frame.
+    bool seen() const;
 
 protected:
-    PopupPanelElement() = default;
+    PopupPanelElement();
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
+    /// What the back key does to the popup on top.
+    virtual void onBackKey() { hidePanel(); }
     void popSelf();
 
 private:
     static std::vector<PopupPanelElement*>& stack();
+    /// Shown but not yet seen, or arriving. A popup whose instance is gone or switched off will never be seen, and
+    /// holds nothing back.
+    bool opening() const;
+    bool arriving() const { return enabled() && awaitingTemplate() && shownInThisFrame(); }
 };
 
 /// A popup whose "closeButton" hides it.

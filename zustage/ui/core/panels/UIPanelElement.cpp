@@ -1,5 +1,6 @@
 #include "zustage/ui/core/panels/UIPanelElement.h"
 
+#include "platform/scene/Time.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zustage/services/assets/SpriteAtlasManager.h"
 #include "zustage/ui/core/panels/UIRoot.h"
@@ -16,6 +17,7 @@ UIPanelElement::UIPanelElement() {
 
 void UIPanelElement::showPanel(StateParamPtr param, int prevState) {
     setEnabled(true);
+    shownInFrame = Platform::Time::frameCount();
     if (trimmed(panelPath_).empty())
         throw Exception(formatText("UI panel has not been loaded or initialized. Panel: {0}", typeName(typeid(*this))));
     if (loaded && !destructible()) {
@@ -33,6 +35,10 @@ void UIPanelElement::showPanel(StateParamPtr param, int prevState) {
                 onPanelShown(param, prevState);
         },
         [] { /* The asset layer has logged the failure, and the next show loads again. */ });
+}
+
+bool UIPanelElement::shownInThisFrame() const {
+    return shownInFrame == Platform::Time::frameCount();
 }
 
 void UIPanelElement::hidePanel() {

@@ -5,6 +5,7 @@
 #include "zustage/services/statemachine/StateParam.h"
 #include "zustage/ui/core/UIElement.h"
 
+#include <cstdint>
 #include <string>
 
 namespace ZuStage {
@@ -36,6 +37,10 @@ protected:
     /// Whether the template's instance is bound to the panel; not while the first show, or one after a low-spec hide,
     /// waits for it.
     bool templateLoaded() const { return loaded; }
+    /// A show waits for the template, or for the sprite atlas that comes before it.
+    bool awaitingTemplate() const { return !scopeSetter.isCompleted(); }
+    /// The last show was asked for in the frame that is running.
+    bool shownInThisFrame() const;
     /// The panel is enabled and bound to its template. Runs inside `showPanel` if that has been loaded.
     virtual void onPanelShown(const StateParamPtr& /*param*/, int /*prevState*/) {}
 
@@ -44,6 +49,7 @@ private:
 
     std::string panelPath_;
     ZuEngine::FutureControl<> scopeSetter;
+    std::int64_t shownInFrame = -1;
     bool loaded = false;
 };
 

@@ -87,6 +87,14 @@ UIRoot::PanelFuture UIRoot::loadLocalPanel(const std::string& path) {
     return loadPanel(path, false, AssetLoadOption::ForceLoadLocal);
 }
 
+SceneObject* UIRoot::panelObject(const std::string& path) const {
+    const auto found = panels.find(path);
+    if (found == panels.end() || !found->second.scope.isResolved())
+        return nullptr;
+    const Handle<ZuScope> scope = found->second.scope.future().value();
+    return scope ? &scope->sceneObject() : nullptr;
+}
+
 UIRoot::ScopeFuture UIRoot::getPanelFuture(const std::string& path, bool active) {
     Slot& slot = panels[path];
     slot.removeOnArrival = false;

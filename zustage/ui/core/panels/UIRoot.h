@@ -44,6 +44,8 @@ public:
     /// Makes one instance per path, however often it is called. A failed load is tried again by the next call.
     PanelFuture loadPanel(const std::string& path, bool active, AssetLoadOption option);
     PanelFuture loadLocalPanel(const std::string& path);
+    /// The instance of the panel's template, or null while there is none.
+    Platform::SceneObject* panelObject(const std::string& path) const;
     /// The scope of the panel's instance, which is loaded if need be.
     ScopeFuture getPanelFuture(const std::string& path, bool active);
     Platform::SceneObject& createPanel(const std::string& path, const Platform::SceneTemplate& panelTemplate,
