@@ -173,8 +173,11 @@ void OptionUIPanel::attachShortcuts() {
                                               {&discordButton, "OptionUI_Chat"}})
         community->setLeftClick([labelKey] { refuseCommunityPage(labelKey); });
     referralButton.setLeftClick([] { GameStateMachine::instance().goToState(GameState::UI_Referral); });
-    tipsButton.setLeftClick([] { HelpPopupUIPanel::instance().showPanel(); });
-    // The statistics window's close would stand just beneath this screen's own.
+    // The close of the tips and of the statistics would stand just beneath this screen's own.
+    tipsButton.setLeftClick([this] {
+        cancelButton.setEnabled(false);
+        HelpPopupUIPanel::instance().showOver([this] { cancelButton.setEnabled(true); });
+    });
     statisticsButton.setLeftClick([this] {
         cancelButton.setEnabled(false);
         StatisticsPopupUIPanel::instance().showOver([this] { cancelButton.setEnabled(true); });
