@@ -32,10 +32,6 @@ CharacterItemElement::CharacterItemElement(CharacterPtr item, SellCallback onSel
         if (charItem_)
             onCharacterSelected(charItem_);
     });
-    if (const auto* agent = dynamic_cast<const AgentItem*>(item.get()))
-        sellButton.setCurrentState(toText(agent->getSellTokenType()));
-    else
-        sellButton.setCurrentState(toText(static_cast<const ManagerItem&>(*item).getSellCurrencyType()));
     updateItem(item);
     updateSellable();
 }

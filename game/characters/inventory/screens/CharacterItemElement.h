@@ -41,7 +41,7 @@ protected:
     CharacterStateIconElement& characterIconButton = attach<CharacterStateIconElement>();
     StateControl<CharacterType>& characterState = attach<StateControl<CharacterType>>("characterState");
     CharacterSkillTimerStateElement& skillPanel = characterState.attach<CharacterSkillTimerStateElement>("skillPanel");
-    StateButtonElement<std::string>& sellButton = characterState.attach<StateButtonElement<std::string>>("sellButton");
+    ButtonElement& sellButton = characterState.attach<ButtonElement>("sellButton");  // its price carries its coin
     StateControl<int>& awakenState = characterState.attach<StateControl<int>>("awakenIcon");
 
 private:

@@ -35,8 +35,10 @@ StatisticsPopupUIPanel::WorldStatisticsUIItem::WorldStatisticsUIItem(const World
     // A world with no floor open yet says so, rather than "0 of 0".
     auto& floors = attach<StateControl<bool>>("floors");
     floors.setCurrentState(stat.totalLevelCount > 0);
-    floors.setProperty("level_count", toText(stat.totalLevelCount));
-    floors.setProperty("active_level_count", toText(stat.activeLevelCount));
+    if (stat.totalLevelCount > 0) {
+        floors.setProperty("level_count", toText(stat.totalLevelCount));
+        floors.setProperty("active_level_count", toText(stat.activeLevelCount));
+    }
     setProperty("idle_level_count", toText(stat.idleLevelCount()));
     setProperty("idle_cash", stat.idleIncome.toString());
     setProperty("income_factor", FloatExtension::toDisplayString(stat.incomeFactor, factorDecimals));
