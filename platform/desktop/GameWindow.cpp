@@ -79,7 +79,8 @@ GameWindow::GameWindow() : device(openWindow()), lifecycle(systemTime) {
     closeOnSignals();
     fitScreen();
     DrawPass::setDevice(&device);
-    Application::connectClipboard(readClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    Application::connectClipboard(readClipboard,
+                                  [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
 }
 
 GameWindow::~GameWindow() {

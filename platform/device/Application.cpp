@@ -35,7 +35,7 @@ struct State {
     std::map<std::string, std::string> crashMetadata;
     std::string ownClipboard;
     std::function<std::string()> readClipboard;
-    std::function<void(const std::string&)> writeClipboard;
+    std::function<bool(const std::string&)> writeClipboard;
     bool quitRequested = false;
 };
 
@@ -182,14 +182,14 @@ std::string clipboardText() {
     return state().readClipboard ? state().readClipboard() : state().ownClipboard;
 }
 
-void setClipboardText(const std::string& text) {
+bool setClipboardText(const std::string& text) {
     if (state().writeClipboard)
-        state().writeClipboard(text);
-    else
-        state().ownClipboard = text;
+        return state().writeClipboard(text);
+    state().ownClipboard = text;
+    return true;
 }
 
-void connectClipboard(std::function<std::string()> read, std::function<void(const std::string&)> write) {
+void connectClipboard(std::function<std::string()> read, std::function<bool(const std::string&)> write) {
     state().readClipboard = std::move(read);
     state().writeClipboard = std::move(write);
 }

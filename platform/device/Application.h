@@ -43,10 +43,11 @@ void setTargetFrameRate(int framesPerSecond);
 void setCrashMetadata(const std::string& key, std::string value);
 const std::map<std::string, std::string>& crashMetadata();
 
-/// The system's clipboard once a window has connected it, and one private to the process until then.
+/// The system's clipboard once a window has connected it, and one private to the process until then. Setting it says
+/// whether the clipboard took the text: a system's clipboard can refuse it.
 std::string clipboardText();
-void setClipboardText(const std::string& text);
-void connectClipboard(std::function<std::string()> read, std::function<void(const std::string&)> write);
+bool setClipboardText(const std::string& text);
+void connectClipboard(std::function<std::string()> read, std::function<bool(const std::string&)> write);
 
 /// Ends the game after the present frame.
 void quit();

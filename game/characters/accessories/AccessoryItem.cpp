@@ -31,6 +31,10 @@ float AccessoryItem::multiplier() const {
     return levelInfo().multiplier;
 }
 
+std::string AccessoryItem::multiplierText() const {
+    return formatNumber(multiplier(), "0.##");
+}
+
 int AccessoryItem::levelUpAmount() const {
     return levelInfo().levelUpAmount;
 }

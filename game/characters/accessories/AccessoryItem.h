@@ -25,6 +25,8 @@ struct AccessoryItem {
     const AccessoryLevelInfo& tierInfo() const;
     const AccessoryInfoRow& levelInfo() const;
     float multiplier() const;
+    /// The multiplier as the tile and the card both print it after their "x": "1.16", "1.5".
+    std::string multiplierText() const;
     /// The first level of the first tier changes nothing.
     bool givesBonus() const { return multiplier() > 1; }
     int levelUpAmount() const;

@@ -2,11 +2,18 @@
 
 #include "game/persistence/backend/ServiceEndpoint.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zustage/services/language/LocalizedException.h"
 #include "zustage/services/web/WebRequestClient.h"
 
 namespace Kestin::Orvale::RedeemService {
 
 using namespace RedeemPackageProtocol;
+
+namespace {
+
+constexpr long codeUnknownStatus = 404;
+
+}  // namespace
 
 Future<std::vector<std::string>> redeemPackage(const std::string& redeemCode, const std::string& userId) {
     return Futures::exceptionToFailure([&] {
@@ -16,7 +23,14 @@ Future<std::vector<std::string>> redeemPackage(const std::string& redeemCode, co
         const std::string address = ServiceEndpoint::getEndpoint(ServiceEndpoint::serviceMode()) + "/redeemPackage";
         return client
             .makeRequest<CouponPackageRecord>(HTTPRequest::POST, address, RedeemPackageRequest{redeemCode, userId})
-            .map([](const CouponPackageRecord& package) { return package.rewards; });
+            .map([](const CouponPackageRecord& package) { return package.rewards; })
+            .recoverWithException<HttpStatusException>(
+                [](const HttpStatusException& refused) -> Future<std::vector<std::string>> {
+                    // The service answers so for a code that it does not know and for a one-time code already used.
+                    if (refused.status() == codeUnknownStatus)
+                        return Futures::failure(LocalizedException("Exception_Redeem_CodeUnknown"));
+                    return Futures::failure(refused);
+                });
     });
 }
 

@@ -30,7 +30,8 @@ BOOST_DESCRIBE_STRUCT(CouponPackageRecord, (), (redeemCode, reusable, rewards))
 /// Redeems coupons on the game's own web service.
 namespace RedeemService {
 
-/// The rewards of the code, which the caller grants. Whatever goes wrong fails the future.
+/// The rewards of the code, which the caller grants. Whatever goes wrong fails the future; a code that the service
+/// does not know, or a one-time code already used, with "Exception_Redeem_CodeUnknown".
 Future<std::vector<std::string>> redeemPackage(const std::string& redeemCode, const std::string& userId);
 
 }  // namespace RedeemService

@@ -32,13 +32,15 @@ void NotifyController::initialize(const ProfileData& profile) {
         raised->clear();
     }
 
-    if (!profile.isRunOneTimeNotifierSetup) {
-        activateNotifier(EVOLUTION);
+    if (!profile.isRunOneTimeNotifierSetup)
         activateNotifier(INVASION);
-    }
     isRunOneTimeNotifierSetup = true;
     for (const std::string& id : profile.Notifier)
         activateNotifier(id);
+    // A dot is something to do now, and the evolution has nothing before awakening opens, which raises its dot. Saves
+    // from before that rule may still hold it.
+    if (GalleryController::instance().unlockedAwakenVar().getValue() < 1)
+        deactivateNotifier(EVOLUTION);
 
     watchMenus();
     watchGacha();

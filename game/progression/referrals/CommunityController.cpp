@@ -32,26 +32,22 @@ CommunityController& CommunityController::instance() {
     return controller;
 }
 
-Future<std::string> CommunityController::Invite() {
+Future<CommunityController::Invitation> CommunityController::Invite() {
     const std::string account = PlayFabController::instance().accountID();
-    if (!cachedLink.empty() && linkedAccount == account) {
-        Service<ISharing>::get().share(cachedLink);
-        return Futures::success(cachedLink);
-    }
+    if (!cachedLink.empty() && linkedAccount == account)
+        return Futures::success(Invitation{cachedLink, Service<ISharing>::get().share(cachedLink)});
 
     const Future<std::string> link = inviteLinkOf(account);
-    link.onComplete([this, account](const Validation<std::string>& made) {
-        if (made.hasException())
-            return ConfirmationPopupUIPanel::instance().showException(made.exception());
+    link.onFailure([](const std::exception_ptr& error) { ConfirmationPopupUIPanel::instance().showException(error); });
+    return link.map([this, account](const std::string& made) {
         linkedAccount = account;
-        onInviteLinkGenerated(made.value());
+        return Invitation{made, onInviteLinkGenerated(made)};
     });
-    return link;
 }
 
-void CommunityController::onInviteLinkGenerated(const std::string& link) {
+bool CommunityController::onInviteLinkGenerated(const std::string& link) {
     cachedLink = link;
-    Service<ISharing>::get().share(link);
+    return Service<ISharing>::get().share(link);
 }
 
 Future<int> CommunityController::getReferralCount() {

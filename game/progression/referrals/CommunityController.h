@@ -23,12 +23,19 @@ public:
     };
     using RecordPtr = std::shared_ptr<const CommunityRecord>;
 
+    /// An invite link, and whether the sharing took it: the player is told where it went, or where it did not.
+    struct Invitation {
+        std::string link;
+        bool shared = false;
+    };
+
     static CommunityController& instance();
 
-    /// Shares a link that names this player as the referrer, and gives the link once it is shared. A failure is
-    /// shown to the player.
-    Future<std::string> Invite();
-    void onInviteLinkGenerated(const std::string& link);
+    /// Shares a link that names this player as the referrer, and gives the link once the sharing has had it. A
+    /// failure to make the link is shown to the player.
+    Future<Invitation> Invite();
+    /// Keeps the link for the rest of the run and shares it; false when the sharing did not take it.
+    bool onInviteLinkGenerated(const std::string& link);
 
     /// Null until the first count has arrived.
     const IVariable<RecordPtr>& record() const { return record_; }

@@ -8,7 +8,7 @@ namespace Platform {
 /// A desktop has no share sheet: the text goes to the clipboard.
 class ClipboardSharing final : public ISharing {
 public:
-    void share(const std::string& text) override { Application::setClipboardText(text); }
+    bool share(const std::string& text) override { return Application::setClipboardText(text); }
 };
 
 }  // namespace Platform

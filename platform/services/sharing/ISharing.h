@@ -9,7 +9,8 @@ class ISharing {
 public:
     virtual ~ISharing() = default;
 
-    virtual void share(const std::string& text) = 0;
+    /// False when the text could not be handed on, so that the player is not told it was.
+    virtual bool share(const std::string& text) = 0;
 };
 
 }  // namespace Platform

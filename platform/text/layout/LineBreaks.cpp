@@ -70,11 +70,25 @@ bool keepsJapanesePhrase(char32_t before, std::u32string_view rest) {
     return isKatakana(before) && isKatakana(after);
 }
 
-/// `rest` begins with the character after the break.
-bool allowsBreak(char32_t before, std::u32string_view rest) {
+bool isLatinLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+/// A link has no spaces, and is cut into lines after a slash or a question mark that leads on to a word, though not
+/// after the two slashes of "https://", nor inside a fraction such as "1/3".
+bool breaksLink(char32_t earlier, char32_t before, char32_t after) {
+    if (!isLatinLetter(after))
+        return false;
+    return before == U'?' || (before == U'/' && earlier != U'/' && earlier != U':');
+}
+
+/// `rest` begins with the character after the break; `earlier` is the one before `before`, or nothing.
+bool allowsBreak(char32_t earlier, char32_t before, std::u32string_view rest) {
     const char32_t after = rest[0];
     if (isBreakingSpace(after))
         return false;
+    if (breaksLink(earlier, before, after))
+        return true;
     // The French space before "!" or "?" does not part it from its word; one before ".5" does.
     if (isBreakingSpace(before))
         return !isAmong(after, U"!?:;»");
@@ -109,7 +123,7 @@ bool isBreakingSpace(char32_t character) {
 std::vector<bool> findLineBreaks(std::u32string_view paragraph) {
     std::vector<bool> breaks(paragraph.size());
     for (std::size_t i = 1; i < paragraph.size(); ++i)
-        breaks[i] = allowsBreak(paragraph[i - 1], paragraph.substr(i));
+        breaks[i] = allowsBreak(i > 1 ? paragraph[i - 2] : U'\0', paragraph[i - 1], paragraph.substr(i));
     addThaiWordBreaks(paragraph, breaks);
     return breaks;
 }

@@ -16,12 +16,11 @@ protected:
 };
 
 TEST_F(NotifierTest, AMenuShowsADotWhileAnythingBehindItDoes) {
-    EXPECT_TRUE(dot("evolution") && dot("invasion") && dot("menu_world"));
-    notifiers.deactivateNotifier("evolution");
-    EXPECT_TRUE(dot("menu_world"));
+    EXPECT_TRUE(dot("invasion") && dot("menu_world"));
+    EXPECT_FALSE(dot("evolution")) << "it has nothing to do before awakening opens";
     notifiers.deactivateNotifier("invasion");
     restart();
-    EXPECT_FALSE(dot("evolution") || dot("menu_world")) << "the first dots are raised only once";
+    EXPECT_FALSE(dot("invasion") || dot("menu_world")) << "the first dots are raised only once";
 
     for (const auto& [id, menu] : {std::pair{"world3", "menu_world"}, {"shop_soul", "menu_shop"}}) {
         notifiers.setNotifier(id, true);
@@ -53,7 +52,7 @@ TEST_F(NotifierTest, DotsFollowTicketsNewAgentsAndTheDay) {
 TEST_F(NotifierTest, ALoadBringsBackTheSavedDotsAndNoOthers) {
     grant("Token(GachaTicket,1)");
     ProfileData other = profile();
-    other.Notifier = {"research", "chest", "accessory"};
+    other.Notifier = {"research", "chest", "accessory", "evolution"};
     load(other);
     EXPECT_EQ(notifiers.notifierSet()->toList(), std::vector<std::string>{"research"});
 }

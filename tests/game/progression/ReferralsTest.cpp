@@ -10,8 +10,12 @@ namespace Kestin::Orvale {
 namespace {
 
 struct SharedTexts final : ISharing {
-    void share(const std::string& text) override { texts.push_back(text); }
+    bool share(const std::string& text) override {
+        texts.push_back(text);
+        return takes;
+    }
     std::vector<std::string> texts;
+    bool takes = true;
 };
 
 class ReferralsTest : public GameFixture {
@@ -38,10 +42,22 @@ TEST_F(ReferralsTest, OfflineTheCountFailsAtOnceAndTheLinkOfThisRunIsSharedAgain
 
     const auto sharing = std::make_shared<SharedTexts>();
     Service<ISharing>::install(sharing);
-    community().onInviteLinkGenerated("https://invite.example/?referrer=A1");
-    community().Invite();
-    EXPECT_THAT(sharing->texts,
-                testing::ElementsAre("https://invite.example/?referrer=A1", "https://invite.example/?referrer=A1"));
+    EXPECT_TRUE(community().onInviteLinkGenerated("https://invite.example/?referrer=A1"));
+    EXPECT_THAT(sharing->texts, testing::ElementsAre("https://invite.example/?referrer=A1"));
+}
+
+TEST_F(ReferralsTest, TheInvitationSaysWhetherTheSharingTookTheLink) {
+    const auto sharing = std::make_shared<SharedTexts>();
+    Service<ISharing>::install(sharing);
+    for (const bool takes : {true, false}) {
+        sharing->takes = takes;
+        community().onInviteLinkGenerated("https://invite.example/?referrer=A1");
+        const Future<CommunityController::Invitation> invited = community().Invite();
+        ASSERT_TRUE(invited.isCompleted());
+        EXPECT_EQ(invited.value().link, "https://invite.example/?referrer=A1");
+        EXPECT_EQ(invited.value().shared, takes);
+    }
+    EXPECT_EQ(sharing->texts.size(), 4);  // each link again, for a run that has made it once
 }
 
 }  // namespace

@@ -31,6 +31,18 @@ protected:
     std::string localizedMessage;  // the key
 };
 
+/// A request that the server answered with a failing status: the player reads the text of HttpError, and a caller
+/// that knows what the service means by a status can tell the player that instead.
+class HttpStatusException : public LocalizedException {
+public:
+    explicit HttpStatusException(long status) : LocalizedException(HttpError()), status_(status) {}
+
+    long status() const { return status_; }
+
+private:
+    long status_;
+};
+
 /// Carries a text that is already in the player's language.
 class BypassLocalizedException : public LocalizedException {
 public:

@@ -13,8 +13,9 @@ WebRequestClient& WebRequestClient::instance() {
 std::exception_ptr WebRequestClient::createException(const Platform::HttpTransfer& request) {
     const Platform::HttpResponse& response = request.response();
     ZuEngine::LogUtil::logError(response.error + response.body);
-    const bool unreached = response.result == Platform::HttpResult::ConnectionError;
-    return std::make_exception_ptr(unreached ? LocalizedException::NetworkError() : LocalizedException::HttpError());
+    if (response.result == Platform::HttpResult::ConnectionError)
+        return std::make_exception_ptr(LocalizedException::NetworkError());
+    return std::make_exception_ptr(HttpStatusException(response.responseCode));
 }
 
 std::exception_ptr WebRequestClient::createNoInternetException() {

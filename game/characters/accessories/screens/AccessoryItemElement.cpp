@@ -15,7 +15,7 @@ AccessoryItemElement::AccessoryItemElement(const AccessoryItem& item) {
                                   : formatText("{0}/{1}", item.amount, needed));
     fillContainer.setEnabled(!(item.level == 1 && maxed));
     fillContainer.setFill(maxed || needed <= 0 ? 1.0f : static_cast<float>(item.amount) / static_cast<float>(needed));
-    multiplierText = item.givesBonus() ? formatNumber(item.multiplier(), "F2") : std::string();
+    multiplierText = item.givesBonus() ? item.multiplierText() : std::string();
     setMultiplierEnable(true);
 
     base.setSpriteName("accessory_base_" + toText(item.type()));

@@ -134,7 +134,7 @@ void AccessoryUIPanel::setDisplayInfo(const AccessoryItem& item) {
     selectedItem.setProperty("tier", item.tier());
     selectedItem.setProperty("level", item.level);
     bonusLine.setEnabled(item.givesBonus());
-    bonusLine.setProperty("multiplier", formatNumber(item.multiplier(), "F1"));
+    bonusLine.setProperty("multiplier", item.multiplierText());
     noBonusLine.setEnabled(!item.givesBonus());
     noBonusLine.setProperty("level", item.level + 1);
     selectedItem.setProperty("description", item.description());

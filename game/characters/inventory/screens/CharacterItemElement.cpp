@@ -9,6 +9,7 @@
 #include "game/flow/states/screens/CharacterState.h"
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/flow/tutorial/TutorialID.h"
+#include "game/world/rewards/Reward.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LanguageManager.h"
 
@@ -31,12 +32,16 @@ CharacterItemElement::CharacterItemElement(CharacterPtr item, SellCallback onSel
         if (charItem_)
             onCharacterSelected(charItem_);
     });
-    if (const auto* agent = dynamic_cast<const AgentItem*>(item.get()))
-        sellButton.setCurrentState(toText(agent->getSellTokenType()));
-    else
-        sellButton.setCurrentState(toText(static_cast<const ManagerItem&>(*item).getSellCurrencyType()));
     updateItem(item);
     updateSellable();
+}
+
+std::string CharacterItemElement::priceText(const RewardPtr& price) {
+    if (const auto* token = price->as<TokenReward>())
+        return token->toString();
+    if (const auto* currency = price->as<CurrencyReward>())
+        return currency->toString();
+    return price->localizedDescription();
 }
 
 void CharacterItemElement::updateSellable() {
@@ -45,6 +50,9 @@ void CharacterItemElement::updateSellable() {
         sellable = InventoryController::instance().agentMap()->Count() > 1 && !TutorialController::isActive();
     sellButton.setEnabled(sellable);
     sellButton.setInteractable(sellable);
+    // What a sale pays now: a manager's price follows the hiring price that the player can pay.
+    const Validation<RewardPtr> price = InventoryController::instance().getSellCost(itemID_, 1);
+    sellButton.setProperty("price", sellable && !price.hasException() ? priceText(price.value()) : std::string());
 }
 
 void CharacterItemElement::updateItem(const CharacterPtr& item) {

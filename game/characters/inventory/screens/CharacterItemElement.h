@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/characters/items/CharacterItem.h"
+#include "game/config/core/Decoded.h"
 #include "game/flow/widgets/CharacterIconElement.h"
 #include "game/flow/widgets/CharacterSkillTimerStateElement.h"
 #include "zuengine/events/Registration.h"
@@ -29,14 +30,18 @@ public:
     virtual void updateItem(const CharacterPtr& item);
     virtual void onCharacterSelected(const CharacterPtr& item);
 
-    /// An agent may be sold while the player keeps another and no tutorial runs. Managers always may.
+    /// An agent may be sold while the player keeps another and no tutorial runs. Managers always may. The button
+    /// shows what a sale pays.
     void updateSellable();
+
+    /// A sale's pay as the button and the question print it: "125".
+    static std::string priceText(const RewardPtr& price);
 
 protected:
     CharacterStateIconElement& characterIconButton = attach<CharacterStateIconElement>();
     StateControl<CharacterType>& characterState = attach<StateControl<CharacterType>>("characterState");
     CharacterSkillTimerStateElement& skillPanel = characterState.attach<CharacterSkillTimerStateElement>("skillPanel");
-    StateButtonElement<std::string>& sellButton = characterState.attach<StateButtonElement<std::string>>("sellButton");
+    ButtonElement& sellButton = characterState.attach<ButtonElement>("sellButton");  // its price carries its coin
     StateControl<int>& awakenState = characterState.attach<StateControl<int>>("awakenIcon");
 
 private:

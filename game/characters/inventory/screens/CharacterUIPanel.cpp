@@ -33,14 +33,6 @@ namespace {
 constexpr float scrollToTopDelay = 0.1f;  // seconds, so that the new rows have been laid out
 
 /// With the picture of what it is paid in.
-std::string priceText(const RewardPtr& price) {
-    if (const auto* token = price->as<TokenReward>())
-        return token->toString();
-    if (const auto* currency = price->as<CurrencyReward>())
-        return currency->toString();
-    return price->localizedDescription();
-}
-
 AgentPtr asAgent(const CharacterPtr& character) {
     return std::static_pointer_cast<const AgentItem>(character);
 }
@@ -319,7 +311,7 @@ void CharacterUIPanel::onClickSellButton(CharacterType type, ItemID itemID) {
         ConfirmationPopupUIPanel::instance().showException(quote.exception());
         return;
     }
-    inquireSellPopup(type, itemID, priceText(quote.value()));
+    inquireSellPopup(type, itemID, CharacterItemElement::priceText(quote.value()));
 }
 
 void CharacterUIPanel::inquireSellPopup(CharacterType type, ItemID itemID, const std::string& quote) {

@@ -129,7 +129,8 @@ BountyMissionUIPanel::BountyMissionUIPanel()
 
 void BountyMissionUIPanel::showLimit(DailyLimitType type, int value) {
     if (type == DailyLimitType::BountyMission_resetList) {
-        refreshButton.setProperty("refreshCount", value);
+        refreshFree.setProperty("refreshCount", value);
+        refreshFree.setCurrentState(value > 0);
     } else if (type == tickets) {
         setProperty("remaining", value);
         setProperty("max", DailyLimitInfoManager::instance().getBuffedDailyLimit(tickets));

@@ -61,6 +61,7 @@ private:
     void showLimit(DailyLimitType type, int value);
 
     ButtonElement& refreshButton = attach<ButtonElement>("refreshButton");
+    StateControl<bool>& refreshFree = refreshButton.attach<StateControl<bool>>("free");  // false: by a film
     ButtonElement& backButton = attach<ButtonElement>("backButton");
     UISequence<BountyMissionItemUI>& bountyMissionList;
     CountdownTimer& bountyTicketTimer = attach<CountdownTimer>("bountyTicketTimer");

@@ -21,11 +21,19 @@ namespace {
 
 constexpr const char* workerPath = "Characters/UI/expedition_worker";
 
+/// A trip's length as its offer reads: "45m", "2h", "1h 30m". A part that is zero is left out, and trips are whole
+/// minutes, so an hour's seconds are not shown.
 std::string durationText(TimeSpan duration) {
     const LocalizationInfoManager& texts = LocalizationInfoManager::instance();
-    if (duration.hours() < 1)
-        return formatText(texts.getTimerFormatString("MmSs"), duration.minutes(), duration.seconds());
-    return formatText(texts.getTimerFormatString("HhMmSs"), duration.hours(), duration.minutes(), duration.seconds());
+    const int hours = duration.days() * 24 + duration.hours();
+    const int minutes = duration.minutes();
+    if (hours > 0)
+        return minutes > 0 ? formatText(texts.getTimerFormatString("HhMm"), hours, minutes)
+                           : formatText(texts.getTimerFormatString("Hh"), hours);
+    if (minutes > 0)
+        return duration.seconds() > 0 ? formatText(texts.getTimerFormatString("MmSs"), minutes, duration.seconds())
+                                      : formatText(texts.getTimerFormatString("Mm"), minutes);
+    return formatText(texts.getTimerFormatString("Ss"), duration.seconds());
 }
 
 std::vector<std::shared_ptr<RewardStateItemElement>> blankCards(int count) {

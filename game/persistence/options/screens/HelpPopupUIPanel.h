@@ -5,6 +5,7 @@
 #include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
 #include "zustage/ui/lists/UISequence.h"
 
+#include <functional>
 #include <string>
 
 namespace Kestin::Orvale {
@@ -26,12 +27,17 @@ public:
 
     static HelpPopupUIPanel& instance();
 
+    /// Shows the popup over a screen, which `onClosing` tells when the popup starts to go.
+    void showOver(std::function<void()> onClosing);
+    void hidePanel() override;
+
 private:
     HelpPopupUIPanel();
 
     void fill(const std::string& section, const char* path);
 
     ButtonElement& cancelBtn = attach<ButtonElement>("cancel", [this] { hidePanel(); });
+    std::function<void()> onClosing_;
 };
 
 }  // namespace Kestin::Orvale

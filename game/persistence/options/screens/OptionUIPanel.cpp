@@ -1,12 +1,13 @@
 #include "game/persistence/options/screens/OptionUIPanel.h"
 
+#include "game/config/text/LocalizationInfo.h"
 #include "game/flow/loading/LoadingPopupUIPanel.h"
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/states/screens/OptionState.h"
-#include "game/persistence/appstore/ZuStoreManager.h"
+#include "game/persistence/appstore/screens/RatingPopupUIPanel.h"
 #include "game/persistence/backend/PlayFabController.h"
 #include "game/persistence/login/PlatformController.h"
 #include "game/persistence/notifications/ZuNotificationManager.h"
@@ -45,9 +46,13 @@ bool parsesAsTrue(const std::string& value) {
     return tryParseBool(value).value_or(false);
 }
 
-/// The community has no page on this platform.
-void refuseCommunityPage() {
-    ConfirmationPopupUIPanel::instance().showException(std::make_exception_ptr(LocalizedException::InvalidPlatform()));
+/// The community's pages are not reachable from a desktop build, so the player is told so, by the name of the button
+/// tapped.
+void refuseCommunityPage(const char* labelKey) {
+    auto& texts = LocalizationInfoManager::instance();
+    (void)ConfirmationPopupUIPanel::instance().inquireCustomMessage(
+        formatText(texts.getString("OptionUI_CommunityUnavailable"), texts.getString(labelKey)), "OK",
+        ConfirmationType::Notification);
 }
 
 void openWebPage(const char* path) {
@@ -159,12 +164,20 @@ void OptionUIPanel::attachPreferences() {
 }
 
 void OptionUIPanel::attachShortcuts() {
-    rateUsButton.setLeftClick([] { ZuStoreManager::instance().openStoreReviewURL(); });
-    for (ButtonElement* community : {&feedbackButton, &facebookPageButton, &instagramButton, &discordButton})
-        community->setLeftClick(refuseCommunityPage);
+    // A desktop has no store's page to leave for, so the player rates in the game's own stars, which lead to the
+    // store's review as they do when the game asks.
+    rateUsButton.setLeftClick([] { RatingPopupUIPanel::instance().showPanel(); });
+    for (const auto& [community, labelKey] : {std::pair{&feedbackButton, "OptionUI_Feedback"},
+                                              {&facebookPageButton, "OptionUI_CommunityPage"},
+                                              {&instagramButton, "OptionUI_Pictures"},
+                                              {&discordButton, "OptionUI_Chat"}})
+        community->setLeftClick([labelKey] { refuseCommunityPage(labelKey); });
     referralButton.setLeftClick([] { GameStateMachine::instance().goToState(GameState::UI_Referral); });
-    tipsButton.setLeftClick([] { HelpPopupUIPanel::instance().showPanel(); });
-    // The statistics window's close would stand just beneath this screen's own.
+    // The close of the tips and of the statistics would stand just beneath this screen's own.
+    tipsButton.setLeftClick([this] {
+        cancelButton.setEnabled(false);
+        HelpPopupUIPanel::instance().showOver([this] { cancelButton.setEnabled(true); });
+    });
     statisticsButton.setLeftClick([this] {
         cancelButton.setEnabled(false);
         StatisticsPopupUIPanel::instance().showOver([this] { cancelButton.setEnabled(true); });

@@ -9,6 +9,7 @@
 #include "game/world/progress/UserProfileController.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
+#include "zustage/ui/elements/StateControl.h"
 #include "zustage/ui/lists/UISequence.h"
 
 #include <algorithm>
@@ -30,9 +31,14 @@ bool hasAgent(const FloorRecordPtr& floor) {
 REGISTER_PANEL(StatisticsPopupUIPanel, "UI/Popup/statistics_popup_panel");
 
 StatisticsPopupUIPanel::WorldStatisticsUIItem::WorldStatisticsUIItem(const WorldStat& stat) {
-    setProperty("title", stat.worldID);
-    setProperty("level_count", toText(stat.totalLevelCount));
-    setProperty("active_level_count", toText(stat.activeLevelCount));
+    setProperty("title", WorldInfoManager::instance().at(stat.worldID).displayName.localized());
+    // A world with no floor open yet says so, rather than "0 of 0".
+    auto& floors = attach<StateControl<bool>>("floors");
+    floors.setCurrentState(stat.totalLevelCount > 0);
+    if (stat.totalLevelCount > 0) {
+        floors.setProperty("level_count", toText(stat.totalLevelCount));
+        floors.setProperty("active_level_count", toText(stat.activeLevelCount));
+    }
     setProperty("idle_level_count", toText(stat.idleLevelCount()));
     setProperty("idle_cash", stat.idleIncome.toString());
     setProperty("income_factor", FloatExtension::toDisplayString(stat.incomeFactor, factorDecimals));

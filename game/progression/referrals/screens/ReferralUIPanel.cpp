@@ -22,10 +22,12 @@ ReferralUIPanel& ReferralUIPanel::instance() {
 
 ReferralUIPanel::ReferralUIPanel() {
     attach<ButtonElement>("inviteButton", [] {
-        // A desktop has no share sheet to show for it, so the player is told where the link went.
-        CommunityController::instance().Invite().onSuccess([](const std::string& link) {
+        // A desktop has no share sheet to show for it, so the player is told where the link went, and is shown the
+        // link itself when the clipboard would not take it.
+        CommunityController::instance().Invite().onSuccess([](const CommunityController::Invitation& invitation) {
+            const char* const key = invitation.shared ? "ReferralUI_LinkShared" : "ReferralUI_LinkNotShared";
             (void)ConfirmationPopupUIPanel::instance().inquireCustomMessage(
-                formatText(LocalizationInfoManager::instance().getString("ReferralUI_LinkShared"), link), "OK",
+                formatText(LocalizationInfoManager::instance().getString(key), invitation.link), "OK",
                 ConfirmationType::Notification);
         });
     });

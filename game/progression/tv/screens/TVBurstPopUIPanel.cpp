@@ -74,16 +74,16 @@ void TVBurstPopUIPanel::setPanel(bool activate) {
 
 void TVBurstPopUIPanel::setupData() {
     const DailyUses uses(DailyLimitType::TV100xBoost_watchAd);
-    // Written in both cases: the day's last film would otherwise leave the count one short of the limit.
+    // Written in both cases: the day's last film would otherwise leave the count one short of the limit. The bar
+    // fills as the count does, so that "3/3" is a full bar.
     usedText.setText(uses.toString());
+    fill.setFill(uses.usedShare());
     if (uses.remaining < 1) {
-        fill.setFill(0);
         cooldownTimer.setEnabled(true);
         cooldownTimer.start(SynchronizedTime::timeUntil(SynchronizedTime::localEndOfDay()).totalSeconds() + 1);
         watchButton.setEnabled(false);
         return;
     }
-    fill.setFill(uses.usedShare());
     cooldownTimer.reset();
     cooldownTimer.setEnabled(false);
     watchButton.setEnabled(true);
