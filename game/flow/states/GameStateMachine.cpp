@@ -60,7 +60,7 @@ void GameStateMachine::backButton() {
     if (forceDisableBackButton || !allowBackButton)
         return;
     if (const auto& popups = PopupPanelElement::popupUIStack(); !popups.empty())
-        popups.back()->hidePanel();
+        popups.back()->onBackKey();
     else if (FlowState* state = stateMachine.currentGameState())
         state->physicalBackButton();
 }

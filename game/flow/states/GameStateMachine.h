@@ -47,7 +47,7 @@ public:
     /// another one being emptied. Either may be null.
     void onResetUser(std::function<void()> release, std::function<void()> clear);
 
-    /// Hides the top popup, or else lets the current state go back.
+    /// Hands the key to the top popup, or else lets the current state go back.
     void backButton();
 
     /// The back key works only while it is allowed and not forced off. Busy popups switch the first flag, and the

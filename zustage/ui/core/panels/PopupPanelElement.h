@@ -13,12 +13,15 @@ class PopupPanelElement : public UIPanelElement {
 public:
     ~PopupPanelElement() override;
 
-    /// The open popups, the latest last. The back key hides that one.
+    /// The open popups, the latest last. The back key goes to that one.
     static const std::vector<PopupPanelElement*>& popupUIStack() { return stack(); }
     /// Takes every popup off the stack and asks it to hide, the latest first.
     static void clearPopupStacks();
 
     void hidePanel() override;
+    /// The back key's way in, when this is the latest popup: it hides it, unless the popup gives the key a meaning of
+    /// its own.
+    virtual void onBackKey() { hidePanel(); }
 
 protected:
     PopupPanelElement() = default;
