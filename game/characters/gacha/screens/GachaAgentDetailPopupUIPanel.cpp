@@ -100,7 +100,8 @@ void GachaAgentDetailPopupUIPanel::setAgentInfo(const AgentInfo& info, bool isNe
 
 void GachaAgentDetailPopupUIPanel::setUnlocked(bool unlocked) {
     unlockedColor.setCurrentState(unlocked);
-    texture.setColor(unlocked ? Color::white() : Color::black());
+    // Dimmed as its figure below is, so that the two show one form.
+    texture.setColor(unlocked ? AwakenModelIconElement::NormalColor : AwakenModelIconElement::LockColor);
 }
 
 void GachaAgentDetailPopupUIPanel::showTexture(const std::string& portraitPath) {

@@ -52,7 +52,7 @@ public:
 private:
     GachaAgentDetailPopupUIPanel();
 
-    /// A form that the player has never owned shows as a silhouette.
+    /// A form that the player has never owned shows dimmed, under a lock.
     void setUnlocked(bool unlocked);
     void answer();
 
