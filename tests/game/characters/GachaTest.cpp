@@ -139,8 +139,12 @@ TEST_F(Gacha, AShownRollIsKeptOverRestartsUntilItsLastNewcomerIsGreeted) {
     probe.reward = "Gacha(agent,2)";
     open();
 
-    gacha().keepUnseenRoll(gacha().startGacha("probe", 1, {}).value().value());
-    const std::string dealt = newcomer + "#1 " + newcomer + "#2 |";
+    const auto granted = gacha().startGacha("probe", 1, {}).value().value();
+    gacha().keepUnseenRoll(granted);
+    std::string dealt;
+    for (const RewardPtr& reward : granted)
+        dealt += newcomer + "#" + std::to_string(rewardAs<CharacterReward>(reward)->LinkedCharacterItem->itemID) + " ";
+    dealt += "|";
     EXPECT_EQ(keptRoll(), dealt + " " + newcomer) << "a newcomer drawn twice is greeted once";
     EXPECT_THAT(inventory().newCharacterSeq, IsEmpty()) << "the roll presents its newcomers";
 
@@ -157,20 +161,16 @@ TEST_F(Gacha, AShownRollIsKeptOverRestartsUntilItsLastNewcomerIsGreeted) {
 
 TEST_F(Gacha, AKeptRollLoadsWithWhatTheTablesStillKnowAndAnOlderSaveHasNone) {
     const std::string known = agentRow(1).id;
-    const auto load = [](const std::string& json) {
-        GameFixture::load(SaveLoadHandler::decodeSaveData(Base64::encode(json)));
-    };
-    load(R"({"GachaRecord": {"Agent_Standard": 3}})");
+    const auto loadSave = [](const std::string& json) { load(SaveLoadHandler::decodeSaveData(Base64::encode(json))); };
+    loadSave(R"({"GachaRecord": {"Agent_Standard": 3}})");
     EXPECT_EQ(keptRoll(), "none");
 
-    load(R"({"UnseenGachaRoll": {"cards": [{"type": 0, "id": "retired_0", "itemID": 4},
-                                           {"type": 0, "id": ")" +
-         known + R"(", "itemID": 5}],
-                                 "greetings": ["retired_0", ")" +
-         known + R"("]}})");
+    loadSave(R"({"UnseenGachaRoll": {"cards": [{"type": "Agent", "id": "retired_0", "itemID": 4},
+                                              {"type": "Agent", "id": ")" +
+             known + R"(", "itemID": 5}], "greetings": ["retired_0", ")" + known + R"("]}})");
     EXPECT_EQ(keptRoll(), known + "#5 | " + known);
 
-    load(R"({"UnseenGachaRoll": {"cards": [{"type": 0, "id": "retired_0", "itemID": 4}], "greetings": []}})");
+    loadSave(R"({"UnseenGachaRoll": {"cards": [{"type": "Agent", "id": "retired_0", "itemID": 4}], "greetings": []}})");
     EXPECT_EQ(keptRoll(), "none") << "a roll with no card left has nothing to show";
 }
 
