@@ -1,6 +1,11 @@
 #include "game/characters/gacha/GachaController.h"
 
+#include "game/characters/gacha/GachaRollRecord.h"
 #include "game/characters/gallery/GalleryController.h"
+#include "game/characters/inventory/InventoryController.h"
+#include "game/characters/items/CharacterItem.h"
+#include "game/config/tables/AgentInfo.h"
+#include "game/config/tables/CharacterInfo.h"
 #include "game/config/tables/GachaInfo.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/persistence/ads/AdService.h"
@@ -34,6 +39,29 @@ void restore(MutableMap<std::string, int>& counts, const std::map<std::string, i
     for (const auto& [gachaId, count] : saved)
         if (GachaInfoManager::instance().containsKey(gachaId))
             counts.upsert(gachaId, count);
+}
+
+bool hasRow(CharacterType type, const std::string& id) {
+    switch (type) {
+    case CharacterType::Agent: return AgentInfoManager::instance().containsKey(id);
+    case CharacterType::BankManager: return BankManagerInfoManager::instance().containsKey(id);
+    case CharacterType::ElevatorManager: return ElevatorManagerInfoManager::instance().containsKey(id);
+    }
+    return false;
+}
+
+/// What is left of a kept roll once the rows that this version of the game lacks are passed over.
+std::shared_ptr<const GachaRollRecord> restoreRoll(const GachaRollRecord& saved) {
+    auto roll = std::make_shared<GachaRollRecord>();
+    for (const GachaCardRecord& card : saved.cards)
+        if (hasRow(card.type, card.id))
+            roll->cards.push_back(card);
+    for (const std::string& agentId : saved.greetings)
+        if (AgentInfoManager::instance().containsKey(agentId))
+            roll->greetings.push_back(agentId);
+    if (roll->cards.empty() && !saved.cards.empty())
+        return nullptr;
+    return roll;
 }
 
 }  // namespace
@@ -73,16 +101,20 @@ void GachaController::initialize(const ProfileData& profile) {
     reset();
     restore(*rollCounts, profile.GachaRecord);
     restore(*claimMarkers, profile.GachaGuranteedRecord);
+    if (profile.UnseenGachaRoll)
+        unseen = restoreRoll(*profile.UnseenGachaRoll);
 }
 
 void GachaController::save(ProfileData& profile) const {
     profile.GachaRecord = {rollCounts->begin(), rollCounts->end()};
     profile.GachaGuranteedRecord = {claimMarkers->begin(), claimMarkers->end()};
+    profile.UnseenGachaRoll = unseen;
 }
 
 void GachaController::reset() {
     rollCounts->clear();
     claimMarkers->clear();
+    unseen.reset();
 }
 
 MapPtr<std::string, int> GachaController::gachaMap() const {
@@ -186,6 +218,36 @@ GachaController::Rewards GachaController::roll(const GachaInfo& gacha) {
 
 void GachaController::incrementGachaCount(const std::string& gachaId) {
     rollCounts->upsert(gachaId, getGachaCount(gachaId) + 1);
+}
+
+// The roll that is being shown
+
+void GachaController::keepUnseenRoll(const Rewards& granted) {
+    auto roll = std::make_shared<GachaRollRecord>();
+    auto& fresh = InventoryController::instance().newCharacterSeq;
+    for (const RewardPtr& reward : granted) {
+        const auto* character = reward->as<CharacterReward>();
+        if (!character)
+            continue;
+        const CharacterPtr& item = character->LinkedCharacterItem;
+        roll->cards.push_back({character->characterType, character->id, item ? item->itemID : 0});
+        if (character->characterType != CharacterType::Agent)
+            continue;
+        if (const auto found = std::ranges::find(fresh, character->id); found != fresh.end()) {
+            roll->greetings.push_back(character->id);
+            fresh.erase(found);
+        }
+    }
+    unseen = std::move(roll);
+}
+
+void GachaController::greeted(const std::string& agentId) {
+    if (!unseen)
+        return;
+    auto roll = std::make_shared<GachaRollRecord>(*unseen);
+    if (const auto found = std::ranges::find(roll->greetings, agentId); found != roll->greetings.end())
+        roll->greetings.erase(found);
+    unseen = std::move(roll);
 }
 
 // Drawing

@@ -15,6 +15,7 @@
 namespace Kestin::Orvale {
 
 struct GachaGroupInfo;
+struct GachaRollRecord;
 struct GachaInfo;
 struct ProfileData;
 struct WorldInfo;
@@ -58,6 +59,17 @@ public:
     Future<std::optional<Rewards>> startGacha(const std::string& gachaId, int gachaCount,
                                               const std::vector<CostPtr>& totalCost);
 
+    // The roll on the recruiting screen that the player has not yet seen through. It is kept, over a restart too,
+    // until its cards have been dealt and its newcomers greeted; a profile that replaces this one brings its own.
+
+    /// From the grant of the roll on: its cards and the newcomers among them, each once. Takes those out of the
+    /// inventory's new characters, since the roll presents them now.
+    void keepUnseenRoll(const Rewards& granted);
+    /// Null when every roll has been seen through.
+    const GachaRollRecord* unseenRoll() const { return unseen.get(); }
+    void greeted(const std::string& agentId);
+    void rollSeen() { unseen.reset(); }
+
     // Drawing, which pays and grants nothing. An unknown pool throws ArgumentException.
 
     /// Pools within the pool are drawn from in turn. The callback hears of such a pool after its contents.
@@ -91,6 +103,7 @@ private:
     std::shared_ptr<MutableMap<std::string, int>> rollCounts;
     std::shared_ptr<MutableMap<std::string, int>> claimMarkers;
     std::shared_ptr<KeyedSet<std::string, const GachaGroupInfo*>> groups;
+    std::shared_ptr<const GachaRollRecord> unseen;  // shared with the save thread, so replaced and never changed
     SmartEvent<const WorldInfo*> groupUnlocked;
     RegistrationGroup worldUnlockReg;
 };

@@ -1,6 +1,7 @@
 #include "game/persistence/save/ProfileData.h"
 
 #include "game/characters/accessories/AccessoryItem.h"
+#include "game/characters/gacha/GachaRollRecord.h"
 #include "game/characters/gallery/AgentTalentRecord.h"
 #include "game/characters/items/CharacterItem.h"
 #include "game/characters/items/CurrencyItem.h"
@@ -31,11 +32,11 @@ namespace Kestin::Orvale {
 
 BOOST_DESCRIBE_STRUCT(ProfileData, (),
                       (Version, TimeStamp, Character, Stackable, Currency, Worlds, Floors, Banks, Elevators, Boost,
-                       ActiveExpedition, ExpeditionChoice, Garden, GachaRecord, GachaGuranteedRecord, Collection,
-                       CurrentMap, TutorialProgress, UnlockedAwaken, Accessory, ActiveAccessory, Prestige, DailyLimit,
-                       Statistics, StatisticDisplay, DailyReward, Achievement, MainMission, DailyMission, ProductBought,
-                       Subscription, ForeverMultiplier, Talent, Notifier, isRunOneTimeNotifierSetup, Misc,
-                       PackageRecord, BountyMissions, Invasion, ResearchMap, ResearchPackageCount,
+                       ActiveExpedition, ExpeditionChoice, Garden, GachaRecord, GachaGuranteedRecord, UnseenGachaRoll,
+                       Collection, CurrentMap, TutorialProgress, UnlockedAwaken, Accessory, ActiveAccessory, Prestige,
+                       DailyLimit, Statistics, StatisticDisplay, DailyReward, Achievement, MainMission, DailyMission,
+                       ProductBought, Subscription, ForeverMultiplier, Talent, Notifier, isRunOneTimeNotifierSetup,
+                       Misc, PackageRecord, BountyMissions, Invasion, ResearchMap, ResearchPackageCount,
                        InvasionTokenMultiplier, AccountCreationTimestamp))
 
 namespace {

@@ -27,6 +27,7 @@ struct ElevatorRecord;
 struct ExpeditionChoiceRecord;
 struct ExpeditionRecord;
 struct FloorRecord;
+struct GachaRollRecord;
 struct GardenRecord;
 struct InvasionRecord;
 struct MainMissionRecord;
@@ -62,6 +63,7 @@ struct ProfileData {
     std::map<AccessoryType, std::string> ActiveAccessory;
     std::map<std::string, int> GachaRecord;
     std::map<std::string, int> GachaGuranteedRecord;
+    One<GachaRollRecord> UnseenGachaRoll;  // may be null: every roll has been shown
     std::vector<std::string> Collection;
     int UnlockedAwaken = 0;
     List<AgentTalentRecord> Talent;

@@ -120,7 +120,7 @@ TEST_F(CollectionPopups, ATappedPortraitZoomsInStillASilhouetteUntilAShortTouch)
     EXPECT_EQ(shownAt(portrait, {"closeButton"}, "enable"), Value(true));
 }
 
-TEST_F(CollectionPopups, ANewcomerShowsItsUnmetMoonlitFormGreyedAndAsASilhouette) {
+TEST_F(CollectionPopups, ANewcomerShowsItsUnmetMoonlitFormGreyedInItsFigureAndItsPortrait) {
     load(withAwaken(0));
     auto& detail = GachaAgentDetailPopupUIPanel::instance();
     detail.initialize("UI/Gacha/gacha_agent_detail_popup_panel");
@@ -137,6 +137,8 @@ TEST_F(CollectionPopups, ANewcomerShowsItsUnmetMoonlitFormGreyedAndAsASilhouette
     shownAt(detail, {"Awaken1"}, "leftClickCallback").as<OnElementCallback>()(Value());
     EXPECT_EQ(shownAt(detail, {"detail", "texture"}, "texture2d"), rows.get(3, 1).portraitPath);
     EXPECT_EQ(shownAt(detail, {"detail", "texture"}, "state"), "False");
+    EXPECT_EQ(shownAt(detail, {"detail", "texture"}, "color"),
+              Value(GachaAgentDetailPopupUIPanel::AwakenModelIconElement::LockColor));
 
     detail.inquire(rows.get(3, 1), false);
     EXPECT_EQ(shownAt(detail, {"detail", "new"}, "enable"), Value(false));

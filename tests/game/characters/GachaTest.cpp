@@ -1,14 +1,19 @@
 #include "game/characters/gacha/GachaController.h"
 
+#include "game/characters/gacha/GachaRollRecord.h"
+
 #include "game/config/tables/GachaInfo.h"
 #include "game/config/tables/WorldInfo.h"
+#include "game/persistence/save/SaveLoadHandler.h"
 #include "game/world/costs/CostHandler.h"
 #include "tests/game/support/InventoryFixture.h"
+#include "zuengine/foundation/core/Base64.h"
 
 namespace Kestin::Orvale {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// The gacha "probe" gives a normal chest, and guarantees a rare one every ten rolls.
 class Gacha : public InventoryFixture {
@@ -112,6 +117,61 @@ TEST_F(Gacha, OnlyTheFirstCopyOfAnUncollectedAgentIsNew) {
 
     gacha().startGacha("probe", 1, {}).value();
     EXPECT_THAT(inventory().newCharacterSeq, ElementsAre(agentRow(2).id));
+}
+
+/// The cards of the kept roll, as "id#itemID", and the newcomers still to be greeted; "none" when there is no roll.
+std::string keptRoll() {
+    const GachaRollRecord* roll = GachaController::instance().unseenRoll();
+    if (!roll)
+        return "none";
+    std::string shown;
+    for (const GachaCardRecord& card : roll->cards)
+        shown += card.id + "#" + std::to_string(card.itemID) + " ";
+    shown += "|";
+    for (const std::string& agentId : roll->greetings)
+        shown += " " + agentId;
+    return shown;
+}
+
+TEST_F(Gacha, AShownRollIsKeptOverRestartsUntilItsLastNewcomerIsGreeted) {
+    const std::string newcomer = agentRow(2).id;
+    addPool("agent", "Character(Agent," + newcomer + ")");
+    probe.reward = "Gacha(agent,2)";
+    open();
+
+    const auto granted = gacha().startGacha("probe", 1, {}).value().value();
+    gacha().keepUnseenRoll(granted);
+    std::string dealt;
+    for (const RewardPtr& reward : granted)
+        dealt += newcomer + "#" + std::to_string(rewardAs<CharacterReward>(reward)->LinkedCharacterItem->itemID) + " ";
+    dealt += "|";
+    EXPECT_EQ(keptRoll(), dealt + " " + newcomer) << "a newcomer drawn twice is greeted once";
+    EXPECT_THAT(inventory().newCharacterSeq, IsEmpty()) << "the roll presents its newcomers";
+
+    restart();
+    EXPECT_EQ(keptRoll(), dealt + " " + newcomer);
+    EXPECT_EQ(inventory().agentMap()->Count(), 2) << "nothing is granted again";
+    gacha().greeted(newcomer);
+    restart();
+    EXPECT_EQ(keptRoll(), dealt) << "the cards are still to be dealt";
+    gacha().rollSeen();
+    restart();
+    EXPECT_EQ(keptRoll(), "none");
+}
+
+TEST_F(Gacha, AKeptRollLoadsWithWhatTheTablesStillKnowAndAnOlderSaveHasNone) {
+    const std::string known = agentRow(1).id;
+    const auto loadSave = [](const std::string& json) { load(SaveLoadHandler::decodeSaveData(Base64::encode(json))); };
+    loadSave(R"({"GachaRecord": {"Agent_Standard": 3}})");
+    EXPECT_EQ(keptRoll(), "none");
+
+    loadSave(R"({"UnseenGachaRoll": {"cards": [{"type": "Agent", "id": "retired_0", "itemID": 4},
+                                              {"type": "Agent", "id": ")" +
+             known + R"(", "itemID": 5}], "greetings": ["retired_0", ")" + known + R"("]}})");
+    EXPECT_EQ(keptRoll(), known + "#5 | " + known);
+
+    loadSave(R"({"UnseenGachaRoll": {"cards": [{"type": "Agent", "id": "retired_0", "itemID": 4}], "greetings": []}})");
+    EXPECT_EQ(keptRoll(), "none") << "a roll with no card left has nothing to show";
 }
 
 TEST_F(Gacha, ABrokenPoolFailsTheRoll) {

@@ -24,6 +24,7 @@ inline constexpr char everyFeatureSave[] = R"json({
 "Accessory": [{"id": "Bank_1", "level": 2, "amount": 1}, {"id": "Transporter_1", "level": 3, "amount": 0}],
 "ActiveAccessory": {"Bank": "Bank_1", "Transporter": "Transporter_1"},
 "GachaRecord": {"Agent_Daily": 11}, "GachaGuranteedRecord": {"Agent_Daily": 10},
+"UnseenGachaRoll": {"cards": [{"type": "Agent", "id": "maud_0", "itemID": 2}], "greetings": ["maud_0"]},
 "Collection": ["pip_0", "maud_0", "cobb_0"], "UnlockedAwaken": 1,
 "Talent": [{"type": "CostReduction", "tier": 1, "agentIndex": 1, "level": 2}],
 "Worlds": [

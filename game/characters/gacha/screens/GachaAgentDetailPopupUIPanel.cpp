@@ -38,19 +38,14 @@ Future<bool> GachaAgentDetailPopupUIPanel::inquire(const AgentInfo& info, bool i
     return promise.future();
 }
 
-void GachaAgentDetailPopupUIPanel::hidePanel() {
-    // Clearing the popups takes this one off the stack before it hides it: that is the game moving on, not the
-    // player's answer, and a greeting closed so is shown again when the recruit screen comes back.
-    const auto& stack = popupUIStack();
-    const bool byPlayer = !stack.empty() && stack.back() == this && canvasGroup.interactable();
-    if (byPlayer && !promise.isCompleted()) {
-        answer();
-        return;
-    }
-    AnimatedPopupUIPanelElement::hidePanel();
+void GachaAgentDetailPopupUIPanel::onBackKey() {
+    answer();
 }
 
 void GachaAgentDetailPopupUIPanel::answer() {
+    // A greeting on its way out has had its answer, or was put away without one.
+    if (!enabled() || !canvasGroup.interactable())
+        return;
     AnimatedPopupUIPanelElement::hidePanel();
     if (!promise.isCompleted())
         promise.resolve(true);
@@ -105,7 +100,8 @@ void GachaAgentDetailPopupUIPanel::setAgentInfo(const AgentInfo& info, bool isNe
 
 void GachaAgentDetailPopupUIPanel::setUnlocked(bool unlocked) {
     unlockedColor.setCurrentState(unlocked);
-    texture.setColor(unlocked ? Color::white() : Color::black());
+    // Dimmed as its figure below is, so that the two show one form.
+    texture.setColor(unlocked ? AwakenModelIconElement::NormalColor : AwakenModelIconElement::LockColor);
 }
 
 void GachaAgentDetailPopupUIPanel::showTexture(const std::string& portraitPath) {

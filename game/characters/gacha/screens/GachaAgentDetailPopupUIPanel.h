@@ -39,11 +39,12 @@ public:
 
     static GachaAgentDetailPopupUIPanel& instance();
 
-    /// Answers true when the player taps "okButton" or presses the back key; a close by anyone else leaves the answer
-    /// open.
+    /// Answers true when the player taps "okButton" or presses the back key while the greeting is up, and only then:
+    /// a hide by anything else, such as the game clearing its popups or the recruit screen being left, leaves the
+    /// answer open and the newcomer still to be greeted.
     Future<bool> inquire(const AgentInfo& info, bool isNew);
-    /// The back key hides the top popup through this, and means what OK means.
-    void hidePanel() override;
+    /// The back key means what OK means.
+    void onBackKey() override;
     void setAgentInfo(const AgentInfo& info, bool isNew);
     void showTexture(const std::string& portraitPath);
     void UnlockAllModelIcon();
@@ -51,7 +52,7 @@ public:
 private:
     GachaAgentDetailPopupUIPanel();
 
-    /// A form that the player has never owned shows as a silhouette.
+    /// A form that the player has never owned shows dimmed, under a lock.
     void setUnlocked(bool unlocked);
     void answer();
 

@@ -1,6 +1,7 @@
 #include "game/characters/gacha/screens/GachaUIPanel.h"
 
 #include "game/characters/gacha/GachaController.h"
+#include "game/characters/gacha/GachaRollRecord.h"
 #include "game/characters/gacha/screens/GachaAgentDetailPopupUIPanel.h"
 #include "game/characters/gacha/screens/GachaGroupElement.h"
 #include "game/characters/gacha/screens/GachaState.h"
@@ -8,13 +9,13 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/characters/items/CharacterItem.h"
 #include "game/config/CurrencyHelper.h"
+#include "game/config/art/CharacterInfoResolver.h"
 #include "game/config/tables/AgentInfo.h"
 #include "game/config/tables/GachaInfo.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/TutorialEvents.h"
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
-#include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/flow/widgets/CharacterIconElement.h"
@@ -83,7 +84,6 @@ GachaUIPanel::GachaUIPanel()
     resultElement.setEnabled(false);
     blockButton.setEnabled(false);
     rarityState.setCurrentState(Rarity::None);
-    GameStateMachine::instance().onResetUser(nullptr, [this] { forgetRoll(); });
 }
 
 void GachaUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
@@ -104,7 +104,7 @@ void GachaUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
         // The pager reports only moves, and the page that it opens on is shown too.
         onPageChanged(currentPage);
     }));
-    if (rollUnseen)
+    if (GachaController::instance().unseenRoll())
         playRoll();
 }
 
@@ -114,6 +114,7 @@ void GachaUIPanel::hidePanel() {
     // unseen roll starts again from the spin on the way back.
     putMachineAtRest();
     clearResult();
+    newAgentQueue.clear();
     AnimatedUIPanelElement::hidePanel();
 }
 
@@ -142,6 +143,10 @@ void GachaUIPanel::goToGroup(const std::string& groupId) {
 }
 
 void GachaUIPanel::startGacha(const std::string& gachaId, int gachaCount, const std::vector<CostPtr>& costs) {
+    // The block over the buttons keeps this from happening while a roll is shown; a tap that it let through would
+    // pay for a roll that had to wait.
+    if (phase != Phase::AtRest && phase != Phase::Listed)
+        return;
     const std::string rolled = TutorialController::isActive() ? std::string(tutorialGachaId) : gachaId;
     GachaController::instance()
         .startGacha(rolled, gachaCount, costs)
@@ -159,15 +164,10 @@ void GachaUIPanel::startGacha(const std::string& gachaId, int gachaCount, const 
 void GachaUIPanel::showResults(const std::vector<RewardPtr>& rewards) {
     EventManager::instance().triggerEvent(TutorialEvents::onRollGachaTicketSelected);
 
-    // Each roll greets its own newcomers only.
-    forgetRoll();
-    for (const RewardPtr& reward : rewards) {
-        if (const auto* character = reward->as<CharacterReward>())
-            unseenCards.push_back(makeResultIcon(*character));
-        else
+    GachaController::instance().keepUnseenRoll(rewards);
+    for (const RewardPtr& reward : rewards)
+        if (!reward->as<CharacterReward>())
             ConfirmReceiveInventoryPopupUIPanel::instance().Enqueue(reward);
-    }
-    rollUnseen = true;
     startAnimation();
 
     if (IAudioSystem* audio = AudioController::instance()) {
@@ -176,23 +176,24 @@ void GachaUIPanel::showResults(const std::vector<RewardPtr>& rewards) {
     }
 }
 
-std::shared_ptr<CharacterIconElement> GachaUIPanel::makeResultIcon(const CharacterReward& reward) {
-    const auto item = reward.LinkedCharacterItem;
-    const auto* agent = dynamic_cast<const AgentItem*>(item.get());
-    if (!agent) {
-        if (item)
-            return std::make_shared<CharacterIconElement>(item->info());
-        return std::make_shared<CharacterIconElement>();
+std::shared_ptr<CharacterIconElement> GachaUIPanel::makeResultIcon(const GachaCardRecord& card) {
+    // The copy that the roll granted, with its level, while the player still has it.
+    const CharacterPtr item = InventoryController::instance().characterMap()->getOrDefault(card.itemID);
+    const bool granted = item && item->id == card.id;
+    std::shared_ptr<CharacterIconElement> icon;
+    const AgentInfo* agent = nullptr;
+    if (const auto* copy = dynamic_cast<const AgentItem*>(granted ? item.get() : nullptr)) {
+        icon = std::make_shared<CharacterIconElement>(*copy);
+        agent = &copy->agentInfo();
+    } else if (const BaseCharacterInfo* row = CharacterInfoResolver::getCharacterInfo(card.type, card.id)) {
+        icon = std::make_shared<CharacterIconElement>(*row);
+        if (card.type == CharacterType::Agent)
+            agent = AgentInfoManager::instance().tryGetValue(card.id);
+    } else {
+        icon = std::make_shared<CharacterIconElement>();
     }
-
-    auto& fresh = InventoryController::instance().newCharacterSeq;
-    if (const auto found = std::ranges::find(fresh, agent->id); found != fresh.end()) {
-        newAgentQueue.push_back(&agent->agentInfo());
-        fresh.erase(found);
-    }
-    auto icon = std::make_shared<CharacterIconElement>(*agent);
-    icon->setLeftClick(
-        [info = &agent->agentInfo()] { GachaAgentDetailPopupUIPanel::instance().inquire(*info, false); });
+    if (agent)
+        icon->setLeftClick([agent] { GachaAgentDetailPopupUIPanel::instance().inquire(*agent, false); });
     return icon;
 }
 
@@ -203,9 +204,19 @@ void GachaUIPanel::startAnimation() {
 }
 
 void GachaUIPanel::playRoll() {
+    const GachaRollRecord& roll = *GachaController::instance().unseenRoll();
     clearResult();  // the last cards may still be fading, and the end of that would take the new ones away
-    if (!unseenCards.empty())
-        characterList.setSequence(unseenCards);
+    std::vector<std::shared_ptr<CharacterIconElement>> cards;
+    for (const GachaCardRecord& card : roll.cards)
+        cards.push_back(makeResultIcon(card));
+    if (!cards.empty())
+        characterList.setSequence(std::move(cards));
+    newAgentQueue.clear();
+    for (const std::string& agentId : roll.greetings)
+        if (const AgentInfo* agent = AgentInfoManager::instance().tryGetValue(agentId))
+            newAgentQueue.push_back(agent);
+
+    phase = Phase::Spinning;
     blockButton.setEnabled(true);
     blockButton.setLeftClick(nullptr);
     rarityState.setCurrentState(Rarity::R);
@@ -214,31 +225,40 @@ void GachaUIPanel::playRoll() {
 }
 
 void GachaUIPanel::onMachineAnimationEnd(const std::string& animation) {
-    if (animation != MachineGachaAnimationState)
+    if (animation != MachineGachaAnimationState || phase != Phase::Spinning)
         return;
     machine.setAnimationEndCallBack(nullptr);
     const bool drewCharacters = characterList.sequence() && characterList.sequence()->Count() > 0;
     if (drewCharacters) {
+        phase = Phase::Dealing;
         resultElement.setEnabled(true);
         blockButton.setLeftClick([this] { resultTween.skipAnimation(skipKey); });
     } else {
         resultElement.setEnabled(false);
-        rollUnseen = false;
+        GachaController::instance().rollSeen();
         onResetClicked();
     }
     ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
 }
 
 void GachaUIPanel::onResultListed() {
+    // A deal that was cleared away, as a screen that is left clears it, still reports its end.
+    if (phase != Phase::Dealing)
+        return;
+    phase = Phase::Greeting;
+    blockButton.setLeftClick(nullptr);
     CheckNewAgentAndDisplay(true);
-    blockButton.setLeftClick([this] { onResetClicked(); });
     if (TutorialController::isActive())
         EventManager::instance().triggerEvent(TutorialEvents::onGachaFinish);
 }
 
 void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
     if (newAgentQueue.empty()) {
-        forgetRoll();
+        if (phase == Phase::Greeting) {
+            GachaController::instance().rollSeen();
+            phase = Phase::Listed;
+            blockButton.setLeftClick([this] { onResetClicked(); });
+        }
         GachaAgentDetailPopupUIPanel::instance().hidePanel();
         return;
     }
@@ -248,8 +268,11 @@ void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
     }
     const AgentInfo* next = newAgentQueue.front();
     GachaAgentDetailPopupUIPanel::instance().inquire(*next, true).onSuccess(whileAlive([this, next](bool) {
-        if (!newAgentQueue.empty() && newAgentQueue.front() == next)
-            newAgentQueue.pop_front();
+        // An answer to a greeting of a roll that has been cleared away since.
+        if (phase != Phase::Greeting || newAgentQueue.empty() || newAgentQueue.front() != next)
+            return;
+        newAgentQueue.pop_front();
+        GachaController::instance().greeted(next->id);
         CheckNewAgentAndDisplay(false);
         if (TutorialController::isActive()) {
             EventManager::instance().triggerEvent(TutorialEvents::onGachaResultOK);
@@ -266,6 +289,7 @@ void GachaUIPanel::onResetClicked() {
 }
 
 void GachaUIPanel::putMachineAtRest() {
+    phase = Phase::AtRest;
     machine.setAnimationEndCallBack(nullptr);
     rarityState.setCurrentState(Rarity::None);
     machine.playAnimation(std::string(MachineIdelAnimationState), false);
@@ -282,12 +306,6 @@ void GachaUIPanel::clearResult() {
     resultElement.resetTween(TWEEN_RESULT_HIDE);
     characterList.clearSequence();
     resultElement.setEnabled(false);
-}
-
-void GachaUIPanel::forgetRoll() {
-    rollUnseen = false;
-    newAgentQueue.clear();
-    unseenCards.clear();
 }
 
 }  // namespace Kestin::Orvale

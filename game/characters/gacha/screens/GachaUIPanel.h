@@ -33,6 +33,7 @@ class CharacterReward;
 class CurrencyItemElement;
 class UISkeletonModelElement;
 struct AgentInfo;
+struct GachaCardRecord;
 struct GachaGroupInfo;
 struct GachaGroupRowInfo;
 struct GachaInfo;
@@ -84,8 +85,9 @@ public:
 
     static GachaUIPanel& instance();
 
-    /// A roll that the player leaves before its showing is over, by the close button, the back key or time away, is
-    /// kept, and shown from the spin on when the screen comes back. Its lamplighters are already granted.
+    /// A roll that the player leaves before its showing is over, by the close button, the back key, time away or by
+    /// closing the game, is kept with the progress, and shown from the spin on when the screen comes back. Its
+    /// lamplighters are already granted.
     void hidePanel() override;
 
     void startGacha(const std::string& gachaId, int gachaCount, const std::vector<CostPtr>& costs);
@@ -101,9 +103,9 @@ private:
     void onPageChanged(int page);
     void goToGroup(const std::string& groupId);
     void showResults(const std::vector<RewardPtr>& rewards);
-    /// The spin, then the cards and greetings of the roll in `unseenCards` and `newAgentQueue`.
+    /// The spin, then the cards and greetings of the roll that the controller keeps until it has been seen.
     void playRoll();
-    std::shared_ptr<CharacterIconElement> makeResultIcon(const CharacterReward& reward);
+    static std::shared_ptr<CharacterIconElement> makeResultIcon(const GachaCardRecord& card);
     void onMachineAnimationEnd(const std::string& animation);
     void onResultListed();
     void onResultTweenFinish(const std::string& tweenId);
@@ -111,7 +113,6 @@ private:
     void putMachineAtRest();
     /// Empties the result at once, also in the middle of its fade.
     void clearResult();
-    void forgetRoll();
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     PagedElement& gachaGroupList = attach<PagedElement>();
@@ -127,11 +128,13 @@ private:
     PositionTweenedListElement& resultTween = attach<PositionTweenedListElement>("result");
     ButtonElement& blockButton = attach<ButtonElement>("blockButton");
 
-    // Of the roll that is being shown, from the payment until its last newcomer is greeted; the greeting that is open
-    // stays in front until it is answered.
+    /// How far the roll on screen has come. Each step waits for the one before: a report or a tap that belongs to an
+    /// earlier one, such as the end of a deal that was cleared away, changes nothing.
+    enum class Phase { AtRest, Spinning, Dealing, Greeting, Listed };
+    Phase phase = Phase::AtRest;
+    // The newcomers of the roll on screen that are still to be greeted; the greeting that is open stays in front until
+    // it is answered. The roll's buttons take no tap until the last is.
     std::deque<const AgentInfo*> newAgentQueue;
-    std::vector<std::shared_ptr<CharacterIconElement>> unseenCards;
-    bool rollUnseen = false;
     TaskCancelAction pagerUpdate;
     int currentPage = 0;  // as the pager last reported it
 };

@@ -13,7 +13,7 @@ class PopupPanelElement : public UIPanelElement {
 public:
     ~PopupPanelElement() override;
 
-    /// The open popups, the latest last. The back key hides that one.
+    /// The open popups, the latest last. The back key goes to that one.
     static const std::vector<PopupPanelElement*>& popupUIStack() { return stack(); }
     /// Takes every popup off the stack and asks it to hide, the latest first.
     static void clearPopupStacks();
