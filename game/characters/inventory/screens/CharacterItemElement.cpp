@@ -2,6 +2,7 @@
 
 #include "game/characters/gallery/screens/PortraitPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
+#include "game/characters/inventory/screens/CharacterUIPanel.h"
 #include "game/config/tables/AgentInfo.h"
 #include "game/config/tables/CharacterInfo.h"
 #include "game/flow/events/EventManager.h"
@@ -88,6 +89,7 @@ void CharacterItemElement::onPortraitClicked() {
     if (!agent)
         return;
     const Future<bool> seen = PortraitPopupUIPanel::instance().inquire(agent->agentInfo());
+    CharacterUIPanel::instance().hideCloseUnder(PortraitPopupUIPanel::instance());
     // The tutorial waits for the portrait, and again for the player to close it.
     if (TutorialController::isActive()) {
         EventManager::instance().triggerEvent(TutorialEvents::onPortraitSelected);

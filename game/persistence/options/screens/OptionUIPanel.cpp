@@ -166,8 +166,8 @@ void OptionUIPanel::attachShortcuts() {
     tipsButton.setLeftClick([] { HelpPopupUIPanel::instance().showPanel(); });
     // The statistics window's close would stand just beneath this screen's own.
     statisticsButton.setLeftClick([this] {
-        cancelButton.setEnabled(false);
-        StatisticsPopupUIPanel::instance().showOver([this] { cancelButton.setEnabled(true); });
+        StatisticsPopupUIPanel::instance().showPanel();
+        StatisticsPopupUIPanel::instance().hideWhileShown(cancelButton);
     });
     privacyButton.setLeftClick([] { openWebPage("/privacy-policy"); });
     termsButton.setLeftClick([] { openWebPage("/terms-of-use"); });

@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <utility>
-
 namespace Kestin::Orvale {
 namespace {
 
@@ -48,17 +46,6 @@ StatisticsPopupUIPanel::StatisticsPopupUIPanel()
     dropCloseButton();
     attach<ButtonElement>("cancel", [this] { hidePanel(); });
     setEnabled(false);
-}
-
-void StatisticsPopupUIPanel::showOver(std::function<void()> onClosing) {
-    onClosing_ = std::move(onClosing);
-    showPanel();
-}
-
-void StatisticsPopupUIPanel::hidePanel() {
-    if (const auto closing = std::exchange(onClosing_, nullptr))
-        closing();
-    AnimatedPopupUIPanelElement::hidePanel();
 }
 
 std::vector<StatisticsPopupUIPanel::WorldStat> StatisticsPopupUIPanel::worldStats() {

@@ -2,6 +2,8 @@
 
 #include "zuengine/foundation/logging/LogUtil.h"
 
+#include <utility>
+
 namespace ZuStage {
 namespace {
 
@@ -35,6 +37,19 @@ void PopupPanelElement::clearPopupStacks() {
 void PopupPanelElement::hidePanel() {
     UIPanelElement::hidePanel();
     popSelf();
+    showBeneath();
+}
+
+void PopupPanelElement::hideWhileShown(ButtonElement& beneath) {
+    if (!beneath.enabled())
+        return;
+    beneath.setEnabled(false);
+    hiddenBeneath.push_back(&beneath);
+}
+
+void PopupPanelElement::showBeneath() {
+    for (ButtonElement* beneath : std::exchange(hiddenBeneath, {}))
+        beneath->setEnabled(true);
 }
 
 void PopupPanelElement::onPanelShown(const StateParamPtr&, int) {

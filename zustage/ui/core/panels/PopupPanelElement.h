@@ -20,14 +20,22 @@ public:
 
     void hidePanel() override;
 
+    /// Hides `beneath`, a button of the window under this popup that would stand where this popup's own close does,
+    /// until this popup has really hidden. A button that is already hidden is left alone.
+    void hideWhileShown(ButtonElement& beneath);
+
 protected:
     PopupPanelElement() = default;
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
     void popSelf();
+    /// Shows again what `hideWhileShown` hid.
+    void showBeneath();
 
 private:
     static std::vector<PopupPanelElement*>& stack();
+
+    std::vector<ButtonElement*> hiddenBeneath;  // of screens, which live as long as the game
 };
 
 /// A popup whose "closeButton" hides it.
