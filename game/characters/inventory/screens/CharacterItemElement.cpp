@@ -88,6 +88,11 @@ void CharacterItemElement::onPortraitClicked() {
     const auto* agent = dynamic_cast<const AgentItem*>(charItem_.get());
     if (!agent)
         return;
+    // The tutorial frames the whole row to send the agent in, the card with it.
+    if (TutorialController::currentStateId() == static_cast<int>(TutorialID::T6_AttachTower)) {
+        onCharacterSelected(charItem_);
+        return;
+    }
     const Future<bool> seen = PortraitPopupUIPanel::instance().inquire(agent->agentInfo());
     CharacterUIPanel::instance().hideCloseUnder(PortraitPopupUIPanel::instance());
     // The tutorial waits for the portrait, and again for the player to close it.
