@@ -52,11 +52,15 @@ Rect grown(const Rect& rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
 
-/// How much `parts` hide of `view`. A dimmed text that they cut costs what is left of it showing, in bits.
+/// How much `parts` hide of `view`. A small thing that they cut is lost whole, and a dimmed text that they cut costs
+/// what is left of it showing, in bits.
 float hidden(std::span<const Rect> parts, const TutorialHintLayout::View& view) {
     float sum = 0;
     for (const Rect& part : parts)
-        sum += covered(part, view.obstacles) + pictureWeight * covered(part, view.pictures);
+        sum += pictureWeight * covered(part, view.pictures);
+    for (const Rect& obstacle : view.obstacles)
+        if (const float over = covered(obstacle, parts); over > 0)
+            sum += area(obstacle) <= view.cutWhole ? area(obstacle) : over;
     for (const Rect& text : view.dimmed) {
         const float over = covered(text, parts);
         if (const float left = area(text) - over; over > 0 && left > 1)
@@ -245,7 +249,7 @@ TutorialHintLayout::View TutorialHintLayout::look(const Rect& screen) const {
     if (group)
         group->setBlocksRaycasts(false);
 
-    View found;
+    View found{.cutWhole = 0.01f * area(screen)};  // a button or a line of text
     const float largest = 0.4f * area(screen);
     const auto keep = [&](std::vector<Rect>& into, const SceneObject& object, const Rect& where) {
         if (object.transform().isChildOf(transform()))

@@ -38,6 +38,7 @@ public:
         std::vector<Rect> obstacles;  // texts and whatever answers taps: the less of them hidden, the better
         std::vector<Rect> pictures;   // what the step shows the player, hidden only where nothing else will do
         std::vector<Rect> dimmed;     // texts of a window beneath a popup: hidden whole or not at all, never in bits
+        float cutWhole = 0;           // an obstacle of at most this area that is hidden in part is lost whole
     };
 
     static Rect pointerArea(const Rect& target, const Pointer& pointer, Side side);
