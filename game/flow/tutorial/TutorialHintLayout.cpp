@@ -91,7 +91,8 @@ Transform* descendant(const SceneObject& root, std::string_view name) {
     return nullptr;
 }
 
-/// Where a text's letters stand on the screen: a label's box is often far wider than what it says.
+/// Where a text's letters stand on the screen, with half an em around them so that nothing crowds them: a label's box
+/// is often far wider than what it says.
 Rect inkOnScreen(const SceneObject& object, const CanvasText& text) {
     const Rect box = HitTest::screenAreaOf(object);
     const Rect local = object.rectTransform().rect();
@@ -100,7 +101,8 @@ Rect inkOnScreen(const SceneObject& object, const CanvasText& text) {
     const Rect area = text.textArea();
     const Rect& lines = text.layout().bounds;  // from the area's top-left corner
     const Vector2 topLeft(area.x, area.max().y);
-    const Rect ink = Rect::fromCorners(topLeft + lines.min(), topLeft + lines.max());
+    const Vector2 margin(0.5f * text.layout().fontSize);
+    const Rect ink = Rect::fromCorners(topLeft + lines.min() - margin, topLeft + lines.max() + margin);
     const float sx = box.width / local.width, sy = box.height / local.height;
     return {box.x + (ink.x - local.x) * sx, box.y + (ink.y - local.y) * sy, ink.width * sx, ink.height * sy};
 }
@@ -290,8 +292,16 @@ TutorialHintLayout::Shown TutorialHintLayout::shownAt(const SceneObject& object,
     if (!front || !front->isOverlay() || front == layerOf(object))
         return Shown::InFront;
     const auto* shade = hit->getComponent<Graphic>();
-    const bool seeThrough = shade && shade->color().a < 1 && area(HitTest::screenAreaOf(*hit)) >= 0.9f * area(screen);
-    return seeThrough ? Shown::Dimmed : Shown::Hidden;
+    if (!shade || shade->color().a >= 1 || area(HitTest::screenAreaOf(*hit)) < 0.9f * area(screen))
+        return Shown::Hidden;
+    // The popup's window need not take taps to stand in front.
+    for (const SceneObject* drawn : front->sceneObject().subtree(false)) {
+        const auto* graphic = drawn->getComponent<Graphic>();
+        if (graphic && graphic != shade && graphic->isActiveAndEnabled() && graphic->color().a >= 0.99f &&
+            HitTest::screenAreaOf(*drawn).contains(point))
+            return Shown::Hidden;
+    }
+    return Shown::Dimmed;
 }
 
 void TutorialHintLayout::turnPointer(SceneObject& arrow, Side side) const {
