@@ -80,13 +80,21 @@ TEST(TutorialHints, PointAndSpeakWhereTheyHideNeitherTheTargetNorWhatElseTheScre
         {"a target at the top edge", {200, 880, 100, 60}, {}, Below, 96, 96},
         // Only the far side of the screen is left for the speech.
         {"a target in the middle", {0, 60, 540, 560}, {}, Above, 620, 730},
-        // Buttons fill the only other room: the speech hides them sooner than the picture.
+        // Buttons fill the only other room: the speech hides the fewest of them that it can, right beneath the
+        // target, and none of the picture; the arrow makes way for it.
         {"a picture where the speech stands",
          {200, 880, 100, 60},
          {.obstacles = {{0, 360, 540, 450}}, .pictures = {picture}},
-         Below,
-         360,
-         646},
+         Right,
+         700,
+         712},
+        // A button that the box at its usual height would cut: the box stands off it rather than hide it whole.
+        {"a small button in the way",
+         {200, 500, 100, 100},
+         {.obstacles = {{490, 240, 40, 40}}, .cutWhole = 5184},
+         Above,
+         76,
+         90},
         // A popup over a window: the speech hides the text beneath whole, or none of it.
         {"a text of the window beneath", {200, 500, 100, 100}, {.dimmed = {dimmedText}}, Above, 76, 116},
     };
@@ -104,12 +112,14 @@ TEST(TutorialHints, PointAndSpeakWhereTheyHideNeitherTheTargetNorWhatElseTheScre
             EXPECT_FALSE(part.overlaps(test.target) || part.overlaps(arrow)) << test.what;
             for (const Rect& shown : test.view.pictures)
                 EXPECT_FALSE(part.overlaps(shown)) << test.what;
-            if (test.view.pictures.empty())
+            if (test.view.pictures.empty()) {
                 for (const Rect& obstacle : test.view.obstacles)
                     EXPECT_FALSE(part.overlaps(obstacle) || arrow.overlaps(obstacle)) << test.what;
-            for (const Rect& text : test.view.dimmed)
+            }
+            for (const Rect& text : test.view.dimmed) {
                 if (const Rect over = part.intersection(text); !over.isEmpty())
                     overText += over.width * over.height;
+            }
         }
         for (const Rect& text : test.view.dimmed)
             EXPECT_TRUE(overText == 0 || overText >= text.width * text.height - 1) << test.what;
