@@ -145,6 +145,19 @@ void expectChosen(Playthrough&, Arguments& line) {
         throw ScriptFailure(std::to_string(*chosenAgents) + " were chosen");
 }
 
+/// The tutorial's pointer and the guide's speech lie over no part of it, be it what the step asks for or shows.
+void expectClearOfHint(Playthrough&, Arguments& line) {
+    const std::vector<SceneObject*> wanted = Sight::requireShownAt(line.word());
+    for (const char* part : {"speech/guide", "speech/dialogBox/box", "target/arrow/bob"})
+        for (const SceneObject* hint : Sight::shownAt(part)) {
+            const Rect over = HitTest::screenAreaOf(*hint);
+            for (const SceneObject* object : wanted)
+                if (const Rect both = over.intersection(HitTest::screenAreaOf(*object));
+                    !both.isEmpty() && both.width > 1 && both.height > 1)
+                    throw ScriptFailure(fmt::format("{} lies over {}", hint->path(), object->path()));
+        }
+}
+
 /// For a script that begins in another scene, such as the coupon form, and goes on as the next start would.
 void startGame(Playthrough& play, Arguments&) {
     Kestin::Orvale::Startup::loadScene(Kestin::Orvale::Startup::entryScene);
@@ -170,6 +183,7 @@ const Command commands[] = {
     {"write save", "FILE.json", "the present progress, in the form that --save takes", writeSave},
     {"choose agents", "MIN MAX", "opens the agent selection over every owned agent, as a bounty mission does",
      chooseAgents},
+    {"expect clear of hint", "PATH", "the tutorial's pointer and speech lie over no part of it", expectClearOfHint},
     {"expect chosen", "COUNT", "the last agent selection was confirmed with that many", expectChosen},
 };
 

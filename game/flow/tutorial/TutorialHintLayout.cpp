@@ -3,6 +3,7 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/canvas/input/HitTest.h"
 #include "platform/canvas/text/CanvasText.h"
 #include "platform/scene/RectTransform.h"
@@ -30,6 +31,7 @@ constexpr float topBar = 66;       // the speech stays beneath the top bar's fig
 constexpr float lowestSpeech = 8;  // and clear of the screen's foot
 constexpr float usualSpeech = 96;  // just above the bottom bar, where nothing is in the way
 constexpr float stepPixels = 4;
+constexpr float pictureWeight = 1e3f;  // a pixel of what the step shows is worth that many of anything else
 constexpr double settleSeconds = 0.6;  // screens and popups have finished coming in by then
 
 constexpr std::array sides{TutorialHintLayout::Side::Above, TutorialHintLayout::Side::Below,
@@ -48,6 +50,23 @@ float covered(const Rect& part, std::span<const Rect> obstacles) {
 
 Rect grown(const Rect& rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+/// How much `parts` hide of `view`. A small thing that they cut is lost whole, and a dimmed text that they cut costs
+/// what is left of it showing, in bits.
+float hidden(std::span<const Rect> parts, const TutorialHintLayout::View& view) {
+    float sum = 0;
+    for (const Rect& part : parts)
+        sum += pictureWeight * covered(part, view.pictures);
+    for (const Rect& obstacle : view.obstacles)
+        if (const float over = covered(obstacle, parts); over > 0)
+            sum += area(obstacle) <= view.cutWhole ? area(obstacle) : over;
+    for (const Rect& text : view.dimmed) {
+        const float over = covered(text, parts);
+        if (const float left = area(text) - over; over > 0 && left > 1)
+            sum += left;
+    }
+    return sum;
 }
 
 bool inside(const Rect& rect, const Rect& bounds) {
@@ -72,6 +91,22 @@ Transform* descendant(const SceneObject& root, std::string_view name) {
     return nullptr;
 }
 
+/// Where a text's letters stand on the screen, with half an em around them so that nothing crowds them: a label's box
+/// is often far wider than what it says.
+Rect inkOnScreen(const SceneObject& object, const CanvasText& text) {
+    const Rect box = HitTest::screenAreaOf(object);
+    const Rect local = object.rectTransform().rect();
+    if (local.width <= 0 || local.height <= 0)
+        return box;
+    const Rect area = text.textArea();
+    const Rect& lines = text.layout().bounds;  // from the area's top-left corner
+    const Vector2 topLeft(area.x, area.max().y);
+    const Vector2 margin(0.5f * text.layout().fontSize);
+    const Rect ink = Rect::fromCorners(topLeft + lines.min() - margin, topLeft + lines.max() + margin);
+    const float sx = box.width / local.width, sy = box.height / local.height;
+    return {box.x + (ink.x - local.x) * sx, box.y + (ink.y - local.y) * sy, ink.width * sx, ink.height * sy};
+}
+
 }  // namespace
 
 Rect TutorialHintLayout::pointerArea(const Rect& target, const Pointer& pointer, Side side) {
@@ -87,15 +122,18 @@ Rect TutorialHintLayout::pointerArea(const Rect& target, const Pointer& pointer,
 }
 
 std::pair<float, float> TutorialHintLayout::speechHeight(const Speech& speech, std::span<const Rect> keepClear,
-                                                         std::span<const Rect> obstacles) {
+                                                         const View& view) {
     std::pair best{speech.lowest, std::numeric_limits<float>::infinity()};
+    std::vector<Rect> parts(speech.parts.size());
     const auto consider = [&](float height) {
         float score = 0;
-        for (Rect part : speech.parts) {
-            part.y += height;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            parts[i] = speech.parts[i];
+            parts[i].y += height;
             // Anything over the thing to tap outweighs whatever else it might hide.
-            score += 1e6f * covered(part, keepClear) + covered(part, obstacles);
+            score += 1e6f * covered(parts[i], keepClear);
         }
+        score += hidden(parts, view);
         if (score + 1e-3f * std::abs(height - speech.preferred) <
             best.second + 1e-3f * std::abs(best.first - speech.preferred))
             best = {height, score};
@@ -108,7 +146,7 @@ std::pair<float, float> TutorialHintLayout::speechHeight(const Speech& speech, s
 
 std::pair<TutorialHintLayout::Side, float> TutorialHintLayout::pointAndSpeak(const Rect& target, const Pointer& pointer,
                                                                              const Rect& screen, const Speech& speech,
-                                                                             std::span<const Rect> obstacles) {
+                                                                             const View& view) {
     std::pair best{Side::Above, speech.lowest};
     float least = std::numeric_limits<float>::infinity();
     const Rect ring = grown(target, pointer.ring + pointer.clearance);
@@ -117,8 +155,8 @@ std::pair<TutorialHintLayout::Side, float> TutorialHintLayout::pointAndSpeak(con
         if (!inside(arrow, screen))
             continue;
         const Rect keepClear[] = {ring, grown(arrow, pointer.clearance)};
-        const auto [height, hidden] = speechHeight(speech, keepClear, obstacles);
-        if (const float score = covered(arrow, obstacles) + hidden; score < least) {
+        const auto [height, speechHides] = speechHeight(speech, keepClear, view);
+        if (const float score = hidden({&arrow, 1}, view) + speechHides; score < least) {
             least = score;
             best = {side, height};
         }
@@ -168,13 +206,16 @@ void TutorialHintLayout::place(SceneObject& hint) {
     const Rect targetArea = target ? HitTest::screenAreaOf(target->sceneObject()) : Rect{};
     const bool pointing = arrow && targetArea.overlaps(screen) && area(targetArea) < area(screen);
 
-    std::vector<Rect> around = obstacles(screen);
+    View around = look(screen);
     if (pointing)
         // What the target holds or lies in is the target's own business.
-        std::erase_if(around, [&](const Rect& obstacle) {
+        std::erase_if(around.obstacles, [&](const Rect& obstacle) {
             return obstacle.contains(targetArea.center()) ||
                    area(obstacle.intersection(targetArea)) > 0.5f * area(obstacle);
         });
+    if (const Transform* picture = hint.transform().find("target/shown"))
+        if (const Rect seen = HitTest::screenAreaOf(picture->sceneObject()).intersection(screen); !seen.isEmpty())
+            around.pictures.push_back(seen);
 
     Transform* speeches = descendant(sceneObject(), "speeches");
     Transform* speech = speeches ? speeches->find("speech") : nullptr;
@@ -203,32 +244,37 @@ void TutorialHintLayout::place(SceneObject& hint) {
     rect.setAnchoredPosition({rect.anchoredPosition().x, (height - screen.y) / scale});
 }
 
-std::vector<Rect> TutorialHintLayout::obstacles(const Rect& screen) const {
+TutorialHintLayout::View TutorialHintLayout::look(const Rect& screen) const {
     // The hint's own dimming takes every tap, so it must let the looks go through while they are taken.
     auto* group = getComponent<CanvasGroup>();
     const bool blocks = group && group->blocksRaycasts();
     if (group)
         group->setBlocksRaycasts(false);
 
-    std::vector<Rect> found;
+    View found{.cutWhole = 0.01f * area(screen)};  // a button or a line of text
     const float largest = 0.4f * area(screen);
-    const auto keep = [&](const SceneObject& object) {
+    const auto keep = [&](std::vector<Rect>& into, const SceneObject& object, const Rect& where) {
         if (object.transform().isChildOf(transform()))
             return;
-        const Rect seen = HitTest::screenAreaOf(object).intersection(screen);
+        const Rect seen = where.intersection(screen);
         if (!seen.isEmpty() && area(seen) <= largest)
-            found.push_back(seen);
+            into.push_back(seen);
     };
     for (const HitTest::Tappable& tappable : HitTest::tappables())
-        keep(*tappable.object);
+        keep(found.obstacles, *tappable.object, HitTest::screenAreaOf(*tappable.object));
     for (const SceneObject* root : SceneObject::roots()) {
         if (!root->activeSelf())
             continue;
         for (const SceneObject* object : root->subtree(false)) {
             const auto* text = object->getComponent<CanvasText>();
-            if (text && text->isActiveAndEnabled() && !trimmed(text->text()).empty() &&
-                shownAt(*object, HitTest::screenAreaOf(*object).center()))
-                keep(*object);
+            if (!text || !text->isActiveAndEnabled() || trimmed(text->text()).empty())
+                continue;
+            const Rect letters = inkOnScreen(*object, *text);
+            switch (shownAt(*object, letters.center(), screen)) {
+            case Shown::InFront: keep(found.obstacles, *object, letters); break;
+            case Shown::Dimmed: keep(found.dimmed, *object, letters); break;
+            case Shown::Hidden: break;
+            }
         }
     }
 
@@ -237,11 +283,25 @@ std::vector<Rect> TutorialHintLayout::obstacles(const Rect& screen) const {
     return found;
 }
 
-bool TutorialHintLayout::shownAt(const SceneObject& object, Vector2 point) const {
-    // A screen or popup in front of the one that the object is on hides it, as the menu bars hide the tower.
+TutorialHintLayout::Shown TutorialHintLayout::shownAt(const SceneObject& object, Vector2 point,
+                                                      const Rect& screen) const {
+    // A screen or popup in front of the one that the object is on hides it, as the menu bars hide the tower; but
+    // through a popup's shade, which spans the screen, the window beneath still shows.
     const SceneObject* hit = HitTest::at(point).object;
     const Canvas* front = hit ? layerOf(*hit) : nullptr;
-    return !front || !front->isOverlay() || front == layerOf(object);
+    if (!front || !front->isOverlay() || front == layerOf(object))
+        return Shown::InFront;
+    const auto* shade = hit->getComponent<Graphic>();
+    if (!shade || shade->color().a >= 1 || area(HitTest::screenAreaOf(*hit)) < 0.9f * area(screen))
+        return Shown::Hidden;
+    // The popup's window need not take taps to stand in front.
+    for (const SceneObject* drawn : front->sceneObject().subtree(false)) {
+        const auto* graphic = drawn->getComponent<Graphic>();
+        if (graphic && graphic != shade && graphic->isActiveAndEnabled() && graphic->color().a >= 0.99f &&
+            HitTest::screenAreaOf(*drawn).contains(point))
+            return Shown::Hidden;
+    }
+    return Shown::Dimmed;
 }
 
 void TutorialHintLayout::turnPointer(SceneObject& arrow, Side side) const {

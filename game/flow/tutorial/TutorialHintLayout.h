@@ -12,7 +12,8 @@
 namespace Kestin::Orvale {
 
 /// Places the hint's pointer and the guide's speech around the thing to tap, where they hide the least of what else
-/// the screen shows: its texts and whatever answers taps. Neither ever lies over the thing to tap.
+/// the screen shows: its texts and whatever answers taps. Neither ever lies over the thing to tap, nor over the picture
+/// that the step shows while there is any other room.
 class TutorialHintLayout final : public Component {
 public:
     enum class Side { Above, Below, Left, Right };
@@ -32,24 +33,34 @@ public:
         float preferred = 0;  // taken among places that hide as little
     };
 
+    /// What the screen shows around the thing to tap, in screen pixels.
+    struct View {
+        std::vector<Rect> obstacles;  // texts and whatever answers taps: the less of them hidden, the better
+        std::vector<Rect> pictures;   // what the step shows the player, hidden only where nothing else will do
+        std::vector<Rect> dimmed;     // texts of a window beneath a popup: hidden whole or not at all, never in bits
+        float cutWhole = 0;           // an obstacle of at most this area that is hidden in part is lost whole
+    };
+
     static Rect pointerArea(const Rect& target, const Pointer& pointer, Side side);
 
-    /// The side that the pointer points at `target` from, and the height of the speech: together they cover the least
-    /// of the obstacles, and the speech none of the pointer and its target; among equals, the first side in the order
-    /// of `Side`. The pointer always stays on the screen. All rectangles are in screen pixels.
+    /// The side that the pointer points at `target` from, and the height of the speech: together they hide the least
+    /// of what `view` shows, and the speech none of the pointer and its target; among equals, the first side in the
+    /// order of `Side`. The pointer always stays on the screen. All rectangles are in screen pixels.
     static std::pair<Side, float> pointAndSpeak(const Rect& target, const Pointer& pointer, const Rect& screen,
-                                                const Speech& speech, std::span<const Rect> obstacles);
-    /// The height at which the speech covers the least of the obstacles and of `keepClear` far less still, with how
-    /// much it covers.
+                                                const Speech& speech, const View& view);
+    /// The height at which the speech hides the least of `view`, and of `keepClear` far less still, with how much it
+    /// hides.
     static std::pair<float, float> speechHeight(const Speech& speech, std::span<const Rect> keepClear,
-                                                std::span<const Rect> obstacles);
+                                                const View& view);
 
 private:
     void onLateUpdate() override;
 
     void place(SceneObject& hint);
-    std::vector<Rect> obstacles(const Rect& screen) const;
-    bool shownAt(const SceneObject& object, Vector2 point) const;
+    enum class Shown { InFront, Dimmed, Hidden };
+
+    View look(const Rect& screen) const;
+    Shown shownAt(const SceneObject& object, Vector2 point, const Rect& screen) const;
     void turnPointer(SceneObject& arrow, Side side) const;
 
     std::string placedHint;

@@ -9,6 +9,7 @@
 #include "zustage/services/audio/AudioController.h"
 #include "zustage/services/audio/DummyAudioSystem.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -56,37 +57,72 @@ TEST(TutorialHints, PointAndSpeakWhereTheyHideNeitherTheTargetNorWhatElseTheScre
     const Rect lowButton{115, 200, 310, 100};
     const Rect restOfPopup{0, 305, 540, 591};  // from the tabs right above the button up to the top bar
 
+    // What a step shows, where the speech usually stands; and a text of the window beneath a popup, which the box at
+    // its usual height would cut in two.
+    const Rect picture{0, 60, 540, 300};
+    const Rect dimmedText{150, 230, 240, 30};
+
     struct Case {
         const char* what;
         Rect target;
-        std::vector<Rect> obstacles;
+        Layout::View view;
         Layout::Side side;
         float lowestSpeech, highestSpeech;
     };
     const Case cases[] = {
         // Above the button lies the rest of its popup, and beneath it the speech would have to stand clear of the
         // arrow: from the left, the speech fits under the button.
-        {"a button low down", lowButton, {restOfPopup}, Left, 8, 18},
+        {"a button low down", lowButton, {.obstacles = {restOfPopup}}, Left, 8, 18},
         // Above the icon lies the top bar; beneath it the arrow is free, and the speech keeps its usual place.
-        {"an icon under the top bar", {187, 814, 52, 56}, {topBar, {244, 814, 52, 56}}, Below, 96, 96},
+        {"an icon under the top bar", {187, 814, 52, 56}, {.obstacles = {topBar, {244, 814, 52, 56}}}, Below, 96, 96},
         // Nothing to hide: the arrow comes from above, unless that leaves the screen.
         {"a free target", {200, 500, 100, 100}, {}, Above, 96, 96},
         {"a target at the top edge", {200, 880, 100, 60}, {}, Below, 96, 96},
         // Only the far side of the screen is left for the speech.
         {"a target in the middle", {0, 60, 540, 560}, {}, Above, 620, 730},
+        // Buttons fill the only other room: the speech hides the fewest of them that it can, right beneath the
+        // target, and none of the picture; the arrow makes way for it.
+        {"a picture where the speech stands",
+         {200, 880, 100, 60},
+         {.obstacles = {{0, 360, 540, 450}}, .pictures = {picture}},
+         Right,
+         700,
+         712},
+        // A button that the box at its usual height would cut: the box stands off it rather than hide it whole.
+        {"a small button in the way",
+         {200, 500, 100, 100},
+         {.obstacles = {{490, 240, 40, 40}}, .cutWhole = 5184},
+         Above,
+         76,
+         90},
+        // A popup over a window: the speech hides the text beneath whole, or none of it.
+        {"a text of the window beneath", {200, 500, 100, 100}, {.dimmed = {dimmedText}}, Above, 76, 116},
     };
     for (const Case& test : cases) {
-        const auto [side, height] = Layout::pointAndSpeak(test.target, pointer, screen, speech, test.obstacles);
+        const auto [side, height] = Layout::pointAndSpeak(test.target, pointer, screen, speech, test.view);
         EXPECT_EQ(side, test.side) << test.what;
         EXPECT_GE(height, test.lowestSpeech) << test.what;
         EXPECT_LE(height, test.highestSpeech) << test.what;
         const Rect arrow = Layout::pointerArea(test.target, pointer, side);
+        EXPECT_FALSE(std::ranges::any_of(test.view.pictures, [&](const Rect& shown) { return arrow.overlaps(shown); }))
+            << test.what;
+        float overText = 0;
         for (Rect part : speech.parts) {
             part.y += height;
             EXPECT_FALSE(part.overlaps(test.target) || part.overlaps(arrow)) << test.what;
-            for (const Rect& obstacle : test.obstacles)
-                EXPECT_FALSE(part.overlaps(obstacle) || arrow.overlaps(obstacle)) << test.what;
+            for (const Rect& shown : test.view.pictures)
+                EXPECT_FALSE(part.overlaps(shown)) << test.what;
+            if (test.view.pictures.empty()) {
+                for (const Rect& obstacle : test.view.obstacles)
+                    EXPECT_FALSE(part.overlaps(obstacle) || arrow.overlaps(obstacle)) << test.what;
+            }
+            for (const Rect& text : test.view.dimmed) {
+                if (const Rect over = part.intersection(text); !over.isEmpty())
+                    overText += over.width * over.height;
+            }
         }
+        for (const Rect& text : test.view.dimmed)
+            EXPECT_TRUE(overText == 0 || overText >= text.width * text.height - 1) << test.what;
     }
 }
 

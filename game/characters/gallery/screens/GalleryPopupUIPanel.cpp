@@ -138,9 +138,8 @@ void GalleryPopupUIPanel::inspect() {
     NotifyController::instance().setNotifier(NotifierID::GALLERY, false);
     // The portrait's close would hang just beneath this window's own while it is up.
     onClickedAction = [this](const AgentInfo& info) {
-        cancelButton.setEnabled(false);
-        PortraitPopupUIPanel::instance().inquire(info).onComplete(
-            whileAlive([this](const Validation<bool>&) { cancelButton.setEnabled(true); }));
+        PortraitPopupUIPanel::instance().inquire(info).onFailure([] {});
+        PortraitPopupUIPanel::instance().hideWhileShown(cancelButton);
     };
     setupPanel(0, 0, true);
     showPanel();

@@ -2,6 +2,7 @@
 
 #include "game/characters/gallery/screens/PortraitPopupUIPanel.h"
 #include "game/characters/inventory/InventoryController.h"
+#include "game/characters/inventory/screens/CharacterUIPanel.h"
 #include "game/config/tables/AgentInfo.h"
 #include "game/config/tables/CharacterInfo.h"
 #include "game/flow/events/EventManager.h"
@@ -95,7 +96,13 @@ void CharacterItemElement::onPortraitClicked() {
     const auto* agent = dynamic_cast<const AgentItem*>(charItem_.get());
     if (!agent)
         return;
+    // The tutorial frames the whole row to send the agent in, the card with it.
+    if (TutorialController::currentStateId() == static_cast<int>(TutorialID::T6_AttachTower)) {
+        onCharacterSelected(charItem_);
+        return;
+    }
     const Future<bool> seen = PortraitPopupUIPanel::instance().inquire(agent->agentInfo());
+    CharacterUIPanel::instance().hideCloseUnder(PortraitPopupUIPanel::instance());
     // The tutorial waits for the portrait, and again for the player to close it.
     if (TutorialController::isActive()) {
         EventManager::instance().triggerEvent(TutorialEvents::onPortraitSelected);

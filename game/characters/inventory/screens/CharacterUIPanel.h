@@ -6,6 +6,7 @@
 #include "zuengine/events/Registration.h"
 #include "zuengine/observable/ObservableFwd.h"
 #include "zustage/ui/core/panels/AnimatedUIPanelElement.h"
+#include "zustage/ui/core/panels/PopupPanelElement.h"
 #include "zustage/ui/elements/ButtonElement.h"
 #include "zustage/ui/elements/ScrollRectElement.h"
 #include "zustage/ui/elements/StateButtonElement.h"
@@ -33,6 +34,8 @@ public:
     static CharacterUIPanel& instance();
 
     void hidePanel() override;
+    /// Keeps this screen's close out of sight while `popup` is up: the popup's own close would stand on it.
+    void hideCloseUnder(PopupPanelElement& popup) { popup.hideWhileShown(cancelButton); }
 
 private:
     CharacterUIPanel();

@@ -179,8 +179,8 @@ void OptionUIPanel::attachShortcuts() {
         HelpPopupUIPanel::instance().showOver([this] { cancelButton.setEnabled(true); });
     });
     statisticsButton.setLeftClick([this] {
-        cancelButton.setEnabled(false);
-        StatisticsPopupUIPanel::instance().showOver([this] { cancelButton.setEnabled(true); });
+        StatisticsPopupUIPanel::instance().showPanel();
+        StatisticsPopupUIPanel::instance().hideWhileShown(cancelButton);
     });
     privacyButton.setLeftClick([] { openWebPage("/privacy-policy"); });
     termsButton.setLeftClick([] { openWebPage("/terms-of-use"); });

@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <utility>
-
 namespace Kestin::Orvale {
 namespace {
 
@@ -54,17 +52,6 @@ StatisticsPopupUIPanel::StatisticsPopupUIPanel()
     dropCloseButton();
     attach<ButtonElement>("cancel", [this] { hidePanel(); });
     setEnabled(false);
-}
-
-void StatisticsPopupUIPanel::showOver(std::function<void()> onClosing) {
-    onClosing_ = std::move(onClosing);
-    showPanel();
-}
-
-void StatisticsPopupUIPanel::hidePanel() {
-    if (const auto closing = std::exchange(onClosing_, nullptr))
-        closing();
-    AnimatedPopupUIPanelElement::hidePanel();
 }
 
 std::vector<StatisticsPopupUIPanel::WorldStat> StatisticsPopupUIPanel::worldStats() {

@@ -5,7 +5,6 @@
 #include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +31,6 @@ public:
 
     static StatisticsPopupUIPanel& instance();
 
-    /// Shows the popup over a screen, which `onClosing` tells when the popup starts to go.
-    void showOver(std::function<void()> onClosing);
-    void hidePanel() override;
-
     /// In the order of the world table.
     static std::vector<WorldStat> worldStats();
 
@@ -46,7 +41,6 @@ private:
     void showTotals();
 
     UISequence<WorldStatisticsUIItem>& worldStatList;
-    std::function<void()> onClosing_;
 };
 
 }  // namespace Kestin::Orvale

@@ -390,6 +390,43 @@ TEST_F(Panels, AnAnimatedPopupAnswersAfterItsTweenAndShowsTheNextEnquiryProperly
     EXPECT_THAT(visible(), IsEmpty());
 }
 
+// The popup's close would stand on the window's beneath: that one stays out of sight through every enquiry until the
+// popup has really gone, and a button that was hidden already stays so.
+TEST_F(Panels, APopupHidesTheCloseBeneathItUntilItHasGone) {
+    struct Window : PlainScreen {
+        ButtonElement& close = attach<ButtonElement>("close");
+        ButtonElement& other = attach<ButtonElement>("other");
+    } window;
+    preload(window, "Window");
+    window.showPanel();
+    window.other.setEnabled(false);
+    AnimatedQuestion popup;
+    preload(popup);
+
+    const auto a = popup.enquire("a"), b = popup.enquire("b");
+    popup.hideWhileShown(window.close);
+    popup.hideWhileShown(window.other);
+    EXPECT_FALSE(window.close.enabled());
+    popup.hideAndResolve(1);
+    EXPECT_EQ(endTween(popup), "hide_panel");
+    EXPECT_EQ(endTween(popup), "show_panel");
+    EXPECT_FALSE(window.close.enabled());
+    popup.hideAndResolve(2);
+    EXPECT_FALSE(window.close.enabled());
+    EXPECT_EQ(endTween(popup), "hide_panel");
+    EXPECT_TRUE(window.close.enabled());
+    EXPECT_FALSE(window.other.enabled());
+
+    AnimatedPopup statistics;
+    preload(statistics, "Statistics");
+    statistics.showPanel();
+    statistics.hideWhileShown(window.close);
+    statistics.hidePanel();
+    EXPECT_FALSE(window.close.enabled());
+    EXPECT_EQ(endTween(statistics), "hide_panel");
+    EXPECT_TRUE(window.close.enabled());
+}
+
 TEST_F(Panels, ANewEnquiryNeitherTakesNorCancelsAnAnswerOnItsWay) {
     AnimatedQuestion popup;
     preload(popup);

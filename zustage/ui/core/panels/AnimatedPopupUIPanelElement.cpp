@@ -7,9 +7,10 @@ void AnimatedPopupUIPanelElement::hidePanel() {
     // to arrive, and its show must not come after all.
     if (!enabled())
         return;
-    if (!templateLoaded())
+    if (!templateLoaded()) {
         UIPanelElement::hidePanel();
-    else if (canvasGroup.interactable())
+        showBeneath();
+    } else if (canvasGroup.interactable())
         playHide();
 }
 
@@ -18,6 +19,7 @@ void AnimatedPopupUIPanelElement::hidePanelImmediate() {
         return;
     if (!templateLoaded()) {
         UIPanelElement::hidePanel();
+        showBeneath();
         return;
     }
     canvasGroup.setInteractable(false);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace ZuStage {
 namespace {
 
@@ -86,6 +88,19 @@ bool PopupPanelElement::opening() const {
 void PopupPanelElement::hidePanel() {
     UIPanelElement::hidePanel();
     popSelf();
+    showBeneath();
+}
+
+void PopupPanelElement::hideWhileShown(ButtonElement& beneath) {
+    if (!beneath.enabled())
+        return;
+    beneath.setEnabled(false);
+    hiddenBeneath.push_back(&beneath);
+}
+
+void PopupPanelElement::showBeneath() {
+    for (ButtonElement* beneath : std::exchange(hiddenBeneath, {}))
+        beneath->setEnabled(true);
 }
 
 void PopupPanelElement::onPanelShown(const StateParamPtr&, int) {

@@ -33,6 +33,10 @@ public:
     /// Its template's instance is up, and was drawn with something to see at the end of the last frame.
     bool seen() const;
 
+    /// Hides `beneath`, a button of the window under this popup that would stand where this popup's own close does,
+    /// until this popup has really hidden. A button that is already hidden is left alone.
+    void hideWhileShown(ButtonElement& beneath);
+
 protected:
     PopupPanelElement();
 
@@ -40,6 +44,8 @@ protected:
     /// What the back key does to the popup on top.
     virtual void onBackKey() { hidePanel(); }
     void popSelf();
+    /// Shows again what `hideWhileShown` hid.
+    void showBeneath();
 
 private:
     static std::vector<PopupPanelElement*>& stack();
@@ -47,6 +53,8 @@ private:
     /// holds nothing back.
     bool opening() const;
     bool arriving() const { return enabled() && awaitingTemplate() && shownInThisFrame(); }
+
+    std::vector<ButtonElement*> hiddenBeneath;  // of screens, which live as long as the game
 };
 
 /// A popup whose "closeButton" hides it.
