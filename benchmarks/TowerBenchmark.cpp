@@ -92,8 +92,10 @@ struct Tower {
         if (GameStateMachine::instance().currentState() == GameState::UI_IdleSummary) {
             for (const char* line :
                  {"until shown idle_summary_panel/controls/window/row/collectButton",
-                  "tap idle_summary_panel/controls/window/row/collectButton", "until hidden idle_summary_panel"})
+                  "tap idle_summary_panel/controls/window/row/collectButton", "until hidden idle_summary_panel"}) {
                 Playtest::Command::run(*play, line);
+                play->settle();  // a tap is held for a line that may join its frame, as a script's next line may
+            }
         }
         // As a player who watches the tower for long turns it off, since ten minutes without a touch would otherwise
         // put the power-saving screen over it in the middle of the repetitions.
