@@ -41,20 +41,11 @@ void restore(MutableMap<std::string, int>& counts, const std::map<std::string, i
             counts.upsert(gachaId, count);
 }
 
-bool hasRow(CharacterType type, const std::string& id) {
-    switch (type) {
-    case CharacterType::Agent: return AgentInfoManager::instance().containsKey(id);
-    case CharacterType::BankManager: return BankManagerInfoManager::instance().containsKey(id);
-    case CharacterType::ElevatorManager: return ElevatorManagerInfoManager::instance().containsKey(id);
-    }
-    return false;
-}
-
 /// What is left of a kept roll once the rows that this version of the game lacks are passed over.
 std::shared_ptr<const GachaRollRecord> restoreRoll(const GachaRollRecord& saved) {
     auto roll = std::make_shared<GachaRollRecord>();
     for (const GachaCardRecord& card : saved.cards)
-        if (hasRow(card.type, card.id))
+        if (InventoryController::hasCharacterRow(card.type, card.id))
             roll->cards.push_back(card);
     for (const std::string& agentId : saved.greetings)
         if (AgentInfoManager::instance().containsKey(agentId))

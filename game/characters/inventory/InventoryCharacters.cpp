@@ -19,15 +19,6 @@ namespace Kestin::Orvale {
 
 namespace {
 
-bool hasRow(CharacterType type, const std::string& id) {
-    switch (type) {
-    case CharacterType::Agent: return AgentInfoManager::instance().containsKey(id);
-    case CharacterType::BankManager: return BankManagerInfoManager::instance().containsKey(id);
-    case CharacterType::ElevatorManager: return ElevatorManagerInfoManager::instance().containsKey(id);
-    }
-    return false;
-}
-
 GroupPtr<std::string, AgentPtr> groupCopies(const MapPtr<ItemID, AgentPtr>& agents) {
     return agents->values() | groupBy(&AgentItem::id) |
            mapValue([](const SeqPtr<AgentPtr>& copies) -> SeqPtr<AgentPtr> {
@@ -113,7 +104,7 @@ Validation<CharacterPtr> InventoryController::addCharacterItem(const std::string
     Logging::log(formatText("Adding Character Item: id = {0}, ", id));
     if (!isEnumDefined(type))
         return Validation<CharacterPtr>::failure("Invalid Character type");
-    if (!hasRow(type, id))
+    if (!hasCharacterRow(type, id))
         return Validation<CharacterPtr>::failure(KeyNotFoundException(formatText("Invalid {0} ID: {1}", type, id)));
 
     const CharacterPtr character = CharacterItem::create(type, ensureNewID(), id);
@@ -122,7 +113,16 @@ Validation<CharacterPtr> InventoryController::addCharacterItem(const std::string
 }
 
 bool InventoryController::isValid(const CharacterReward& reward) const {
-    return hasRow(reward.characterType, reward.id);
+    return hasCharacterRow(reward.characterType, reward.id);
+}
+
+bool InventoryController::hasCharacterRow(CharacterType type, const std::string& id) {
+    switch (type) {
+    case CharacterType::Agent: return AgentInfoManager::instance().containsKey(id);
+    case CharacterType::BankManager: return BankManagerInfoManager::instance().containsKey(id);
+    case CharacterType::ElevatorManager: return ElevatorManagerInfoManager::instance().containsKey(id);
+    }
+    return false;
 }
 
 ItemID InventoryController::ensureNewID() {

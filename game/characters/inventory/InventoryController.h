@@ -96,6 +96,8 @@ public:
 
     Validation<CharacterPtr> addCharacterItem(const std::string& id, CharacterType type);
     bool isValid(const CharacterReward& reward) const;
+    /// Whether this version's tables hold a character of that kind by that id.
+    static bool hasCharacterRow(CharacterType type, const std::string& id);
     /// The table ids of characters that were granted as new. Whoever presents one removes it.
     std::vector<std::string> newCharacterSeq;
 
