@@ -45,7 +45,8 @@ PackageCharacterElement::PackageCharacterElement(const CharacterReward& reward) 
     if (reward.characterType != CharacterType::Agent)
         throw ArgumentException("An offer's character must be an agent: " + reward.id);
     const AgentInfo& agent = AgentInfoManager::instance().at(reward.id);
-    attach<TextureElement>().setTexture(AgentInfoManager::instance().get(agent.index, 1).portraitPath);
+    // The form that is sold: the card must not show another than the reward screen that follows the purchase.
+    attach<TextureElement>().setTexture(agent.portraitPath);
     attach<StateControl<int>>("star", agent.rarity);
     attach<StateControl<int>>("awaken", agent.awaken);
     attachSubMap(std::make_shared<PackageItemElement>(reward), "item");

@@ -1,9 +1,13 @@
+#include "game/config/tables/AgentInfo.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/shop/packages/PackageController.h"
+#include "game/shop/packages/screens/PackagePopupUIPanel.h"
 #include "game/shop/packages/screens/UIOnDemandPopupPackageElement.h"
+#include "game/world/rewards/Reward.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/game/support/GameFixture.h"
+#include "zustage/ui/core/UIRouter.h"
 #include "zustage/ui/core/ZuScope.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +55,15 @@ TEST_F(OfferContentTest, AFailedGiftPictureOnlyReportsAndAFailedOfferPictureStar
     loadMissing(offer);
     EXPECT_TRUE(offer.isPackageLoaded(missing));
     EXPECT_TRUE(offerStarted());
+}
+
+TEST_F(OfferContentTest, AnOfferedAgentIsPicturedInTheFormThatIsSold) {
+    for (const char* id : {"tallow_0", "vesper_0", "aurora_1"}) {
+        const PackageCharacterElement card(CharacterReward(CharacterType::Agent, id));
+        EXPECT_EQ(card.map()->getOrDefault({0, UIRouter::tokenize("texture2d")}),
+                  AgentInfoManager::instance().at(id).portraitPath)
+            << id;
+    }
 }
 
 }  // namespace
