@@ -1,7 +1,7 @@
 #include "zustage/ui/binders/scroll/WidgetScrollRectBinder.h"
 
 #include "platform/assets/ComponentRegistry.h"
-#include "platform/device/EngineLog.h"
+#include "zuengine/foundation/logging/LogUtil.h"
 
 using namespace Platform;
 using namespace ZuEngine;
@@ -53,7 +53,7 @@ void WidgetScrollRectBinder::showChild(const std::string& path) {
     if (const auto* child = dynamic_cast<const RectTransform*>(myScrollRect->content()->find(path)))
         myScrollRect->showChild(*child);
     else
-        EngineLog::logError(formatText("No child {0} in the scrolled content", path), sceneObject().path());
+        LogUtil::logError(formatText("No child {0} in the scrolled content of {1}", path, sceneObject().path()));
 }
 
 void WidgetScrollRectBinder::changeScroll(Axis axis, bool scrolls) {
