@@ -3,10 +3,12 @@
 #include "game/shop/packages/PackageController.h"
 #include "game/shop/packages/screens/PackagePopupUIPanel.h"
 #include "game/shop/packages/screens/UIOnDemandPopupPackageElement.h"
+#include "game/shop/products/screens/FirstPurchaseGiftPopupPanel.h"
 #include "game/world/rewards/Reward.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/game/support/GameFixture.h"
+#include "zuengine/observable/core/Map.h"
 #include "zustage/ui/core/UIRouter.h"
 #include "zustage/ui/core/ZuScope.h"
 
@@ -58,11 +60,14 @@ TEST_F(OfferContentTest, AFailedGiftPictureOnlyReportsAndAFailedOfferPictureStar
 }
 
 TEST_F(OfferContentTest, AnOfferedAgentIsPicturedInTheFormThatIsSold) {
-    for (const char* id : {"tallow_0", "vesper_0", "aurora_1"}) {
-        const PackageCharacterElement card(CharacterReward(CharacterType::Agent, id));
-        EXPECT_EQ(card.map()->getOrDefault({0, UIRouter::tokenize("texture2d")}),
-                  AgentInfoManager::instance().at(id).portraitPath)
-            << id;
+    const auto portrait = [](const UIElement& card) {
+        return card.map()->getOrDefault({0, UIRouter::tokenize("texture2d")});
+    };
+    for (const char* id : {"tallow_0", "ampere_0", "aurora_1"}) {
+        const CharacterReward reward(CharacterType::Agent, id);
+        const std::string& sold = AgentInfoManager::instance().at(id).portraitPath;
+        EXPECT_EQ(portrait(PackageCharacterElement(reward)), sold) << "offer " << id;
+        EXPECT_EQ(portrait(ProductFeatureReward(reward)), sold) << "gift " << id;
     }
 }
 
