@@ -35,8 +35,8 @@ namespace Kestin::Orvale {
 namespace {
 
 constexpr char firstPurchaseGift[] = "Gift_FirstPurchase";
-/// Where the daily rewards are in the shop's list, from its bottom.
-constexpr float dailyRewardShopPosition = 0.1f;
+/// The shop's section of the login calendars.
+constexpr char dailyRewardShopSection[] = "DailyReward";
 
 bool hasFirstPurchaseGift() {
     return ShopController::instance().getProductPurchasedCount(firstPurchaseGift) > 0;
@@ -73,7 +73,7 @@ void LeftBarUIElement::attachActions() {
     mainMissionButton.setLeftClick([] { open(GameState::UI_MainMission); });
     achievementButton.setLeftClick([] { open(GameState::UI_Achievement); });
     dailyRewardButton.setLeftClick(
-        [] { open(GameState::UI_Shop, std::make_shared<ShopState::Param>(dailyRewardShopPosition)); });
+        [] { open(GameState::UI_Shop, std::make_shared<ShopState::Param>(std::string(dailyRewardShopSection))); });
     fBRewardButton.setLeftClick([] { FBRewardPopupUIPanel::instance().inquire(true); });
     tvButton.setLeftClick([] { TVPopupUIPanel::instance().showPanel(); });
     tvBurstButton.setLeftClick([] { TVBurstPopUIPanel::instance().showPanel(); });

@@ -4,6 +4,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 
@@ -66,6 +68,19 @@ void ScrollView::setNormalizedPosition(Axis axis, float position) {
     Layout::flush();
     requests[axis] = Request{position, moveTo(axis, position)};
     publish();
+}
+
+void ScrollView::showChild(const RectTransform& child) {
+    if (!content_)
+        return;
+    Layout::flush();
+    const Rect bounds = contentBounds(), view = viewport().rect(), shown = inViewport(child);
+    // The shift that would bring the child's start to the view's, as a share of the content that is hidden.
+    const Vector2 shift{view.min().x - shown.min().x, view.max().y - shown.max().y};
+    const Vector2 hidden = bounds.size() - view.size(), passed = view.min() - bounds.min() - shift;
+    for (const Axis axis : axes)
+        if (scrolls(axis) && hidden[axis] > negligibleDistance)
+            setNormalizedPosition(axis, std::clamp(passed[axis] / hidden[axis], 0.f, 1.f));
 }
 
 void ScrollView::stopMovement() {
@@ -227,14 +242,18 @@ Vector2 ScrollView::alongScrolledAxes(Vector2 vector) const {
     return {horizontal_ ? vector.x : 0, vertical_ ? vector.y : 0};
 }
 
-Rect ScrollView::contentBounds() const {
+Rect ScrollView::inViewport(const RectTransform& rect) const {
     // Through the local poses, which still hold while the popup around the view is scaled to nothing.
-    Vector2 min = content_->rect().min(), max = content_->rect().max();
-    for (const Transform* space = content(); space && space != &viewport(); space = space->parent()) {
+    Vector2 min = rect.rect().min(), max = rect.rect().max();
+    for (const Transform* space = &rect; space && space != &viewport(); space = space->parent()) {
         min = Vector2(space->localPosition()) + Vector2(space->localScale()) * min;
         max = Vector2(space->localPosition()) + Vector2(space->localScale()) * max;
     }
-    const Rect bounds = Rect::fromCorners(glm::min(min, max), glm::max(min, max));
+    return Rect::fromCorners(glm::min(min, max), glm::max(min, max));
+}
+
+Rect ScrollView::contentBounds() const {
+    const Rect bounds = inViewport(*content_);
     const Vector2 lacking = glm::max(viewport().rect().size() - bounds.size(), 0.f);
     const Vector2 pivot = content_->pivot();
     return Rect::fromCorners(bounds.min() - lacking * pivot, bounds.max() + lacking * (1.f - pivot));

@@ -43,6 +43,9 @@ public:
     Vector2 normalizedPosition() const;
     /// Holds for the content as it is at the end of the frame, so it may be set while the content is being filled.
     void setNormalizedPosition(Axis axis, float position);
+    /// Scrolls along the axes that scroll until a descendant of the content starts at the viewport's top or left
+    /// edge, or as near as the content's ends allow; it holds as setNormalizedPosition does.
+    void showChild(const RectTransform& child);
     /// Fires with the normalised position when the content has moved, or it or the viewport has changed size.
     const ZuEngine::Event<Vector2>& onValueChanged() const { return valueChanged; }
 
@@ -83,6 +86,8 @@ private:
     Vector2 alongScrolledAxes(Vector2 vector) const;
     /// In the viewport's space, and grown to at least its size.
     Rect contentBounds() const;
+    /// A rectangle of the content or beneath it, in the viewport's space.
+    Rect inViewport(const RectTransform& rect) const;
     float moveTo(Axis axis, float position);
     void followScrollbar(Axis axis);
     void showScrollbars();

@@ -104,6 +104,17 @@ TEST_F(ScrollTest, APositionCanBeSetInTheFrameThatFillsTheContent) {
     EXPECT_EQ(scrolled(), 500);
 }
 
+TEST_F(ScrollTest, AChildIsBroughtToTheTopAsFarAsTheContentGoes) {
+    showList(10);
+    const auto row = [this](int index) -> const RectTransform& {
+        return dynamic_cast<const RectTransform&>(rect("rows").child(index));
+    };
+    for (const auto& [index, expected] : {std::pair{3, 300.f}, {0, 0.f}, {9, 700.f}, {7, 700.f}, {5, 500.f}}) {
+        list().showChild(row(index));
+        EXPECT_EQ(scrolled(), expected) << "row " << index;
+    }
+}
+
 TEST_F(ScrollTest, APositionCanBeSetWhileHiddenOrScaledToNothing) {
     showList(0);
     node("list").setActive(false);

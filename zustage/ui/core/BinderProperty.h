@@ -52,10 +52,11 @@ inline constexpr std::string_view reposition = "reposition";
 
 // Scrolling and pages
 inline constexpr std::string_view scrollValue = "scrollValue";
-inline constexpr std::string_view scrollHorizontal = "scrollHorizontal";                      // bool
-inline constexpr std::string_view scrollVertical = "scrollVertical";                          // bool
-inline constexpr std::string_view scrollReset = "scrollReset";                                // bool
-inline constexpr std::string_view scrollExpandCallback = "scrollExpandCallback";              // (int)
+inline constexpr std::string_view scrollHorizontal = "scrollHorizontal";          // bool
+inline constexpr std::string_view scrollVertical = "scrollVertical";              // bool
+inline constexpr std::string_view scrollReset = "scrollReset";                    // bool
+inline constexpr std::string_view scrollShowChild = "scrollShowChild";            // text: a path beneath the content
+inline constexpr std::string_view scrollExpandCallback = "scrollExpandCallback";  // (int)
 inline constexpr std::string_view scrollGetItemCountCallback = "scrollGetItemCountCallback";  // (int)
 inline constexpr std::string_view pinchable = "pinchable";                                    // bool
 inline constexpr std::string_view scaleCallback = "scaleCallback";            // (Vector3, Vector3, Vector3)

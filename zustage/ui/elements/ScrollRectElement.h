@@ -4,6 +4,7 @@
 #include "zustage/ui/core/UIElement.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace ZuStage {
@@ -18,6 +19,8 @@ public:
     void setVerticalPosition(float position) { setProperty(BinderProperty::posY, position); }
     void scrollToTop() { setVerticalPosition(1); }
     void scrollToBottom() { setVerticalPosition(0); }
+    /// Scrolls until the node at `path` beneath the content starts at the top or the left of the view.
+    void showChild(const std::string& path) { setProperty(BinderProperty::scrollShowChild, path); }
 
     void setScrollHorizontalEnabled(bool scrolls) { setProperty(BinderProperty::scrollHorizontal, scrolls); }
     void setScrollVerticalEnabled(bool scrolls) { setProperty(BinderProperty::scrollVertical, scrolls); }

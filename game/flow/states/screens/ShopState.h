@@ -2,6 +2,9 @@
 
 #include "game/flow/states/UIPanelGameState.h"
 
+#include <string>
+#include <utility>
+
 namespace Kestin::Orvale {
 
 /// The shop.
@@ -9,8 +12,11 @@ class ShopState final : public UIPanelGameState<ShopState> {
 public:
     struct Param : StateParamOf<Param> {
         explicit Param(float yPos = 1) : yPos(yPos) {}
+        /// Opens the list with that section, a path beneath its page, at the top.
+        explicit Param(std::string section) : section(std::move(section)) {}
 
-        float yPos;  // where the list opens: 0 is its bottom and 1 its top
+        float yPos = 1;  // where the list opens: 0 is its bottom and 1 its top
+        std::string section;
     };
 
     ShopState() : UIPanelGameState(ScreenSetup::fullScreen(GameState::UI_Shop, GameState::Battle)) {}

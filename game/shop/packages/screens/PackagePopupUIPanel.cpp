@@ -15,6 +15,7 @@
 #include "game/shop/store/IAPController.h"
 #include "game/world/costs/Cost.h"
 #include "game/world/rewards/Reward.h"
+#include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/core/panels/UIRoot.h"
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/TextureElement.h"
@@ -45,7 +46,8 @@ PackageCharacterElement::PackageCharacterElement(const CharacterReward& reward) 
     if (reward.characterType != CharacterType::Agent)
         throw ArgumentException("An offer's character must be an agent: " + reward.id);
     const AgentInfo& agent = AgentInfoManager::instance().at(reward.id);
-    attach<TextureElement>().setTexture(AgentInfoManager::instance().get(agent.index, 1).portraitPath);
+    // The form that is sold: the card must not show another than the reward screen that follows the purchase.
+    attach<TextureElement>().setTexture(agent.portraitPath);
     attach<StateControl<int>>("star", agent.rarity);
     attach<StateControl<int>>("awaken", agent.awaken);
     attachSubMap(std::make_shared<PackageItemElement>(reward), "item");
@@ -70,6 +72,12 @@ PackagePopupUIPanel::PackagePopupUIPanel()
     dropCloseButton();
     packageReg = PackageController::instance().package().explicitHandle(
         [this](const PackagePtr& record) { onPackageUpdated(record); });
+    // The title and the rewards' names are texts of the language in which the offer was made ready.
+    languageReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) {
+        const PackagePtr record = PackageController::instance().package().getValue();
+        if (record && record->valid && record->info())
+            setupModel(*record->info());
+    });
     // The screens are made after the tables have been read: every offer's contents count as a screen of their own.
     for (const PackageInfo* row : PackageInfoManager::instance().allValues())
         UIRoot::instance().declareContent(row->templateName);
@@ -138,6 +146,10 @@ void PackagePopupUIPanel::onPanelShown(const StateParamPtr& param, int prevState
         return;
     }
     AnimatedPopupUIPanelElement::onPanelShown(param, prevState);
+    // An offer's day runs from when the player first sees it, so that it comes up with its countdown like any later
+    // show of it. Closing or buying it starts the day only where this show did not.
+    if (dynamic_cast<const OverTower*>(param.get()))
+        PackageController::instance().startCountdown();
 }
 
 void PackagePopupUIPanel::displayPackage(const PackageInfo& row) {

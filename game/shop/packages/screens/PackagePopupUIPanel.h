@@ -31,7 +31,7 @@ public:
 };
 
 /// The current limited-time offer: its own picture, what it holds, its price and, once it runs, its countdown.
-/// Closing it or pressing buy starts that countdown.
+/// Its first show over the tower starts that countdown, or else closing it or pressing buy.
 class PackagePopupUIPanel final : public AnimatedPopupUIPanelElement {
 public:
     static PackagePopupUIPanel& instance();
@@ -64,6 +64,7 @@ private:
     Registration packageIapReg;
     Registration iapReg;
     Registration packageReg;
+    Registration languageReg;
 };
 
 }  // namespace Kestin::Orvale

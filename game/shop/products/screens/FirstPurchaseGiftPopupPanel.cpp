@@ -50,8 +50,8 @@ void ProductFeatureReward::setCharacter(const CharacterReward& reward) {
     awaken.setCurrentState(row->awaken);
     switch (reward.characterType) {
     case CharacterType::Agent: {
-        const AgentInfo& agent = AgentInfoManager::instance().at(reward.id);
-        setProperty(BinderProperty::texture2d, AgentInfoManager::instance().get(agent.index, 1).portraitPath);
+        // The form that is given, which the awaken mark beside it names.
+        setProperty(BinderProperty::texture2d, AgentInfoManager::instance().at(reward.id).portraitPath);
         return;
     }
     case CharacterType::BankManager:

@@ -302,7 +302,12 @@ void ShopUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     AnimatedUIPanelElement::onPanelShown(param, prevState);
     onPackageUpdated(PackageController::instance().package().getValue());
     if (const auto* shop = dynamic_cast<const ShopState::Param*>(param.get()))
-        scrollTask = schedule(scrollDelay, [this, yPos = shop->yPos] { scrollView.setVerticalPosition(yPos); });
+        scrollTask = schedule(scrollDelay, [this, yPos = shop->yPos, section = shop->section] {
+            if (section.empty())
+                scrollView.setVerticalPosition(yPos);
+            else
+                scrollView.showChild("page/" + section);
+        });
 }
 
 void ShopUIPanel::onPanelTweenFinish(const std::string& tweenId) {

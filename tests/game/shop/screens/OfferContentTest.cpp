@@ -1,9 +1,15 @@
+#include "game/config/tables/AgentInfo.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/shop/packages/PackageController.h"
+#include "game/shop/packages/screens/PackagePopupUIPanel.h"
 #include "game/shop/packages/screens/UIOnDemandPopupPackageElement.h"
+#include "game/shop/products/screens/FirstPurchaseGiftPopupPanel.h"
+#include "game/world/rewards/Reward.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/game/support/GameFixture.h"
+#include "zuengine/observable/core/Map.h"
+#include "zustage/ui/core/UIRouter.h"
 #include "zustage/ui/core/ZuScope.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +57,18 @@ TEST_F(OfferContentTest, AFailedGiftPictureOnlyReportsAndAFailedOfferPictureStar
     loadMissing(offer);
     EXPECT_TRUE(offer.isPackageLoaded(missing));
     EXPECT_TRUE(offerStarted());
+}
+
+TEST_F(OfferContentTest, AnOfferedAgentIsPicturedInTheFormThatIsSold) {
+    const auto portrait = [](const UIElement& card) {
+        return card.map()->getOrDefault({0, UIRouter::tokenize("texture2d")});
+    };
+    for (const char* id : {"tallow_0", "ampere_0", "aurora_1"}) {
+        const CharacterReward reward(CharacterType::Agent, id);
+        const std::string& sold = AgentInfoManager::instance().at(id).portraitPath;
+        EXPECT_EQ(portrait(PackageCharacterElement(reward)), sold) << "offer " << id;
+        EXPECT_EQ(portrait(ProductFeatureReward(reward)), sold) << "gift " << id;
+    }
 }
 
 }  // namespace

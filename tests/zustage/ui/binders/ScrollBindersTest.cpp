@@ -38,6 +38,19 @@ TEST_F(ScrollBinders, EveryRefillOfAListBringsItsViewBackToTheTop) {
     }
 }
 
+TEST_F(ScrollBinders, AChildNamedByItsPathIsShownAtTheTop) {
+    bind(R"(<node name='view' size='300'><ScrollView content='rows'/>
+              <node name='rows' anchor='fill-top' height='900'><node name='a' anchor='fill-top' height='100' at='0 -400'>
+                <node name='b' anchor='fill-top' height='50' at='0 -20'/></node></node>
+              <WidgetScrollRectBinder canChangeVerticalPosition='true'/></node>)");
+    set("scrollShowChild", std::string("a/b"));
+    EXPECT_NEAR(rect("rows").anchoredPosition().y, 420, 0.001);
+
+    set("scrollShowChild", std::string("a/none"));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("No child a/none")));
+    EXPECT_NEAR(rect("rows").anchoredPosition().y, 420, 0.001);
+}
+
 TEST_F(ScrollBinders, AGridReportsItsPageAndAsksForMoreAtItsEnd) {
     listen({"scrollGetItemCountCallback", "scrollExpandCallback"});
     bind(

@@ -1,8 +1,10 @@
 #include "zustage/ui/binders/scroll/WidgetScrollRectBinder.h"
 
 #include "platform/assets/ComponentRegistry.h"
+#include "zuengine/foundation/logging/LogUtil.h"
 
 using namespace Platform;
+using namespace ZuEngine;
 
 namespace ZuStage {
 
@@ -25,6 +27,8 @@ void WidgetScrollRectBinder::monitorProperties() {
         monitorProperty(BinderProperty::posX, &WidgetScrollRectBinder::changeHorizontalPosition);
     if (canChangeVerticalPosition)
         monitorProperty(BinderProperty::posY, &WidgetScrollRectBinder::changeVerticalPosition);
+    if (canChangeHorizontalPosition || canChangeVerticalPosition)
+        monitorProperty(BinderProperty::scrollShowChild, &WidgetScrollRectBinder::showChild);
     if (canChangeHorizontalScroll)
         monitorProperty(BinderProperty::scrollHorizontal, [this](bool scrolls) { changeScroll(Horizontal, scrolls); });
     if (canChangeVerticalScroll)
@@ -41,6 +45,15 @@ void WidgetScrollRectBinder::scrollBack() {
         return;
     myScrollRect->setNormalizedPosition(Horizontal, 0);
     myScrollRect->setNormalizedPosition(Vertical, 1);
+}
+
+void WidgetScrollRectBinder::showChild(const std::string& path) {
+    if (!myScrollRect || !myScrollRect->content())
+        return;
+    if (const auto* child = dynamic_cast<const RectTransform*>(myScrollRect->content()->find(path)))
+        myScrollRect->showChild(*child);
+    else
+        LogUtil::logError(formatText("No child {0} in the scrolled content of {1}", path, sceneObject().path()));
 }
 
 void WidgetScrollRectBinder::changeScroll(Axis axis, bool scrolls) {

@@ -5,7 +5,8 @@
 
 namespace ZuStage {
 
-/// Sets a scroll view's normalised position, and the axes along which it scrolls. With `canScrollBack`, a "scrollValue"
+/// Sets a scroll view's normalised position, or brings a child of its content into view ("scrollShowChild", a path
+/// beneath the content), and the axes along which it scrolls. With `canScrollBack`, a "scrollValue"
 /// of true, written when a list is filled again, brings the view back to its start: the top, or the left edge.
 class WidgetScrollRectBinder : public WidgetBinder {
 public:
@@ -21,6 +22,7 @@ protected:
 private:
     void changeScroll(Platform::Axis axis, bool scrolls);
     void scrollBack();
+    void showChild(const std::string& path);
 
     bool canChangeHorizontalPosition = false;
     bool canChangeVerticalPosition = false;
