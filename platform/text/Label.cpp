@@ -40,7 +40,7 @@ void Label::setFontMaterial(std::shared_ptr<FontMaterial> material) {
 }
 
 TextFormat Label::format() const {
-    return {fontSize_, autoSize_, fontSizeMin_, fontSizeMax_, alignment_, wrap_, overflow_, lineSpacing_};
+    return {fontSize_, autoSize_, fontSizeMin_, fontSizeMax_, alignment_, wrap_, balanced_, overflow_, lineSpacing_};
 }
 
 void Label::setFormat(const TextFormat& wanted) {
@@ -52,6 +52,7 @@ void Label::setFormat(const TextFormat& wanted) {
     fontSizeMax_ = wanted.fontSizeMax;
     alignment_ = wanted.alignment;
     wrap_ = wanted.wrap;
+    balanced_ = wanted.balanced;
     overflow_ = wanted.overflow;
     lineSpacing_ = wanted.lineSpacing;
     onPreferredSizeChanged();

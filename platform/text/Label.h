@@ -108,6 +108,7 @@ private:
     float fontSizeMax_ = TextFormat().fontSizeMax;
     TextAlignment alignment_ = TextFormat().alignment;
     bool wrap_ = TextFormat().wrap;
+    bool balanced_ = TextFormat().balanced;
     TextOverflow overflow_ = TextFormat().overflow;
     float lineSpacing_ = TextFormat().lineSpacing;
     Vector4 margin_{0};  // left, top, right, bottom
@@ -127,7 +128,7 @@ private:
     mutable TextMesh mesh;
 
     DESCRIBE_FIELDS(Label, (), text_, richText_, font_, fontMaterial_, spriteSheet_, fontSize_, autoSize_, fontSizeMin_,
-                    fontSizeMax_, alignment_, wrap_, overflow_, lineSpacing_, margin_)
+                    fontSizeMax_, alignment_, wrap_, balanced_, overflow_, lineSpacing_, margin_)
 };
 
 }  // namespace Platform

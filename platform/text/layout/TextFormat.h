@@ -18,6 +18,7 @@ struct TextFormat {
     float fontSizeMax = 20;
     TextAlignment alignment = TextAlignment::TopLeft;
     bool wrap = true;
+    bool balanced = false;  // wrapped lines of even length, so that the last is not left with a word of its own
     TextOverflow overflow = TextOverflow::Overflow;
     float lineSpacing = 1;  // times the font's own
 

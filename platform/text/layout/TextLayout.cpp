@@ -87,8 +87,27 @@ std::vector<Line> breakLines(const ShapedText& text, float room) {
     return lines;
 }
 
+/// The narrowest room in which the text takes no more lines than in `room`, and splits no word that it did not split
+/// there: "Hop To It: attacks / twice as fast." rather than "Hop To It: attacks twice as / fast.".
+float balancedRoom(const ShapedText& text, float room) {
+    const std::vector<Line> widest = breakLines(text, room);
+    if (widest.size() < 2)
+        return room;
+    const bool splits = std::ranges::any_of(widest, &Line::splitsWord);
+    float tooNarrow = 0;
+    for (int step = 0; step < 12; ++step) {
+        const float middle = (tooNarrow + room) / 2;
+        const std::vector<Line> lines = breakLines(text, middle);
+        const bool holds = lines.size() <= widest.size() && (splits || std::ranges::none_of(lines, &Line::splitsWord));
+        (holds ? room : tooNarrow) = middle;
+    }
+    return room;
+}
+
 std::vector<Line> breakLines(const ShapedText& text, const TextFormat& format, float room) {
-    return breakLines(text, format.wrap ? room : unbounded);
+    if (!format.wrap)
+        return breakLines(text, unbounded);
+    return breakLines(text, format.balanced ? balancedRoom(text, room) : room);
 }
 
 float linePitch(const ShapedText& text, const TextFormat& format) {

@@ -164,6 +164,18 @@ TEST(TextLayout, WrapsAtWordsAndSplitsOnlyWhatIsTooLong) {
     EXPECT_THAT(linesOf("one two", {.wrap = false}, {10, 10}), ElementsAre("one two"));
 }
 
+TEST(TextLayout, BalancedLinesLeaveNoWordOnItsOwn) {
+    const char* skill = "Hop To It: attacks twice as fast.";
+    const Vector2 box{widthOf("Hop To It: attacks twice as") + 1, 500};
+    EXPECT_THAT(linesOf(skill, {}, box), ElementsAre("Hop To It: attacks twice as", "fast."));
+    EXPECT_THAT(linesOf(skill, {.balanced = true}, box), ElementsAre("Hop To It: attacks", "twice as fast."));
+    EXPECT_EQ(TextLayout::preferredHeight(shape(skill), {.balanced = true}, box.x),
+              TextLayout::preferredHeight(shape(skill), {}, box.x));
+    // A line that fits stays whole, and a word too long for the box is split as it would be anyway.
+    EXPECT_THAT(linesOf("one two", {.balanced = true}, {500, 500}), ElementsAre("one two"));
+    EXPECT_THAT(linesOf("a mmmmm", {.balanced = true}, {widthOf("mmm"), 500}), ElementsAre("a", "mmm", "mm"));
+}
+
 TEST(TextLayout, OrdersRightToLeftTextLineByLine) {
     const char* text = "اب 12 جد هو";
     EXPECT_THAT(linesOf(text, {}, {500, 500}), ElementsAre("وه دج 12 با"));
