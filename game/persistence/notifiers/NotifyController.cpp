@@ -37,6 +37,10 @@ void NotifyController::initialize(const ProfileData& profile) {
     isRunOneTimeNotifierSetup = true;
     for (const std::string& id : profile.Notifier)
         activateNotifier(id);
+    // A roll that was paid but never seen through, the game closed in the middle of it, waits behind the recruit
+    // button.
+    if (profile.UnseenGachaRoll)
+        activateNotifier(GACHA);
     // A dot is something to do now, and the evolution has nothing before awakening opens, which raises its dot. Saves
     // from before that rule may still hold it.
     if (GalleryController::instance().unlockedAwakenVar().getValue() < 1)

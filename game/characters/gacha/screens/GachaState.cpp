@@ -1,5 +1,6 @@
 #include "game/characters/gacha/screens/GachaState.h"
 
+#include "game/characters/gacha/GachaController.h"
 #include "game/characters/gacha/screens/GachaUIPanel.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/TutorialEvents.h"
@@ -33,6 +34,13 @@ UIPanelElement* GachaState::myPanel() const {
 void GachaState::showPanel() {
     PanelState::showPanel();
     NotifyController::instance().setNotifier(NotifierID::GACHA, false);
+}
+
+void GachaState::onExit(GameState nextState) {
+    PanelState::onExit(nextState);
+    // A roll left before it was seen through waits behind the recruit button, which says so.
+    if (GachaController::instance().unseenRoll())
+        NotifyController::instance().setNotifier(NotifierID::GACHA, true);
 }
 
 }  // namespace Kestin::Orvale

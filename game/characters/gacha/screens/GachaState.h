@@ -15,6 +15,7 @@ public:
 private:
     UIPanelElement* myPanel() const override;
     void showPanel() override;
+    void onExit(GameState nextState) override;
 };
 
 }  // namespace Kestin::Orvale
