@@ -42,8 +42,12 @@ std::string shownReason(int error) {
         if (number == error)
             return LocalizationInfoManager::instance().getString(std::string(key));
     }
-    // Most likely English, and so isolated: in a sentence that runs from right to left its words keep their order.
-    return "\u2068" + std::generic_category().message(error) + "\u2069";
+    // Most likely English: isolated, so that in a sentence that runs from right to left its words keep their order,
+    // and on one line, where a break would set its halves at opposite ends of two lines.
+    std::string shown = "\u2068";
+    for (const char c : std::generic_category().message(error))
+        shown += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+    return shown + "\u2069";
 }
 
 }  // namespace Kestin::Orvale

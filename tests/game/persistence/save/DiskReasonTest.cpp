@@ -13,8 +13,10 @@
 namespace Kestin::Orvale {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class DiskReasonTest : public GameFixture {
 protected:
@@ -32,13 +34,12 @@ TEST_F(DiskReasonTest, ThePlayerReadsWhyInTheirLanguageAndOtherErrorsInTheSystem
     for (const int error :
          {EACCES,       EPERM, EISDIR, ENOTDIR, ENOENT, EROFS,     ENOSPC, EDQUOT, EIO,    EBUSY, ETXTBSY,
           ENAMETOOLONG, ELOOP, EMLINK, EXDEV,   EEXIST, ENOTEMPTY, EFBIG,  EMFILE, ENFILE, ENOMEM}) {
-        const std::string system = std::generic_category().message(error);
-        EXPECT_THAT(shownReason(error), Not(HasSubstr(system))) << system;
-        EXPECT_THAT(shownReason(error), Not(HasSubstr("ERR"))) << system;
+        EXPECT_THAT(shownReason(error), Not(AnyOf(StartsWith("\u2068"), HasSubstr("ERR"))))
+            << std::generic_category().message(error);
     }
     EXPECT_EQ(shownReason(EPERM), "not allowed by the system");
-    // Kept apart from the sentence's direction, so that an Arabic one does not reorder them.
-    EXPECT_EQ(shownReason(EPROTO), "\u2068Protocol error\u2069");
+    // Kept apart from the sentence's direction and on one line, so that an Arabic one does not reorder them.
+    EXPECT_EQ(shownReason(EPROTO), "\u2068Protocol\u00A0error\u2069");
 
     LanguageManager::instance().setLanguage("German");
     EXPECT_EQ(shownReason(EACCES), "keine Berechtigung");
