@@ -96,10 +96,6 @@ std::string shownPath(const std::filesystem::path& path) {
     return shown + "\u2069";
 }
 
-std::string SaveDiskException::reason() const {
-    return systemReason(number);
-}
-
 SaveFiles::SaveFiles(const std::filesystem::path& directory, FaultSource faults)
     : localDataPath(directory / "data"), tempDataPath(directory / "temp"), backupDataPath(directory / "backup"),
       faults(std::move(faults)) {}

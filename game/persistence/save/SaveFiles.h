@@ -23,8 +23,6 @@ public:
 
     int error() const { return number; }
     const std::filesystem::path& file() const { return path; }
-    /// The system's words for it.
-    std::string reason() const;
 
 private:
     int number;

@@ -5,6 +5,7 @@
 #include "game/persistence/backend/PlayFabController.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/CloudSaveQueue.h"
+#include "game/persistence/save/DiskReason.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveQueue.h"
 #include "game/persistence/save/SavedControllers.h"
@@ -34,15 +35,15 @@ constexpr int failuresTold = 2;
 class SavesFailingException final : public LocalizedException {
 public:
     explicit SavesFailingException(const SaveDiskException& refused)
-        : LocalizedException("Exception_SavesFailing"), file(shownPath(refused.file())), reason(refused.reason()) {}
+        : LocalizedException("Exception_SavesFailing"), file(shownPath(refused.file())), error(refused.error()) {}
 
     std::string message() const override {
-        return formatText(LocalizationInfoManager::instance().getString(key()), file, reason);
+        return formatText(LocalizationInfoManager::instance().getString(key()), file, shownReason(error));
     }
 
 private:
     std::string file;
-    std::string reason;
+    int error;
 };
 
 /// The failure that the player reads, of a write that failed so.

@@ -2,6 +2,7 @@
 
 #include "game/config/text/LocalizationInfo.h"
 #include "game/flow/states/Registry.h"
+#include "game/persistence/save/DiskReason.h"
 #include "game/persistence/save/SaveFiles.h"
 
 namespace Kestin::Orvale {
@@ -28,11 +29,11 @@ DamagedSavePopupUIPanel::DamagedSavePopupUIPanel() {
 void DamagedSavePopupUIPanel::setData(const DamagedSaveEnquiry& enquiry) {
     const auto* refused = enquiry.damaged ? exceptionAs<DamagedSaveException>(enquiry.damaged) : nullptr;
     setProperty("message", refused && refused->error() != 0
-                               ? formatText(localized("DamagedSaveUI_Unreadable"), refused->reason())
+                               ? formatText(localized("DamagedSaveUI_Unreadable"), shownReason(refused->error()))
                                : localized("DamagedSaveUI_Message"));
     setProperty("folder", shownPath(enquiry.folder));
     const auto* kept = enquiry.notSetAside ? exceptionAs<SetAsideException>(enquiry.notSetAside) : nullptr;
-    setProperty("outcome", kept ? formatText(localized("DamagedSaveUI_NotSetAside"), kept->reason())
+    setProperty("outcome", kept ? formatText(localized("DamagedSaveUI_NotSetAside"), shownReason(kept->error()))
                                 : localized("DamagedSaveUI_Promise"));
 }
 

@@ -130,7 +130,7 @@ TEST_F(AutoSaveTest, ASaveThatTheDiskRefusesIsStillUploadedAndThePlayerHearsOfFa
     // The second failure in a row: the player is told which file the disk refuses, and why.
     ASSERT_EQ(told.size(), 1u);
     EXPECT_THAT(told[0], testing::HasSubstr("temp"));
-    EXPECT_THAT(told[0], testing::HasSubstr("Is a directory"));
+    EXPECT_THAT(told[0], testing::HasSubstr("(a folder is in its place)"));
 
     mendDisk();
     autoSave.SaveLocal();
