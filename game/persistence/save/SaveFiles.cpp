@@ -85,12 +85,15 @@ std::filesystem::path asideName(const std::filesystem::path& file, int number) {
 
 std::string shownPath(const std::filesystem::path& path) {
     std::string shown = "\u2066";  // isolated from the direction of the words around it
-    for (const char c : path.string()) {
+    const std::string text = path.string();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '-')
             shown += "\u2011";  // a hyphen that does not end the line
         else
             shown += c;
-        if (c == '/')
+        // A line may end after a folder's name, though not after the root's "/", which would stand alone.
+        if (c == '/' && i > 0)
             shown += "\u200B";
     }
     return shown + "\u2069";

@@ -199,5 +199,9 @@ TEST_F(SaveFilesTest, ADeviceThatIsReallyFullIsReportedAsFull) {
     EXPECT_EQ(nextStart(), "previous.");
 }
 
+TEST(ShownPath, BreaksAfterAFoldersNameButNotAfterTheRootAndNeverAtAHyphen) {
+    EXPECT_EQ(shownPath("/home/ann-lee/data"), "\u2066/home/\u200Bann\u2011lee/\u200Bdata\u2069");
+}
+
 }  // namespace
 }  // namespace Kestin::Orvale
