@@ -5,6 +5,7 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/text/LocalizationInfo.h"
 #include "game/flow/states/GameStateMachine.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "game/world/rewards/RewardDispatcher.h"
@@ -17,6 +18,7 @@
 #include "zuengine/foundation/core/Base64.h"
 #include "zuengine/foundation/core/Enums.h"
 #include "zuengine/observable/core/Map.h"
+#include "zustage/ui/core/panels/PopupPanelElement.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -60,8 +62,7 @@ bool tapAWayOut(Playthrough& play) {
 
 /// A player who wants out presses back, waits for the screen to close, and else looks for a button that closes it:
 /// every screen must let go.
-void backUntilState(Playthrough& play, Arguments& line) {
-    const GameState wanted = readState(line);
+void backUntil(Playthrough& play, GameState wanted) {
     constexpr int tries = 12;
     for (int attempt = 0; attempt < tries && currentState() != wanted; ++attempt) {
         Gestures::press(play, Platform::Key::Escape);
@@ -73,6 +74,44 @@ void backUntilState(Playthrough& play, Arguments& line) {
         throw ScriptFailure(
             fmt::format("{} tries to leave end in {}:\n{}", tries, toText(currentState()), Sight::describeScreen()));
     play.runFrame();
+}
+
+void backUntilState(Playthrough& play, Arguments& line) {
+    backUntil(play, readState(line));
+}
+
+/// What stands between the back key and the game at this moment, for a failure to name.
+std::string backKeyGate() {
+    const GameStateMachine& machine = GameStateMachine::instance();
+    std::vector<std::string> popups;
+    for (const PopupPanelElement* popup : PopupPanelElement::popupUIStack())
+        popups.push_back(popup->panelPath() + (popup->seen() ? "" : " (unseen)"));
+    return fmt::format("back key allowed {}, forced off {}, tutorial {}, a popup opening {}, the popups [{}]",
+                       machine.allowBackButton, machine.forceDisableBackButton, TutorialController::isActive(),
+                       PopupPanelElement::isOpening(), fmt::join(popups, ", "));
+}
+
+/// At the tower, once what the last taps set off has come up, the back key alone takes the popups down one by one and
+/// then asks whether to quit, and asked again it takes that question down. A press that changes nothing fails.
+void backAnswers(Playthrough& play, Arguments&) {
+    play.runFor(ZuEngine::TimeSpan::fromSeconds(3));
+    backUntil(play, GameState::Battle);
+    const auto asksToQuit = [] { return !Sight::shownAt("confirmation_exit_popup_panel").empty(); };
+    constexpr int tries = 12;
+    for (int attempt = 0; attempt < tries && !asksToQuit(); ++attempt) {
+        const std::vector<PopupPanelElement*> before = PopupPanelElement::popupUIStack();
+        const std::string gate = backKeyGate();
+        Gestures::press(play, Platform::Key::Escape);
+        play.runFor(ZuEngine::TimeSpan::fromSeconds(2));
+        if (!asksToQuit() && PopupPanelElement::popupUIStack() == before && currentState() == GameState::Battle)
+            throw ScriptFailure("the back key did nothing: " + gate + "\n" + Sight::describeScreen());
+    }
+    if (!asksToQuit())
+        throw ScriptFailure("the back key never asked to quit: " + backKeyGate());
+    Gestures::press(play, Platform::Key::Escape);
+    play.runFor(ZuEngine::TimeSpan::fromSeconds(2));
+    if (asksToQuit())
+        throw ScriptFailure("the back key left the quit question up: " + backKeyGate());
 }
 
 void expectState(Playthrough&, Arguments& line) {
@@ -176,6 +215,8 @@ const Command commands[] = {
     {"expect state", "NAME", "the game is in it", expectState},
     {"back until state", "NAME", "presses back, or else a close button, until the game is in it; fails after 12 tries",
      backUntilState},
+    {"back answers", "", "at the tower, back alone takes the popups down one by one, asks to quit, and takes that down",
+     backAnswers},
     {"allow error text", "KEY", "tolerates errors that hold that text of the game's, in any of its languages",
      allowErrorText},
     {"grant", "REWARD", "through the game's own dispatcher: Token(HardCurrency,100)", grant},

@@ -9,7 +9,8 @@
 
 namespace Kestin::Orvale {
 
-/// Lies over the screen while the game talks to the backend, saves or loads. It takes all taps and the back key.
+/// Lies over the screen while the game talks to the backend, saves or loads. It takes all taps and the back key, but
+/// for those of a question that opens over it, such as a sign-in's.
 class LoadingPopupUIPanel final : public PopupPanelElement {
 public:
     static constexpr char templatePath[] = "UI/Popup/loading_popup_panel";
@@ -29,6 +30,7 @@ private:
     LoadingPopupUIPanel() = default;
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
+    bool busy() const override { return true; }
     void show(const std::string& textKey);
 
     StateControl<bool>& backdrop = attach<StateControl<bool>>("", false);

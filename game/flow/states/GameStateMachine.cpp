@@ -57,7 +57,7 @@ GameStateMachine::FlowState* GameStateMachine::tryGetStateByName(std::string_vie
 }
 
 void GameStateMachine::backButton() {
-    if (forceDisableBackButton || !allowBackButton)
+    if (forceDisableBackButton || (!allowBackButton && !PopupPanelElement::isOverBusy()))
         return;
     if (PopupPanelElement::takeBackKey())
         return;

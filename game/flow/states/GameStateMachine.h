@@ -50,8 +50,8 @@ public:
     /// Gives the key to the popups, or else lets the current state go back.
     void backButton();
 
-    /// The back key works only while it is allowed and not forced off. Busy popups switch the first flag, and the
-    /// tutorial the second.
+    /// The back key works only while it is allowed and not forced off. Busy popups switch the first flag, which holds
+    /// back nothing from a popup that opens over them, and the tutorial the second.
     bool allowBackButton = false;
     bool forceDisableBackButton = false;
 

@@ -61,6 +61,11 @@ bool PopupPanelElement::takeBackKey() {
     return true;
 }
 
+bool PopupPanelElement::isOverBusy() {
+    const std::vector<PopupPanelElement*>& open = stack();
+    return !open.empty() && !open.back()->busy() && std::ranges::any_of(open, &PopupPanelElement::busy);
+}
+
 bool PopupPanelElement::isOpening() {
     return std::ranges::any_of(everyPopup(), &PopupPanelElement::opening);
 }

@@ -28,6 +28,9 @@ public:
     /// A popup asked for in this frame whose template is still on its way takes the rest of the frame's taps, as it
     /// would if it were up. In a later frame the player still sees what lies beneath, and taps it.
     static bool isArriving();
+    /// The popup on top waits for the player over a busy one, as a sign-in's question does over the popup that waits
+    /// for the sign-in. The back key that the busy one holds back from the screen is the top one's.
+    static bool isOverBusy();
 
     void hidePanel() override;
     /// Its template's instance is up, and was drawn with something to see at the end of the last frame.
@@ -43,6 +46,9 @@ protected:
     void onPanelShown(const StateParamPtr& param, int prevState) override;
     /// What the back key does to the popup on top.
     virtual void onBackKey() { hidePanel(); }
+    /// A popup that works for the player while it is up, and keeps the back key from itself and from what lies beneath
+    /// it, but not from a popup that opens over it.
+    virtual bool busy() const { return false; }
     void popSelf();
     /// Shows again what `hideWhileShown` hid.
     void showBeneath();
