@@ -21,6 +21,8 @@ private:
     void onPanelShown(const StateParamPtr& param, int prevState) override;
     void onShowAnimationEnd() override;
     void onHideAnimationEnd() override;
+    /// It holds the back key back while a world changes, from itself too; a question over it takes the key.
+    bool busy() const override { return true; }
 
     std::function<void()> transitionAction;  // run once, when the curtain is shut
     Future<bool> assetGcFuture;
