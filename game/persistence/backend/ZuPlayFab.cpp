@@ -24,6 +24,13 @@ void logged(const BackendError& error) {
 
 void silent(const BackendError&) {}
 
+/// An upload that an earlier one left pending, cut short by a lost network or a closed game, is aborted and begun
+/// again (CloudFile), which says so: that refusal is no error.
+void loggedUnlessPending(const BackendError& error) {
+    if (error.code != BackendErrorCode::EntityFileOperationPending)
+        logged(error);
+}
+
 FailedFuture refuse(BackendErrorCode code) {
     return Futures::failure(ZuPlayFabException(code));
 }
@@ -64,10 +71,11 @@ Future<ResultOf<Operation>> sendAs(Client client, OnError onError, Operation ope
 }
 
 template <class Operation, class... Arguments>
-Future<ResultOf<Operation>> sendAsEntity(Client client, Operation operation, const Arguments&... arguments) {
+Future<ResultOf<Operation>> sendAsEntity(Client client, OnError onError, Operation operation,
+                                         const Arguments&... arguments) {
     if (!client.IsEntityLoggedIn())
         return refuse(BackendErrorCode::NotAuthenticated);
-    return send(logged, operation, client.authenticationContext(), client.entity(), arguments...);
+    return send(onError, operation, client.authenticationContext(), client.entity(), arguments...);
 }
 
 Identity thisDevice(IdentityKind kind) {
@@ -195,14 +203,14 @@ Future<UserAccountInfo> GetAccountInfo(Client client) {
 }
 
 Future<std::string> getDownloadDataURL(Client client, const std::string& fileKey) {
-    return sendAsEntity(client, &IBackend::GetFiles).map([fileKey](const IBackend::FileList& files) {
+    return sendAsEntity(client, logged, &IBackend::GetFiles).map([fileKey](const IBackend::FileList& files) {
         const auto file = files.find(fileKey);
         return file == files.end() ? std::string() : file->second.DownloadUrl;
     });
 }
 
 Future<std::string> getUploadDataURL(Client client, const std::string& fileKey) {
-    return sendAsEntity(client, &IBackend::InitiateFileUploads, IBackend::Names{fileKey})
+    return sendAsEntity(client, loggedUnlessPending, &IBackend::InitiateFileUploads, IBackend::Names{fileKey})
         .tryMap([fileKey](const std::vector<UploadDetail>& uploads) {
             if (uploads.empty() || uploads.front().FileName != fileKey)
                 throw ZuPlayFabException(BackendErrorCode::FileNotFound);
@@ -211,11 +219,11 @@ Future<std::string> getUploadDataURL(Client client, const std::string& fileKey) 
 }
 
 Future<> abortFileUpload(Client client, const std::string& fileKey) {
-    return sendAsEntity(client, &IBackend::AbortFileUploads, IBackend::Names{fileKey});
+    return sendAsEntity(client, logged, &IBackend::AbortFileUploads, IBackend::Names{fileKey});
 }
 
 Future<> completeUploadData(Client client, const std::string& fileKey) {
-    return sendAsEntity(client, &IBackend::FinalizeFileUploads, IBackend::Names{fileKey});
+    return sendAsEntity(client, logged, &IBackend::FinalizeFileUploads, IBackend::Names{fileKey});
 }
 
 Future<DateTime> getTime(Client client) {

@@ -236,6 +236,7 @@ TEST_F(BackendTest, AnUploadThatWasLeftPendingIsAbortedAndTheNewOneGoesThrough) 
     ASSERT_TRUE(await(accounts().uploadData(encodedSaveWith(100))));
     EXPECT_EQ(soft0Of(await(accounts().downloadCurrentCloudData())), 100);
     EXPECT_THAT(log.warnings(), testing::Contains("Aborting Data Upload"));
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 TEST_F(BackendTest, ASignInThatLeadsToNoOtherAccountLeavesNothingToMoveToAndCanBeLinkedHere) {
