@@ -28,6 +28,7 @@ private:
     StateControl<ChestTier>& state = attach<StateControl<ChestTier>>();
     UISequence<ChestInfoItemElement>& infoList;
     ScrollRectElement& scrollRect = attach<ScrollRectElement>();
+    UIElement& rowsInView = attach<UIElement>("rows");
 };
 
 }  // namespace Kestin::Orvale
