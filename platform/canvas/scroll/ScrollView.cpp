@@ -145,6 +145,11 @@ void ScrollView::onWheel(PointerEvent& event) {
 void ScrollView::onLayoutSettled() {
     if (!content_)
         return;
+    // The content is a layout of its own: when it has grown or shrunk, the one around the view asks again.
+    if (fitHeight_ > 0 && content_->rect().size().y != fittedHeight) {
+        fittedHeight = content_->rect().size().y;
+        Layout::markDirty(*this);
+    }
     for (const Axis axis : axes) {
         std::optional<Request>& request = requests[axis];
         if (!request)
@@ -174,8 +179,16 @@ void ScrollView::moveContent(Vector2 shift) {
         content_->setAnchoredPosition(content_->anchoredPosition() + shift);
 }
 
+LayoutSizes ScrollView::layoutSizes(Axis axis) const {
+    if (axis != Vertical || fitHeight_ <= 0 || !content_)
+        return {};
+    const float chrome = rectTransform().rect().size().y - viewport().rect().size().y;
+    return {-1, std::min(content_->rect().size().y + chrome, fitHeight_), -1};
+}
+
 void ScrollView::onEnable() {
     Layout::addObserver(*this);
+    fittedHeight = -1;
     for (const Axis axis : axes)
         followScrollbar(axis);
 }

@@ -14,7 +14,13 @@ namespace Platform {
 /// Moves a content rectangle behind a viewport by dragging, the wheel and scrollbars. The content coasts when it is
 /// let go and springs back from beyond its ends. A drag along an axis that it does not scroll goes to the view around
 /// it. The viewport needs a RectMask to cut the content, and a graphic to be dragged by the gaps in it.
-class ScrollView : public Component, public IDragHandler, public IWheelHandler, public ILayoutObserver {
+/// With a `fitHeight`, a layout or fitter around the view makes it as high as its content, up to that height, so that a
+/// short list leaves no empty room and a long one scrolls.
+class ScrollView : public Component,
+                   public IDragHandler,
+                   public IWheelHandler,
+                   public ILayoutObserver,
+                   public ILayoutElement {
 public:
     static constexpr bool needsRect = true;
 
@@ -62,6 +68,7 @@ public:
     bool wantsWheel(const PointerEvent& event) const override;
     void onWheel(PointerEvent& event) override;
     void onLayoutSettled() override;
+    LayoutSizes layoutSizes(Axis axis) const override;
 
 protected:
     /// The move that would bring the content back within its ends, were it first moved by `shift`.
@@ -103,6 +110,7 @@ private:
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;  // the share of the speed that is left after a second
     float wheelStep_ = 90;
+    float fitHeight_ = 0;  // canvas units; 0 asks for nothing
 
     bool dragging = false;
     Vector2 dragStartPointer{}, dragStartPosition{}, lastDragPosition{};
@@ -112,12 +120,13 @@ private:
 
     std::optional<std::pair<Rect, Rect>> published;  // the content and the viewport
     bool publishing = false;
+    float fittedHeight = -1;  // the content's height that the layout around last heard of
     std::array<ZuEngine::Registration, 2> scrollbarMoves;
     ZuEngine::SmartEvent<Vector2> valueChanged;
 
     DESCRIBE_FIELDS(ScrollView, (Component), content_, viewport_, horizontalScrollbar_, verticalScrollbar_,
                     autoHideScrollbars_, horizontal_, vertical_, movement_, elasticity_, inertia_, decelerationRate_,
-                    wheelStep_)
+                    wheelStep_, fitHeight_)
 };
 
 }  // namespace Platform

@@ -44,6 +44,23 @@ protected:
     ZuEngine::Registration watching;
 };
 
+TEST_F(ScrollTest, AFittedViewIsAsHighAsItsContentUpToItsLimit) {
+    show(R"(<node name="list" size="300"><Image/><RectMask/><ScrollView content="rows" fitHeight="250"/>
+        <SizeFitter vertical="Preferred"/>
+        <node name="rows" anchor="fill-top"><VerticalLayoutGroup/><SizeFitter vertical="Preferred"/></node></node>)");
+    addRows(1);
+    frame();
+    EXPECT_EQ(rect("list").rect().size().y, 100);
+
+    // Rows added later reach the view in the frame that lays them out, and beyond the limit they scroll.
+    addRows(2);
+    frame();
+    EXPECT_EQ(rect("list").rect().size().y, 250);
+    drag(centreOf("list"), {0, 120}, 0.6);
+    wait(1);
+    EXPECT_NEAR(scrolled(), 50, 0.5f);
+}
+
 TEST_F(ScrollTest, FollowsTheDragAndCoastsOnlyWhenFlung) {
     showList(30);
     drag(middle, {0, 120}, 0.6);

@@ -4,6 +4,7 @@
 #include "game/characters/inventory/screens/BoostItemElement.h"
 #include "game/characters/items/StackableItem.h"
 #include "game/config/text/LocalizationInfo.h"
+#include "game/config/text/LocalizationResolver.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/widgets/SoulItemElement.h"
@@ -77,6 +78,15 @@ Panel::BoostInventoryItemElement::BoostInventoryItemElement(const InstantCashIte
 Panel::SoulInventoryItemElement::SoulInventoryItemElement(const AgentSoulItem& item)
     : SubUIElement(std::make_shared<SoulItemElement>(item)) {
     setProperty("amount", formatText("x{0}", item.amount));
+    // General souls of every rarity share one picture, and an agent's face is not its name: the tile says whose it is.
+    const auto* specific = dynamic_cast<const SpecificAgentSoulItem*>(&item);
+    const SoulType type = item.soulType();
+    const int index = specific ? specific->index : item.displayRarity();
+    const auto name = [this, type, index] {
+        setProperty("name", LocalizationResolver::localizeAgentSoul(type, index));
+    };
+    name();
+    languageReg = onLanguageChange(name);
 }
 
 Panel::ActiveBoostItemElement::ActiveBoostItemElement(const BoostRecordPtr& record)

@@ -48,6 +48,9 @@ public:
     class SoulInventoryItemElement final : public SubUIElement<SoulItemElement> {
     public:
         explicit SoulInventoryItemElement(const AgentSoulItem& item);
+
+    private:
+        Registration languageReg;
     };
 
     /// A running boost, on its card with the time it has left.

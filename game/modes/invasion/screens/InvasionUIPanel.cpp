@@ -129,8 +129,8 @@ private:
 };
 
 InvasionLeaderboardUI::InvasionLeaderboardUI(Action onCancel)
-    : rankItem(attach<LeaderboardItemUI>("rankItem", true)),
-      playerList(scrollView.attach<UISequence<LeaderboardItemUI>>("playerList")), empty(attach("empty")) {
+    : rankItem(scrollView.attach<LeaderboardItemUI>("rankItem", true)),
+      playerList(scrollView.attach<UISequence<LeaderboardItemUI>>("playerList")), empty(scrollView.attach("empty")) {
     cancelButton.setLeftClick([onCancel = std::move(onCancel)] {
         LogUtil::logWarning("cancel calling");
         onCancel();

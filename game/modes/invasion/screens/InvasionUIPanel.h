@@ -65,13 +65,15 @@ private:
     void markOwnRow();
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
-    LeaderboardItemUI& rankItem;
+    // The card scrolls as one: the own row, the empty board and the hint lie in it, beneath the rows.
     ScrollRectElement& scrollView = attach<ScrollRectElement>("scrollView");
+    LeaderboardItemUI& rankItem;
     UISequence<LeaderboardItemUI>& playerList;
     std::vector<std::shared_ptr<LeaderboardItemUI>> rows;
     int ownPosition = -1;
     UIElement& empty;
-    UIElement& hint = attach("hint");  // how a place is won, under the rows; the empty board says it its own way
+    UIElement& hint =
+        scrollView.attach("hint");  // how a place is won, under the rows; the empty board says it its own way
     Registration listReg;
     Registration rankReg;
     ZuEngine::TaskCancelAction scrollTask;
