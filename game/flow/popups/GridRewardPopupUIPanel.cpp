@@ -3,6 +3,7 @@
 #include "game/flow/popups/PopupTiming.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/widgets/RewardElements.h"
+#include "game/world/rewards/Reward.h"
 #include "zustage/ui/lists/ExpandingUISequence.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ GridRewardPopupUIPanel& GridRewardPopupUIPanel::instance() {
 
 namespace {
 
-constexpr std::size_t cardsPerLine = 4;  // as many as the popup's width holds
+constexpr std::size_t cardsPerLine = 3;  // as many as the popup's width holds, with their names
 constexpr std::size_t linesInSight = 3;  // the popup grows no higher, and scrolls the rest
 
 }  // namespace
@@ -29,8 +30,11 @@ GridRewardPopupUIPanel::GridRewardPopupUIPanel()
 
 void GridRewardPopupUIPanel::inquire(const std::vector<RewardPtr>& rewards) {
     std::vector<std::shared_ptr<RewardItemElement>> cards;
-    for (const RewardPtr& reward : rewards)
-        cards.push_back(std::make_shared<RewardItemElement>(reward));
+    for (const RewardPtr& reward : rewards) {
+        auto card = std::make_shared<RewardItemElement>(reward);
+        card->setProperty("name", reward->localizedTitle());
+        cards.push_back(std::move(card));
+    }
     list.setSequence(cards);
     const std::size_t needed = std::max<std::size_t>((rewards.size() + cardsPerLine - 1) / cardsPerLine, 1);
     lines.setProperty(BinderProperty::state, std::to_string(std::min(needed, linesInSight)));

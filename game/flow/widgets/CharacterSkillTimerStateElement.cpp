@@ -2,10 +2,12 @@
 
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/CharacterInfo.h"
-#include "game/config/text/LocalizationInfo.h"
+#include "zuengine/foundation/core/Text.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/elements/TweenElement.h"
+#include "zustage/ui/text/timers/TimeUnitFormatter.h"
+#include "zustage/ui/text/timers/TimerFormatter.h"
 
 #include <algorithm>
 
@@ -57,12 +59,11 @@ void CharacterSkillTimerStateElement::updateSkillState(const CharacterPtr& item)
 }
 
 std::string CharacterSkillTimerStateElement::getTimeString(TimeSpan duration) {
-    const auto& texts = LocalizationInfoManager::instance();
-    const int minutes = duration.minutes();
-    const int seconds = std::max(duration.seconds(), 0);
-    if (minutes < 1)
-        return formatText(texts.getTimerFormatString("Ss"), seconds);
-    return formatText(texts.getTimerFormatString(seconds > 0 ? "MmSs" : "Mm"), minutes, seconds);
+    // In the words of the skill's own countdown, which takes the badge's place once the skill is used; whole minutes
+    // go without their "0s".
+    if (duration.minutes() > 0 && duration.seconds() == 0)
+        return std::string(trimmed(TimeUnitFormatter::buildLargest(duration, 1, TimeUnit::Minutes)));
+    return TimerFormatter::format(duration, TimerFormat::Largest2DayHourMinSec);
 }
 
 void CharacterSkillTimerStateElement::onSkillButtonClicked() {

@@ -121,5 +121,15 @@ TEST_F(GachaPage, APrizesChanceIsRoundedAsWrittenInDecimals) {
             << chance;
 }
 
+TEST_F(GachaPage, APrizeSaysHowManyItHoldsOnlyWhenMoreThanOne) {
+    for (const auto& [prize, shown] : {std::pair("Chest(Normal,1)", ""), std::pair("Chest(Normal,3)", "x3"),
+                                       std::pair("Character(Agent,pip_0)", "")})
+        EXPECT_EQ(ConfirmLootTablePopupUIPanel::LootTableItemElement(RewardDispatcher::decodeReward(prize), 0.5)
+                      .getProperty("amount")
+                      .as<std::string>(),
+                  shown)
+            << prize;
+}
+
 }  // namespace
 }  // namespace Kestin::Orvale

@@ -152,6 +152,14 @@ void expectWhole(Playthrough&, Arguments& line) {
         throw ScriptFailure(fmt::format("cut short: {}", fmt::join(cut, ", ")));
 }
 
+void expectFullSize(Playthrough&, Arguments& line) {
+    std::vector<std::string> shrunk;
+    for (const SceneObject* object : Sight::requireShownAt(line.word()))
+        std::ranges::move(Sight::shrunkTextsOf(*object), std::back_inserter(shrunk));
+    if (!shrunk.empty())
+        throw ScriptFailure(fmt::format("shrunk: {}", fmt::join(shrunk, ", ")));
+}
+
 void expectError(Playthrough& play, Arguments& line) {
     if (!play.excuseErrors(line.text()))
         throw ScriptFailure("no such error was logged");
@@ -211,6 +219,8 @@ const Command commands[] = {
     {"expect text", "PATH TEXT", "a text on or beneath it reads exactly so, less its tags", expectText},
     {"expect whole", "PATH", "every text on or beneath it fits its box, with no \"…\" and nothing spilling out",
      expectWhole},
+    {"expect full size", "PATH", "every text on or beneath it is shown at its own size, not shrunk to fit its box",
+     expectFullSize},
     {"expect error", "TEXT", "the last line that acted logged an error which contains it", expectError},
     {"expect draw calls", "COUNT", "the frame takes at most that many", expectDrawCalls},
     {"allow error", "TEXT", "tolerates errors that contain it, from here on",

@@ -146,6 +146,21 @@ std::vector<std::string> cutTextsOf(const SceneObject& object) {
     return cut;
 }
 
+std::vector<std::string> shrunkTextsOf(const SceneObject& object) {
+    constexpr float tolerance = 0.25f;
+    std::vector<std::string> shrunk;
+    for (const SceneObject* part : object.subtree(false)) {
+        const Label* label = enabledLabelOf(*part);
+        if (!label || !isShown(*part) || label->plainText().empty())
+            continue;
+        const TextFormat format = label->format();
+        const float full = format.autoSize ? format.fontSizeMax : format.fontSize;
+        if (const float size = label->layout().fontSize; size < full - tolerance)
+            shrunk.push_back(fmt::format("{} \"{}\" at {} of {}", part->path(), label->plainText(), size, full));
+    }
+    return shrunk;
+}
+
 std::vector<std::string> missingTexts() {
     std::vector<std::string> found;
     for (const SceneObject* object : allShown()) {

@@ -27,6 +27,10 @@ std::vector<std::string> textsOf(const Platform::SceneObject& object);
 /// each.
 std::vector<std::string> cutTextsOf(const Platform::SceneObject& object);
 
+/// The shown texts on and beneath the object that had to shrink below their size to fit their boxes:
+/// "path \"text\" at SIZE of SIZE" each.
+std::vector<std::string> shrunkTextsOf(const Platform::SceneObject& object);
+
 /// The shown texts that stand for a text key that was missing, as "ERR: KEY" does: "path \"text\"" each.
 std::vector<std::string> missingTexts();
 

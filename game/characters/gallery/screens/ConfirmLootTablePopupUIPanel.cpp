@@ -52,7 +52,8 @@ void ConfirmLootTablePopupUIPanel::LootTableItemElement::show(const RewardPtr& p
 }
 
 void ConfirmLootTablePopupUIPanel::LootTableItemElement::localize() {
-    setProperty("amount", reward->getLocalizedAmount());
+    // A single prize is the rule: only a bundle of several says how many it holds.
+    setProperty("amount", reward->getAmount() == 1 ? std::string() : "x" + reward->getLocalizedAmount());
     std::string name;
     if (const auto* character = shown ? shown->as<CharacterReward>() : nullptr) {
         if (const AgentInfo* agent = AgentInfoManager::instance().tryGetValue(character->id))
