@@ -149,7 +149,7 @@ void GachaUIPanel::startGacha(const std::string& gachaId, int gachaCount, const 
         return;
     const std::string rolled = TutorialController::isActive() ? std::string(tutorialGachaId) : gachaId;
     GachaController::instance()
-        .startGacha(rolled, gachaCount, costs)
+        .startGacha(rolled, gachaCount, costs, true)
         .onComplete(whileAlive([this](const Validation<std::optional<GachaController::Rewards>>& answer) {
             if (answer.hasException()) {
                 ConfirmationPopupUIPanel::instance().showException(answer.exception());
@@ -163,8 +163,6 @@ void GachaUIPanel::startGacha(const std::string& gachaId, int gachaCount, const 
 
 void GachaUIPanel::showResults(const std::vector<RewardPtr>& rewards) {
     EventManager::instance().triggerEvent(TutorialEvents::onRollGachaTicketSelected);
-
-    GachaController::instance().keepUnseenRoll(rewards);
     for (const RewardPtr& reward : rewards)
         if (!reward->as<CharacterReward>())
             ConfirmReceiveInventoryPopupUIPanel::instance().Enqueue(reward);
