@@ -191,8 +191,17 @@ std::shared_ptr<CharacterIconElement> GachaUIPanel::makeResultIcon(const GachaCa
         icon = std::make_shared<CharacterIconElement>();
     }
     if (agent)
-        icon->setLeftClick([agent] { GachaAgentDetailPopupUIPanel::instance().inquire(*agent, false); });
+        icon->setLeftClick([agent] { GachaUIPanel::instance().onCardTapped(*agent); });
     return icon;
+}
+
+void GachaUIPanel::onCardTapped(const AgentInfo& agent) {
+    // The cards lie over the block, and one on its way to its place takes the tap meant for the block: it carries on
+    // as the block would. A card shows its agent only once the roll has been seen through, never over a greeting.
+    if (phase == Phase::Dealing)
+        resultTween.skipAnimation(skipKey);
+    else if (phase == Phase::Listed)
+        GachaAgentDetailPopupUIPanel::instance().inquire(agent, false);
 }
 
 void GachaUIPanel::startAnimation() {
@@ -265,9 +274,9 @@ void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
             audio->play(AudioChannels::SFX, newAgentSound);
     }
     const AgentInfo* next = newAgentQueue.front();
-    GachaAgentDetailPopupUIPanel::instance().inquire(*next, true).onSuccess(whileAlive([this, next](bool) {
-        // An answer to a greeting of a roll that has been cleared away since.
-        if (phase != Phase::Greeting || newAgentQueue.empty() || newAgentQueue.front() != next)
+    GachaAgentDetailPopupUIPanel::instance().inquire(*next, true).onSuccess(whileAlive([this, next](bool answered) {
+        // A greeting put away unanswered, or an answer to a greeting of a roll that has been cleared away since.
+        if (!answered || phase != Phase::Greeting || newAgentQueue.empty() || newAgentQueue.front() != next)
             return;
         newAgentQueue.pop_front();
         GachaController::instance().greeted(next->id);

@@ -106,6 +106,7 @@ private:
     /// The spin, then the cards and greetings of the roll that the controller keeps until it has been seen.
     void playRoll();
     static std::shared_ptr<CharacterIconElement> makeResultIcon(const GachaCardRecord& card);
+    void onCardTapped(const AgentInfo& agent);
     void onMachineAnimationEnd(const std::string& animation);
     void onResultListed();
     void onResultTweenFinish(const std::string& tweenId);
