@@ -161,7 +161,8 @@ int GachaController::tryGetOffsetFromGuaranteed(const std::string& gachaId) {
 }
 
 Future<std::optional<GachaController::Rewards>> GachaController::startGacha(const std::string& gachaId, int gachaCount,
-                                                                            const std::vector<CostPtr>& totalCost) {
+                                                                            const std::vector<CostPtr>& totalCost,
+                                                                            bool keptUntilSeen) {
     const GachaInfo* gacha = GachaInfoManager::instance().tryGetValue(gachaId);
     if (!gacha || !CostHandler::hasEnough(totalCost))
         return Futures::failure(LocalizedException::InvalidOperation());
@@ -174,6 +175,9 @@ Future<std::optional<GachaController::Rewards>> GachaController::startGacha(cons
         const auto granted = payAndRoll(*gacha, gachaCount, totalCost);
         if (granted.hasException())
             std::rethrow_exception(granted.exception());
+        // Before the answer reaches anyone who might save, such as the tutorial, which saves its next step.
+        if (keptUntilSeen)
+            keepUnseenRoll(granted.value());
         return granted.value();
     });
 }

@@ -55,16 +55,15 @@ public:
     std::vector<CostPtr> getGachaCost(const std::string& gachaID, int gachaCount) const;
     /// The rolls left until the guaranteed reward is due. Creates the gacha's entries if they are missing.
     int tryGetOffsetFromGuaranteed(const std::string& gachaId);
-    /// Gives what was granted, in the order of drawing; nothing if the player left the gacha's ad early.
+    /// Gives what was granted, in the order of drawing; nothing if the player left the gacha's ad early. A roll of the
+    /// recruiting screen is `keptUntilSeen`: it is kept as the unseen roll in the same call as its grant, so that every
+    /// save from then on holds it.
     Future<std::optional<Rewards>> startGacha(const std::string& gachaId, int gachaCount,
-                                              const std::vector<CostPtr>& totalCost);
+                                              const std::vector<CostPtr>& totalCost, bool keptUntilSeen = false);
 
     // The roll on the recruiting screen that the player has not yet seen through. It is kept, over a restart too,
     // until its cards have been dealt and its newcomers greeted; a profile that replaces this one brings its own.
 
-    /// From the grant of the roll on: its cards and the newcomers among them, each once. Takes those out of the
-    /// inventory's new characters, since the roll presents them now.
-    void keepUnseenRoll(const Rewards& granted);
     /// Null when every roll has been seen through.
     const GachaRollRecord* unseenRoll() const { return unseen.get(); }
     void greeted(const std::string& agentId);
@@ -93,6 +92,9 @@ private:
     void onWorldUpdate(const GachaGroupInfo& group, const WorldRecord* world, const WorldRecord* before);
 
     Validation<Rewards> payAndRoll(const GachaInfo& gacha, int gachaCount, const std::vector<CostPtr>& totalCost);
+    /// From the grant of the roll on: its cards and the newcomers among them, each once. Takes those out of the
+    /// inventory's new characters, since the roll presents them now.
+    void keepUnseenRoll(const Rewards& granted);
     Rewards roll(const GachaInfo& gacha);
     void incrementGachaCount(const std::string& gachaId);
     /// True if the guaranteed reward turned up among the draws.

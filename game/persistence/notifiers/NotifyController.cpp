@@ -1,5 +1,6 @@
 #include "game/persistence/notifiers/NotifyController.h"
 
+#include "game/characters/gacha/GachaController.h"
 #include "game/characters/gallery/GalleryController.h"
 #include "game/characters/inventory/InventoryController.h"
 #include "game/flow/states/GameStateMachine.h"
@@ -38,9 +39,12 @@ void NotifyController::initialize(const ProfileData& profile) {
     for (const std::string& id : profile.Notifier)
         activateNotifier(id);
     // A roll that was paid but never seen through, the game closed in the middle of it, waits behind the recruit
-    // button.
-    if (profile.UnseenGachaRoll)
+    // button. One whose cards this version no longer has is dropped with them, and so is the dot that leaving it
+    // raised.
+    if (GachaController::instance().unseenRoll())
         activateNotifier(GACHA);
+    else if (profile.UnseenGachaRoll)
+        deactivateNotifier(GACHA);
     // A dot is something to do now, and the evolution has nothing before awakening opens, which raises its dot. Saves
     // from before that rule may still hold it.
     if (GalleryController::instance().unlockedAwakenVar().getValue() < 1)

@@ -140,11 +140,38 @@ TEST_F(CollectionPopups, ANewcomerShowsItsUnmetMoonlitFormGreyedInItsFigureAndIt
     EXPECT_EQ(shownAt(detail, {"detail", "texture"}, "color"),
               Value(GachaAgentDetailPopupUIPanel::AwakenModelIconElement::LockColor));
 
+    shownAt(detail, {"okButton"}, "leftClickCallback").as<OnElementCallback>()(Value());
     detail.inquire(rows.get(3, 1), false);
     EXPECT_EQ(shownAt(detail, {"detail", "new"}, "enable"), Value(false));
     EXPECT_EQ(shownAt(detail, {"Awaken0"}, "modelPath"), rows.get(3, 0).uiModelPath);
     EXPECT_EQ(shownAt(detail, {"Awaken1"}, "color"),
               Value(GachaAgentDetailPopupUIPanel::AwakenModelIconElement::NormalColor));
+}
+
+TEST_F(CollectionPopups, AGreetingIsNeitherDisplacedNorLeftOpenByAnotherAsk) {
+    load(withAwaken(0));
+    auto& detail = GachaAgentDetailPopupUIPanel::instance();
+    detail.initialize("UI/Gacha/gacha_agent_detail_popup_panel");
+    const AgentInfoManager& rows = AgentInfoManager::instance();
+    const auto answer = [](const Future<bool>& asked) {
+        return asked.isCompleted() ? toText(asked.value()) : std::string("open");
+    };
+    const auto pressOk = [&] { shownAt(detail, {"okButton"}, "leftClickCallback").as<OnElementCallback>()(Value()); };
+
+    const auto greeting = detail.inquire(rows.get(3, 0), true);
+    const auto over = detail.inquire(rows.get(1, 0), false);
+    EXPECT_EQ(answer(over), "False") << "refused at once";
+    EXPECT_EQ(shownAt(detail, {"detail", "new"}, "enable"), Value(true)) << "the greeting stays up";
+    pressOk();
+    EXPECT_EQ(answer(greeting), "True");
+
+    const auto putAway = detail.inquire(rows.get(1, 0), true);
+    detail.hidePanelImmediate();
+    EXPECT_EQ(answer(putAway), "open") << "a greeting put away is still to be answered";
+    const auto next = detail.inquire(rows.get(2, 0), true);
+    EXPECT_EQ(answer(putAway), "False") << "and the next ask settles it";
+    pressOk();
+    EXPECT_EQ(answer(next), "True");
 }
 
 }  // namespace

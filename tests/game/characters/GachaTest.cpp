@@ -139,8 +139,7 @@ TEST_F(Gacha, AShownRollIsKeptOverRestartsUntilItsLastNewcomerIsGreeted) {
     probe.reward = "Gacha(agent,2)";
     open();
 
-    const auto granted = gacha().startGacha("probe", 1, {}).value().value();
-    gacha().keepUnseenRoll(granted);
+    const auto granted = gacha().startGacha("probe", 1, {}, true).value().value();
     std::string dealt;
     for (const RewardPtr& reward : granted)
         dealt += newcomer + "#" + std::to_string(rewardAs<CharacterReward>(reward)->LinkedCharacterItem->itemID) + " ";
@@ -157,6 +156,9 @@ TEST_F(Gacha, AShownRollIsKeptOverRestartsUntilItsLastNewcomerIsGreeted) {
     gacha().rollSeen();
     restart();
     EXPECT_EQ(keptRoll(), "none");
+
+    gacha().startGacha("probe", 1, {}).value();
+    EXPECT_EQ(keptRoll(), "none") << "a roll made elsewhere, such as a hire of managers, is not the screen's to show";
 }
 
 TEST_F(Gacha, AKeptRollLoadsWithWhatTheTablesStillKnowAndAnOlderSaveHasNone) {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <sstream>
 
@@ -181,6 +182,15 @@ void dump(Playthrough&, Arguments&) {
     std::fflush(stdout);
 }
 
+/// Ends the process as the system or a crash would, with no pause, no save and no close: only what the frames before
+/// it wrote is on the disk, and each of them finished its saves.
+void kill(Playthrough& play, Arguments&) {
+    play.settle();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::raise(SIGKILL);
+}
+
 Command::Action pressing(Key key) {
     return [key](Playthrough& play, Arguments&) { Gestures::press(play, key); };
 }
@@ -194,6 +204,7 @@ const Command commands[] = {
     {"until shown", "PATH", "runs frames until it is; fails after 120 s", untilShown},
     {"until hidden", "PATH", "runs frames until it is; fails after 120 s", untilHidden},
     {"away", "DURATION", "leaves the game, moves the clock and comes back", away},
+    {"kill", "", "ends the process with SIGKILL at once, as the system or a crash does; the script's last line", kill},
     {"network off", "", "makes the network unreachable", switchingNetwork(false)},
     {"network on", "", "makes it reachable again", switchingNetwork(true)},
 

@@ -7,6 +7,7 @@
 #include "game/flow/events/TutorialEvents.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/tutorial/TutorialController.h"
+#include "zuengine/concurrent/Futures.h"
 #include "zuengine/observable/core/Seq.h"
 
 namespace Kestin::Orvale {
@@ -30,6 +31,11 @@ GachaAgentDetailPopupUIPanel::GachaAgentDetailPopupUIPanel() {
 }
 
 Future<bool> GachaAgentDetailPopupUIPanel::inquire(const AgentInfo& info, bool isNew) {
+    if (!promise.isCompleted()) {
+        if (isUp())
+            return Futures::sFalse();
+        promise.resolve(false);
+    }
     hidePanelImmediate();
     promise = Promise<bool>();
     setAgentInfo(info, isNew);
@@ -42,9 +48,13 @@ void GachaAgentDetailPopupUIPanel::onBackKey() {
     answer();
 }
 
+bool GachaAgentDetailPopupUIPanel::isUp() const {
+    return enabled() && canvasGroup.interactable();
+}
+
 void GachaAgentDetailPopupUIPanel::answer() {
     // A greeting on its way out has had its answer, or was put away without one.
-    if (!enabled() || !canvasGroup.interactable())
+    if (!isUp())
         return;
     AnimatedPopupUIPanelElement::hidePanel();
     if (!promise.isCompleted())

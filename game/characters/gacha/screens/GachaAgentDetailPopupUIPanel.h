@@ -39,9 +39,10 @@ public:
 
     static GachaAgentDetailPopupUIPanel& instance();
 
-    /// Answers true when the player taps "okButton" or presses the back key while the greeting is up, and only then:
-    /// a hide by anything else, such as the game clearing its popups or the recruit screen being left, leaves the
-    /// answer open and the newcomer still to be greeted.
+    /// Answers true when the player taps "okButton" or presses the back key while the agent is up, and false when the
+    /// ask is refused or put away unanswered. One agent is asked about at a time: an ask while another is up and
+    /// unanswered is refused at once, and leaves that one up. A hide by anything else, such as the game clearing its
+    /// popups or the recruit screen being left, leaves the answer open, and the next ask settles it.
     Future<bool> inquire(const AgentInfo& info, bool isNew);
     /// The back key means what OK means.
     void onBackKey() override;
@@ -55,6 +56,8 @@ private:
     /// A form that the player has never owned shows dimmed, under a lock.
     void setUnlocked(bool unlocked);
     void answer();
+    /// Shown, and not on its way out.
+    bool isUp() const;
 
     UIElement& detail = attach<UIElement>("detail");
     StateControl<int>& rarity = attach<StateControl<int>>("detail");

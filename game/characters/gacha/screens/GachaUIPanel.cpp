@@ -65,7 +65,8 @@ GachaUIPanel& GachaUIPanel::instance() {
 GachaUIPanel::GachaUIPanel()
     : currencies(attach<UISequence<CurrencyItemElement>>("currencies")),
       gachaList(attach<UISequence<GachaGroupElement>>("gachaList")), machine(attach<UISkeletonModelElement>("machine")),
-      characterList(attach<UISequence<CharacterIconElement>>("result")) {
+      characterList(resultElement.attach<UISequence<CharacterIconElement>>("cards")),
+      singleCard(resultElement.attach<UISequence<CharacterIconElement>>("single")) {
     cancelButton.setLeftClick([] { GachaState::instance().physicalBackButton(); });
     currencies.setSequence(tokenCounters());
     gachaList.setSequence(GachaController::instance().availableGroups() |
@@ -80,6 +81,7 @@ GachaUIPanel::GachaUIPanel()
     rosterButton.attach<NotifierElement>("notifier", std::string(NotifierID::GALLERY));
     rosterButton.setLeftClick([] { GalleryPopupUIPanel::instance().inspect(); });
     resultTween.setFinishCallback([this](const std::string&) { onResultListed(); });
+    singleTween.setFinishCallback([this](const std::string&) { onResultListed(); });
     resultElement.setTweenFinishCallback([this](const std::string& tweenId) { onResultTweenFinish(tweenId); });
     resultElement.setEnabled(false);
     blockButton.setEnabled(false);
@@ -149,7 +151,7 @@ void GachaUIPanel::startGacha(const std::string& gachaId, int gachaCount, const 
         return;
     const std::string rolled = TutorialController::isActive() ? std::string(tutorialGachaId) : gachaId;
     GachaController::instance()
-        .startGacha(rolled, gachaCount, costs)
+        .startGacha(rolled, gachaCount, costs, true)
         .onComplete(whileAlive([this](const Validation<std::optional<GachaController::Rewards>>& answer) {
             if (answer.hasException()) {
                 ConfirmationPopupUIPanel::instance().showException(answer.exception());
@@ -163,8 +165,6 @@ void GachaUIPanel::startGacha(const std::string& gachaId, int gachaCount, const 
 
 void GachaUIPanel::showResults(const std::vector<RewardPtr>& rewards) {
     EventManager::instance().triggerEvent(TutorialEvents::onRollGachaTicketSelected);
-
-    GachaController::instance().keepUnseenRoll(rewards);
     for (const RewardPtr& reward : rewards)
         if (!reward->as<CharacterReward>())
             ConfirmReceiveInventoryPopupUIPanel::instance().Enqueue(reward);
@@ -193,8 +193,17 @@ std::shared_ptr<CharacterIconElement> GachaUIPanel::makeResultIcon(const GachaCa
         icon = std::make_shared<CharacterIconElement>();
     }
     if (agent)
-        icon->setLeftClick([agent] { GachaAgentDetailPopupUIPanel::instance().inquire(*agent, false); });
+        icon->setLeftClick([agent] { GachaUIPanel::instance().onCardTapped(*agent); });
     return icon;
+}
+
+void GachaUIPanel::onCardTapped(const AgentInfo& agent) {
+    // The cards lie over the block, and one on its way to its place takes the tap meant for the block: it carries on
+    // as the block would. A card shows its agent only once the roll has been seen through, never over a greeting.
+    if (phase == Phase::Dealing)
+        skipDeal();
+    else if (phase == Phase::Listed)
+        GachaAgentDetailPopupUIPanel::instance().inquire(agent, false);
 }
 
 void GachaUIPanel::startAnimation() {
@@ -209,8 +218,13 @@ void GachaUIPanel::playRoll() {
     std::vector<std::shared_ptr<CharacterIconElement>> cards;
     for (const GachaCardRecord& card : roll.cards)
         cards.push_back(makeResultIcon(card));
+    const bool single = cards.size() == 1;
+    if (const BaseCharacterInfo* row = single ? cards.front()->info() : nullptr)
+        cards.front()->setProperty("name", row->displayName.localized());
+    characterList.setEnabled(!single);
+    singleCard.setEnabled(single);
     if (!cards.empty())
-        characterList.setSequence(std::move(cards));
+        (single ? singleCard : characterList).setSequence(std::move(cards));
     newAgentQueue.clear();
     for (const std::string& agentId : roll.greetings)
         if (const AgentInfo* agent = AgentInfoManager::instance().tryGetValue(agentId))
@@ -228,17 +242,25 @@ void GachaUIPanel::onMachineAnimationEnd(const std::string& animation) {
     if (animation != MachineGachaAnimationState || phase != Phase::Spinning)
         return;
     machine.setAnimationEndCallBack(nullptr);
-    const bool drewCharacters = characterList.sequence() && characterList.sequence()->Count() > 0;
+    const bool drewCharacters = dealtSingle() || (characterList.sequence() && characterList.sequence()->Count() > 0);
     if (drewCharacters) {
         phase = Phase::Dealing;
         resultElement.setEnabled(true);
-        blockButton.setLeftClick([this] { resultTween.skipAnimation(skipKey); });
+        blockButton.setLeftClick([this] { skipDeal(); });
     } else {
         resultElement.setEnabled(false);
         GachaController::instance().rollSeen();
         onResetClicked();
     }
     ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+}
+
+bool GachaUIPanel::dealtSingle() const {
+    return singleCard.sequence() && singleCard.sequence()->Count() > 0;
+}
+
+void GachaUIPanel::skipDeal() {
+    (dealtSingle() ? singleTween : resultTween).skipAnimation(skipKey);
 }
 
 void GachaUIPanel::onResultListed() {
@@ -267,9 +289,9 @@ void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
             audio->play(AudioChannels::SFX, newAgentSound);
     }
     const AgentInfo* next = newAgentQueue.front();
-    GachaAgentDetailPopupUIPanel::instance().inquire(*next, true).onSuccess(whileAlive([this, next](bool) {
-        // An answer to a greeting of a roll that has been cleared away since.
-        if (phase != Phase::Greeting || newAgentQueue.empty() || newAgentQueue.front() != next)
+    GachaAgentDetailPopupUIPanel::instance().inquire(*next, true).onSuccess(whileAlive([this, next](bool answered) {
+        // A greeting put away unanswered, or an answer to a greeting of a roll that has been cleared away since.
+        if (!answered || phase != Phase::Greeting || newAgentQueue.empty() || newAgentQueue.front() != next)
             return;
         newAgentQueue.pop_front();
         GachaController::instance().greeted(next->id);
@@ -305,6 +327,7 @@ void GachaUIPanel::onResultTweenFinish(const std::string& tweenId) {
 void GachaUIPanel::clearResult() {
     resultElement.resetTween(TWEEN_RESULT_HIDE);
     characterList.clearSequence();
+    singleCard.clearSequence();
     resultElement.setEnabled(false);
 }
 

@@ -106,7 +106,12 @@ private:
     /// The spin, then the cards and greetings of the roll that the controller keeps until it has been seen.
     void playRoll();
     static std::shared_ptr<CharacterIconElement> makeResultIcon(const GachaCardRecord& card);
+    void onCardTapped(const AgentInfo& agent);
     void onMachineAnimationEnd(const std::string& animation);
+    /// Whether the roll on screen is of one card, which is dealt large.
+    bool dealtSingle() const;
+    /// Puts every card of the deal in its place at once.
+    void skipDeal();
     void onResultListed();
     void onResultTweenFinish(const std::string& tweenId);
     /// Stops the machine and takes away the block, with nothing to carry on to.
@@ -124,8 +129,12 @@ private:
     UISkeletonModelElement& machine;
     StateControl<Rarity>& rarityState = attach<StateControl<Rarity>>("machine");
     AutoPlayTweenElement& resultElement = attach<AutoPlayTweenElement>("result", "show", false);
+    // The cards of a roll of two or more, in a grid, and the single card of a roll of one, large with its name and
+    // stars. One of them is dealt, and the other is empty and hidden.
     UISequence<CharacterIconElement>& characterList;
-    PositionTweenedListElement& resultTween = attach<PositionTweenedListElement>("result");
+    PositionTweenedListElement& resultTween = resultElement.attach<PositionTweenedListElement>("cards");
+    UISequence<CharacterIconElement>& singleCard;
+    PositionTweenedListElement& singleTween = resultElement.attach<PositionTweenedListElement>("single");
     ButtonElement& blockButton = attach<ButtonElement>("blockButton");
 
     /// How far the roll on screen has come. Each step waits for the one before: a report or a tap that belongs to an
