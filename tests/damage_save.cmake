@@ -1,8 +1,9 @@
 # Damages the save pair of the play scripts' device in DIR as a write cut short, noise on the disk or a power cut can:
 # MODE is cut, noise or empty. With MODE kept it checks that the damaged pairs of the runs since are all there still.
 # Other modes trouble the disk rather than the files: blank leaves "data" an empty object, as a save that holds no
-# player; directory puts a folder where "data" was, so that it can be neither read nor written; unreadable does so to
-# "backup" too; linked damages the pair as cut does and leaves a link that leads nowhere under the first name that it
+# player; directory puts a folder where "data" was, so that it can be neither read nor written, and keeps a copy of
+# "backup" beside DIR, which backup-kept finds "backup" still the same as; unreadable puts a folder in place of "backup"
+# too; linked damages the pair as cut does and leaves a link that leads nowhere under the first name that it
 # would be set aside as; set-aside checks what the runs of those modes left.
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,6 +26,14 @@ if(MODE STREQUAL "blank")
 elseif(MODE STREQUAL "directory")
     file(REMOVE ${DIR}/data)
     file(MAKE_DIRECTORY ${DIR}/data)
+    file(COPY_FILE ${DIR}/backup ${DIR}.backup)
+    return()
+elseif(MODE STREQUAL "backup-kept")
+    file(SHA256 ${DIR}/backup now)
+    file(SHA256 ${DIR}.backup then)
+    if(NOT now STREQUAL then)
+        message(FATAL_ERROR "${DIR}/backup was written over, though no save could be")
+    endif()
     return()
 elseif(MODE STREQUAL "unreadable")
     file(REMOVE ${DIR}/backup)

@@ -10,6 +10,7 @@
 #include "game/persistence/statistics/StatisticController.h"
 #include "game/persistence/statistics/StatisticsRecord.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zuengine/foundation/logging/Logging.h"
 #include "zustage/services/language/LocalizedException.h"
 
 namespace Kestin::Orvale::CloudSaveCheck {
@@ -17,11 +18,16 @@ namespace {
 
 using CloudProfile = PlayFabController::CloudProfile;
 
+/// Once a run: the popup of a damaged save may have asked already.
 Future<bool> Login() {
+    static Future<bool> loggedIn;
     if (!ClientMain::allowBackend())
         return Futures::sFalse();
+    if (loggedIn)
+        return loggedIn;
     LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
-    return PlayFabController::instance().initLogin().andThen([] { LoadingPopupUIPanel::instance().hidePanel(); });
+    loggedIn = PlayFabController::instance().initLogin().andThen([] { LoadingPopupUIPanel::instance().hidePanel(); });
+    return loggedIn;
 }
 
 bool isPlayedLonger(const ProfileData& cloud) {
@@ -29,26 +35,12 @@ bool isPlayedLonger(const ProfileData& cloud) {
            cloud.Statistics->totalActivePlayTime > StatisticController::instance().totalActivePlayTime;
 }
 
-/// The cloud's copy becomes this device's save, and every controller is loaded from it again. Nothing is uploaded.
-Future<bool> takeCloudCopy(const CloudProfile& cloud) {
-    SaveLoadHandler::ClearSaveQueue();
-    AutoSaveController::instance().cloudsavePref = true;
-    LoadingPopupUIPanel::instance().inquire("LoadingLabel_Saving", true);
-    return SaveLoadHandler::requestSaveGame(*cloud, false).andThen([](const Validation<bool>& written) {
-        if (!written.hasException()) {
-            SaveLoadHandler::LoadFromLocalData();
-            AutoSaveController::instance().uploadsHeld = false;
-        }
-        LoadingPopupUIPanel::instance().hidePanel();
-    });
-}
-
 Future<bool> askWhichToKeep(const CloudProfile& cloud) {
     return ConfirmOverwriteSavePopupUIPanel::instance()
         .inquire(*cloud, StatisticController::instance().generateStat())
         .flatmap([cloud](ConfirmOverwriteResponse answer) -> Future<bool> {
             switch (answer) {
-            case ConfirmOverwriteResponse::Cloud: return takeCloudCopy(cloud);
+            case ConfirmOverwriteResponse::Cloud: return takeCopy(cloud);
             case ConfirmOverwriteResponse::Local:
                 PlayFabController::instance().DiscardTempAccount();
                 AutoSaveController::instance().uploadsHeld = false;  // a new account, whose cloud is empty
@@ -84,6 +76,31 @@ Future<bool> checkCloudSave(bool loggedIn) {
 Future<> run() {
     AutoSaveController::instance().uploadsHeld = true;
     return Login().flatmap(checkCloudSave);
+}
+
+Future<CloudProfile> findCopy() {
+    return Login()
+        .flatmap([](bool loggedIn) {
+            return loggedIn ? PlayFabController::instance().downloadCurrentCloudData()
+                            : Futures::success(CloudProfile());
+        })
+        .recoverWith([](const std::exception_ptr& failure) {
+            Logging::logException(failure);
+            return Futures::success(CloudProfile());
+        });
+}
+
+Future<bool> takeCopy(const CloudProfile& cloud) {
+    SaveLoadHandler::ClearSaveQueue();
+    AutoSaveController::instance().cloudsavePref = true;
+    LoadingPopupUIPanel::instance().inquire("LoadingLabel_Saving", true);
+    return SaveLoadHandler::requestSaveGame(*cloud, false).andThen([](const Validation<bool>& written) {
+        if (!written.hasException()) {
+            SaveLoadHandler::LoadFromLocalData();
+            AutoSaveController::instance().uploadsHeld = false;
+        }
+        LoadingPopupUIPanel::instance().hidePanel();
+    });
 }
 
 }  // namespace Kestin::Orvale::CloudSaveCheck

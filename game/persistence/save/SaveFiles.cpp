@@ -20,9 +20,11 @@ std::string systemReason(int error) {
     return std::generic_category().message(error);
 }
 
-/// The whole text of the file; empty if it is missing.
-std::string readText(const std::filesystem::path& file) {
-    Descriptor source(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+/// The whole text of the file; empty if it is missing. `fault` is an error to fail with instead.
+std::string readText(const std::filesystem::path& file, int fault) {
+    Descriptor source(fault == 0 ? ::open(file.c_str(), O_RDONLY | O_CLOEXEC) : -1);
+    if (fault != 0)
+        errno = fault;
     if (source < 0 && errno == ENOENT)
         return {};
     std::string text;
@@ -41,12 +43,16 @@ std::string readText(const std::filesystem::path& file) {
 }
 
 /// False if the file is missing, or as empty as a power cut can leave it.
-bool readFile(const std::filesystem::path& file, const std::function<void(std::string_view)>& decode) {
+bool readFile(const std::filesystem::path& file, const std::function<void(std::string_view)>& decode, int fault) {
     try {
-        const std::string text = readText(file);
+        const std::string text = readText(file, fault);
         if (!text.empty())
             decode(text);
         return !text.empty();
+    } catch (const SaveDiskException&) {
+        Logging::logError("Local Data Refused by the disk: " + file.string());
+        Logging::logException(std::current_exception());
+        throw;
     } catch (...) {
         Logging::logError("Local Data Corrupted: " + file.string());
         Logging::logException(std::current_exception());
@@ -77,6 +83,14 @@ bool isThere(const std::filesystem::path& file) {
     return std::filesystem::exists(file, unknown) || (unknown && unknown != std::errc::no_such_file_or_directory);
 }
 
+/// What a load found of a file whose read gave nothing, or failed so.
+DamagedSaveException::Finding findingOf(const std::filesystem::path& file, const std::exception_ptr& failure) {
+    using Found = DamagedSaveException::Found;
+    if (const SaveDiskException* refused = diskFailure(failure))
+        return {.found = Found::Refusal, .error = refused->error()};
+    return {.found = failure || isThere(file) ? Found::Damage : Found::Nothing, .error = 0};
+}
+
 std::filesystem::path asideName(const std::filesystem::path& file, int number) {
     return fmt::format("{}.unreadable-{}", file.string(), number);
 }
@@ -104,6 +118,11 @@ SaveFiles::SaveFiles(const std::filesystem::path& directory, FaultSource faults)
       faults(std::move(faults)) {}
 
 void SaveFiles::write(std::string_view text) {
+    if (dataRefusal != 0) {
+        throw SaveDiskException(fmt::format("Cannot write over {}, which the disk would not give: {}",
+                                            localDataPath.string(), systemReason(dataRefusal)),
+                                dataRefusal, localDataPath);
+    }
     writeTemp(text);
     if (!dataIsDamaged) {
         perform(Step::KeepBackup, backupDataPath,
@@ -137,55 +156,78 @@ void SaveFiles::perform(Step step, const std::filesystem::path& file, const std:
 }
 
 bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
+    dataRefusal = 0;
     std::exception_ptr dataFailure;
     try {
-        dataIsDamaged = !readFile(localDataPath, decode);
+        dataIsDamaged = !readFile(localDataPath, decode, faults ? faults(Step::Read) : 0);
     } catch (...) {
         dataIsDamaged = true;
         dataFailure = std::current_exception();
     }
     if (!dataIsDamaged)
         return true;
+    // A save that the disk would not give may be whole, and newer than its backup: a write would replace it. A folder
+    // in its place is no save, and no write can replace it.
+    if (const SaveDiskException* refused = diskFailure(dataFailure)) {
+        std::error_code unknown;
+        if (!std::filesystem::is_directory(localDataPath, unknown))
+            dataRefusal = refused->error();
+    }
     std::exception_ptr failure;
+    bool backupGives = false;
     try {
-        if (readFile(backupDataPath, decode))
-            return true;
+        backupGives = readFile(backupDataPath, decode, faults ? faults(Step::Read) : 0);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (backupGives && dataRefusal == 0)
+        return true;
+    const DamagedSaveException::Finding ofData = findingOf(localDataPath, dataFailure);
+    const DamagedSaveException::Finding ofBackup =
+        backupGives ? DamagedSaveException::Finding{.found = DamagedSaveException::Found::Save, .error = 0}
+                    : findingOf(backupDataPath, failure);
     // Empty files are no save either, but they may be all that is left of one: only a folder without both is new.
-    if (failure || dataFailure || isThere(localDataPath) || isThere(backupDataPath)) {
+    if (ofData.found != DamagedSaveException::Found::Nothing ||
+        ofBackup.found != DamagedSaveException::Found::Nothing) {
         // Files that the disk would not give may be whole: that is what the player must hear of first.
         const SaveDiskException* refused = diskFailure(dataFailure) ? diskFailure(dataFailure) : diskFailure(failure);
-        throw DamagedSaveException(
-            fmt::format("Neither {} nor {} can be read", localDataPath.string(), backupDataPath.string()),
-            failure ? failure : dataFailure, refused ? refused->error() : 0,
-            refused ? refused->file() : std::filesystem::path());
+        const std::string message =
+            backupGives
+                ? fmt::format("{} cannot be read, and its older backup must not take its place", localDataPath.string())
+                : fmt::format("Neither {} nor {} can be read", localDataPath.string(), backupDataPath.string());
+        throw DamagedSaveException(message, failure ? failure : dataFailure, refused ? refused->error() : 0,
+                                   refused ? refused->file() : std::filesystem::path(), ofData, ofBackup);
     }
     return false;
 }
 
-int SaveFiles::renameAside(const std::filesystem::path& file, const std::filesystem::path& aside) const {
+SaveFiles::Refusal SaveFiles::renameAside(const std::filesystem::path& file, const std::filesystem::path& aside) const {
     if (const int fault = faults ? faults(Step::SetAside) : 0; fault != 0 && fault != EINVAL && fault != ENOSYS)
-        return fault;
+        return {.error = fault};
     else if (fault == 0 && ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
+        return {};
     else if (fault == 0 && errno != EINVAL && errno != ENOSYS)
-        return errno;
+        return {.error = errno};
     // A disk that cannot rename without replacing: a new link refuses a name that is taken as well.
-    if (::link(file.c_str(), aside.c_str()) != 0)
-        return errno;
+    const int fault = faults ? faults(Step::Link) : 0;
+    if (fault != 0 || ::link(file.c_str(), aside.c_str()) != 0) {
+        const int error = fault != 0 ? fault : errno;
+        // Such a disk says so of links that it cannot make at all.
+        return {.error = error, .noSafeRename = error == EPERM || error == EOPNOTSUPP};
+    }
     if (::unlink(file.c_str()) != 0) {
         const int error = errno;
         ::unlink(aside.c_str());
-        return error;
+        return {.error = error};
     }
-    return 0;
+    return {};
 }
 
 std::vector<std::filesystem::path> SaveFiles::setAside() {
-    int number = 1;
-    while (isTaken(asideName(localDataPath, number)) || isTaken(asideName(backupDataPath, number)))
+    // The other half of a pair that was half set aside joins it under its number, which was free for both.
+    int number = strandedNumber != 0 ? strandedNumber : 1;
+    while (strandedNumber == 0 &&
+           (isTaken(asideName(localDataPath, number)) || isTaken(asideName(backupDataPath, number))))
         ++number;
 
     std::vector<std::filesystem::path> present;
@@ -197,21 +239,28 @@ std::vector<std::filesystem::path> SaveFiles::setAside() {
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> renamed;
     for (const std::filesystem::path& file : present) {
         const std::filesystem::path aside = asideName(file, number);
-        if (const int error = renameAside(file, aside); error != 0) {
+        if (const Refusal refusal = renameAside(file, aside); refusal.error != 0) {
             // Half a pair set aside would leave the other half to be read as the save.
             for (const auto& [original, moved] : renamed) {
-                if (renameAside(moved, original) != 0)
+                if (renameAside(moved, original).error != 0) {
                     Logging::logError(fmt::format("Cannot put {} back as {}", moved.string(), original.string()));
+                    stranded.emplace_back(original, moved);
+                    strandedNumber = number;
+                }
             }
-            throw SetAsideException(
-                fmt::format("Cannot set {} aside as {}: {}", file.string(), aside.string(), systemReason(error)), error,
-                file);
+            throw SetAsideException(fmt::format("Cannot set {} aside as {}: {}", file.string(), aside.string(),
+                                                systemReason(refusal.error)),
+                                    refusal.error, file, stranded, refusal.noSafeRename);
         }
         renamed.emplace_back(file, aside);
     }
     dataIsDamaged = false;
+    dataRefusal = 0;
     Files::flushDirectory(localDataPath.parent_path());
     std::vector<std::filesystem::path> paths;
+    for (const auto& [original, moved] : std::exchange(stranded, {}))
+        paths.push_back(moved);
+    strandedNumber = 0;
     for (const auto& [original, moved] : renamed)
         paths.push_back(moved);
     return paths;

@@ -29,19 +29,55 @@ private:
     std::filesystem::path path;
 };
 
-/// Neither the save nor its backup gives a save. `error()` is 0 when their texts were read and hold none, and else why
-/// the disk would not give one of them, as for a file that this user may not read.
+/// Neither the save nor its backup gives a save that may be loaded. `error()` is 0 when their texts were read and hold
+/// none, and else why the disk would not give one of them, as for a file that this user may not read. `ofData()` and
+/// `ofBackup()` tell what was found of each.
 class DamagedSaveException : public SaveDiskException {
 public:
+    /// What a load found of one of the two files.
+    enum class Found {
+        Nothing,  // no file
+        Damage,   // a file that holds no save: cut short, noise or empty
+        Refusal,  // a file that the disk would not give, which may be whole
+        Save,     // a save that can be read, though the other file must not be replaced by it
+    };
+    struct Finding {
+        Found found;
+        int error;  // of a refusal
+    };
+    static constexpr Finding none{Found::Nothing, 0};
+
     explicit DamagedSaveException(std::string message = "Neither the save nor its backup can be read.",
-                                  std::exception_ptr inner = nullptr, int error = 0, std::filesystem::path file = {})
-        : SaveDiskException(std::move(message), error, std::move(file), std::move(inner)) {}
+                                  std::exception_ptr inner = nullptr, int error = 0, std::filesystem::path file = {},
+                                  Finding data = none, Finding backup = none)
+        : SaveDiskException(std::move(message), error, std::move(file), std::move(inner)), data(data), backup(backup) {}
+
+    const Finding& ofData() const { return data; }
+    const Finding& ofBackup() const { return backup; }
+
+private:
+    Finding data;
+    Finding backup;
 };
 
-/// A damaged pair that could not be set aside. Both files are where they were.
+/// A damaged pair that could not be set aside. Both files are where they were, but for those of `stranded()`: a file
+/// that was set aside and could not be put back, with the name that it has now.
 class SetAsideException : public SaveDiskException {
 public:
-    using SaveDiskException::SaveDiskException;
+    using Stranded = std::vector<std::pair<std::filesystem::path, std::filesystem::path>>;
+
+    SetAsideException(std::string message, int error, std::filesystem::path file, Stranded stranded = {},
+                      bool noSafeRename = false)
+        : SaveDiskException(std::move(message), error, std::move(file)), moved(std::move(stranded)),
+          unsafe(noSafeRename) {}
+
+    const Stranded& stranded() const { return moved; }
+    /// The disk can neither rename a file without replacing another nor link one, so nothing can be set aside there.
+    bool noSafeRename() const { return unsafe; }
+
+private:
+    Stranded moved;
+    bool unsafe;
 };
 
 /// A path in a text for the player: on one line where it fits, broken only after a "/" where it does not, and read
@@ -52,8 +88,9 @@ std::string shownPath(const std::filesystem::path& path);
 /// Wherever a write fails or is cut off, a load finds the previous save or the new one. One thread at a time.
 class SaveFiles {
 public:
-    /// The steps of a write, in order, and the renames of setting a damaged pair aside.
-    enum class Step { Create, Write, Flush, Close, KeepBackup, Replace, SetAside };
+    /// The steps of a write, in order, the read of each file at a load, and the renames of setting a damaged pair
+    /// aside, with the link that stands in for one where the disk cannot rename without replacing.
+    enum class Step { Create, Write, Flush, Close, KeepBackup, Replace, Read, SetAside, Link };
     /// Is asked before each step, and gives the error number that the step fails with, or 0 to let it run.
     using FaultSource = std::function<int(Step)>;
 
@@ -64,18 +101,24 @@ public:
 
     /// Gives `decode` the text of "data" and then, if that is missing or empty, cannot be read or `decode` throws, that
     /// of "backup". Every failure is logged. False if neither file is there. If one or both are there and neither gives
-    /// a save, it throws DamagedSaveException and leaves them as they are.
+    /// a save, it throws DamagedSaveException and leaves them as they are. So it does too where the disk would not give
+    /// a "data" that may be whole, even if the backup can be read: that older save must not take its place.
     bool read(const std::function<void(std::string_view)>& decode);
 
     /// Renames "data" and "backup", where they are, to names that no file or link beside them has: "data.unreadable-1"
     /// and "backup.unreadable-1", or the next number that is free for both. Nothing is deleted or overwritten, and the
-    /// next read finds no save. Gives the new paths. Both are set aside or, with a SetAsideException, neither.
+    /// next read finds no save. Gives the new paths. Both are set aside or, with a SetAsideException, neither, unless
+    /// the one that was set aside could not be put back: the next call sets the other beside it, under its number.
     std::vector<std::filesystem::path> setAside();
 
 private:
     void perform(Step step, const std::filesystem::path& file, const std::function<bool()>& call) const;
-    /// Renames without replacing, on a disk that cannot be asked for that too. Gives 0 or the error number.
-    int renameAside(const std::filesystem::path& file, const std::filesystem::path& aside) const;
+    struct Refusal {
+        int error = 0;
+        bool noSafeRename = false;  // as SetAsideException tells
+    };
+    /// Renames without replacing, on a disk that cannot be asked for that too.
+    Refusal renameAside(const std::filesystem::path& file, const std::filesystem::path& aside) const;
     void writeTemp(std::string_view text) const;
 
     std::filesystem::path localDataPath;
@@ -83,6 +126,9 @@ private:
     std::filesystem::path backupDataPath;
     FaultSource faults;
     bool dataIsDamaged = false;  // and so must not take the place of the backup
+    int dataRefusal = 0;         // why the disk would not give a "data" that may be whole, which no write replaces
+    SetAsideException::Stranded stranded;  // of a pair that was half set aside
+    int strandedNumber = 0;                // the number that its other half is to be set aside under
 };
 
 }  // namespace Kestin::Orvale

@@ -108,6 +108,7 @@ struct PendingSave {
     bool isAdoption;
     DateTime timestamp = SynchronizedTime::now();
     Promise<bool> promise;
+    Future<bool> result;  // what the caller was given
 };
 
 void PendingSave::settle(SaveQueue::Outcome outcome) const {
@@ -133,12 +134,14 @@ void PendingSave::settle(SaveQueue::Outcome outcome) const {
         }
         return;
     case Kind::Dropped: promise.resolve(false); return;
-    case Kind::DiskFull: promise.reject(LocalizedException("Exception_DiskFull")); break;
-    case Kind::Failed:
-        Logging::logException(outcome.failure);
-        promise.reject(LocalizedException("Exception_FailedToSave"));
-        break;
+    case Kind::DiskFull: Logging::logWarning("Local Save Failed: the disk is full"); break;
+    case Kind::Failed: Logging::logException(outcome.failure); break;
     }
+    // The failure is handled here, whether or not the caller looks at it: it is logged, and the player is told of those
+    // that go on. A caller such as the timer need not take it.
+    result.onFailure([] {});
+    promise.reject(
+        LocalizedException(outcome.kind == Kind::DiskFull ? "Exception_DiskFull" : "Exception_FailedToSave"));
     // One failure may pass with the next save; the player hears of those that go on, once until a save succeeds.
     if (++state().failedWrites == failuresTold)
         state().savesFailing.fire(toldFailure(outcome));
@@ -152,8 +155,9 @@ void PendingSave::noteAdoption(Kind kind) const {
         state().adopting = false;
 }
 
-Future<bool> enqueue(ProfileData profile, const PendingSave& save) {
+Future<bool> enqueue(ProfileData profile, PendingSave save) {
     const Future<bool> result = ThreadUtil::currentThreadResolve(save.promise.future());
+    save.result = result;
     saveQueue().push({.encode = [profile = std::move(profile)] { return encodeSaveData(profile); },
                       .settle = [save](SaveQueue::Outcome outcome) { save.settle(std::move(outcome)); }});
     ++state().unsettledWrites;

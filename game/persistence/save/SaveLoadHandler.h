@@ -58,11 +58,13 @@ void setWriteSpacing(std::chrono::milliseconds rest);
 // Loading
 
 /// Initialises every controller from the newest readable save, or as a new player's if there are no files. If the save
-/// is from a newer game it fires `onSaveRefused` and throws SaveRefusedException. If neither file can be read it throws
-/// DamagedSaveException. Either way no controller is initialised and the files are left as they are.
+/// is from a newer game it fires `onSaveRefused` and throws SaveRefusedException. If neither file can be read, or the
+/// disk refuses a save that its older backup must not replace, it throws DamagedSaveException. Either way no controller
+/// is initialised and the files are left as they are.
 void LoadFromLocalData();
 /// After a DamagedSaveException, for a new game: renames the two files beside themselves, where nothing overwrites
-/// them, so that the next load finds no save. Throws SetAsideException, and changes nothing, if the disk refuses.
+/// them, so that the next load finds no save. Throws SetAsideException if the disk refuses, which tells of any file
+/// that was moved and could not be put back; the next call sets the other beside it.
 void setDamagedSaveAside();
 /// Where the save files are.
 const std::filesystem::path& saveFolder();

@@ -5,9 +5,12 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace Kestin::Orvale {
+
+struct ProfileData;
 
 /// What the player is told of a save that gave nothing to load.
 struct DamagedSaveEnquiry {
@@ -15,22 +18,28 @@ struct DamagedSaveEnquiry {
     std::exception_ptr damaged;  // the DamagedSaveException
     std::exception_ptr
         notSetAside;  // a SetAsideException, if a new game was asked for and the files stayed where they are
+    std::shared_ptr<const ProfileData> cloud;  // the cloud's copy of the progress, if there is one
 };
 
-/// Tells the player that neither file of the save can be read, why, and where they are, before anything is done about
-/// them. It only asks: true is a new game, false closes the game, as its close button and the back key do.
-class DamagedSavePopupUIPanel final : public AnimatedAsyncPopupUIPanelElement<DamagedSaveEnquiry, bool> {
+/// What the player chose: each but `Close` sets the damaged files aside first.
+enum class DamagedSaveAnswer { Close, NewGame, Cloud };
+
+/// Tells the player that the save cannot be read, why, and where its files are, before anything is done about them,
+/// and offers the cloud's copy where there is one. It only asks: its close button and the back key close the game.
+class DamagedSavePopupUIPanel final : public AnimatedAsyncPopupUIPanelElement<DamagedSaveEnquiry, DamagedSaveAnswer> {
 public:
     static DamagedSavePopupUIPanel& instance();
 
-    Future<bool> inquire(const DamagedSaveEnquiry& enquiry) { return enquire(enquiry); }
-    void hidePanel() override { hideAndResolve(false); }
+    Future<DamagedSaveAnswer> inquire(const DamagedSaveEnquiry& enquiry) { return enquire(enquiry); }
+    void hidePanel() override { hideAndResolve(DamagedSaveAnswer::Close); }
 
 private:
     DamagedSavePopupUIPanel();
 
     void onClickClose() override { hidePanel(); }
     void setData(const DamagedSaveEnquiry& enquiry) override;
+
+    UIElement& cloud = attach("cloud");
 };
 
 }  // namespace Kestin::Orvale

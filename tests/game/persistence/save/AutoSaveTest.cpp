@@ -144,7 +144,12 @@ TEST_F(AutoSaveTest, ASaveThatTheDiskRefusesIsStillUploadedAndThePlayerHearsOfFa
         autoSave.SaveLocal();
         play(1);
     }
+    mendDisk();
+    fillDisk();
+    play(100);
     EXPECT_EQ(told.size(), 2u);
+    // Their futures were dropped, as the timer's are, but each failure was handled: logged, and told of.
+    EXPECT_THAT(log.warnings(), testing::Not(testing::Contains(testing::HasSubstr("Unhandled Promise Failure"))));
 }
 
 TEST_F(AutoSaveTest, NothingIsSavedFromAResetUntilTheProfileIsWholeAgain) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -147,6 +148,121 @@ TEST_F(SaveFilesTest, FilesThatTheDiskWillNotGiveAreToldApartFromDamagedOnes) {
         ADD_FAILURE();
     } catch (const DamagedSaveException& failure) {
         EXPECT_EQ(failure.error(), 0);
+    }
+}
+
+TEST_F(SaveFilesTest, AFileThatTheDiskWillNotGiveIsToldOfAsSuchAndNeverWrittenOver) {
+    using Found = DamagedSaveException::Found;
+    struct Case {
+        Before before;
+        bool dataRefused;
+        bool backupRefused;
+        Found ofData;
+        Found ofBackup;
+    };
+    // A readable backup is older than the save that the disk refuses, which may be whole: it must not replace it.
+    const Case cases[] = {
+        {{"newer.", "older."}, true, false, Found::Refusal, Found::Save},
+        {{"newer.", "bled"}, true, false, Found::Refusal, Found::Damage},
+        {{"garb", "older."}, false, true, Found::Damage, Found::Refusal},
+        {{"newer.", nullptr}, true, false, Found::Refusal, Found::Nothing},
+        {{"garb", "older."}, true, true, Found::Refusal, Found::Refusal},
+    };
+    for (const Case& each : cases) {
+        arrange(each.before);
+        int reads = 0;
+        SaveFiles files(directory.path(), [&](Step step) {
+            if (step != Step::Read)
+                return 0;
+            const bool refused = ++reads == 1 ? each.dataRefused : each.backupRefused;
+            return refused ? EACCES : 0;
+        });
+        try {
+            load(files);
+            ADD_FAILURE() << each.before.data;
+        } catch (const DamagedSaveException& failure) {
+            EXPECT_EQ(failure.ofData().found, each.ofData) << each.before.data;
+            EXPECT_EQ(failure.ofBackup().found, each.ofBackup) << each.before.data;
+            EXPECT_EQ(failure.error(), EACCES);
+            const bool refusal = failure.ofData().found == Found::Refusal;
+            EXPECT_EQ(refusal ? failure.ofData().error : failure.ofBackup().error, EACCES);
+        }
+        if (each.dataRefused) {
+            EXPECT_THROW(files.write("new."), SaveDiskException);
+        }
+        EXPECT_EQ(Files::read(directory.path() / "data"), each.before.data);
+        EXPECT_FALSE(std::filesystem::exists(directory.path() / "temp"));
+
+        // Set aside, the pair is kept whole, and the new game is saved.
+        files.setAside();
+        files.write("new.");
+        EXPECT_EQ(nextStart(), "new.");
+        EXPECT_EQ(Files::read(directory.path() / "data.unreadable-1"), each.before.data);
+        std::filesystem::remove_all(directory.path());
+        std::filesystem::create_directory(directory.path());
+    }
+
+    // A folder in the save's place is no save that may be whole, nor one that a write could replace: the backup loads.
+    arrange({nullptr, "older."});
+    std::filesystem::create_directory(directory.path() / "data");
+    SaveFiles files(directory.path());
+    EXPECT_EQ(load(files), "older.");
+    EXPECT_THROW(files.write("new."), SaveDiskException);
+    EXPECT_EQ(Files::read(directory.path() / "backup"), "older.");
+}
+
+TEST_F(SaveFilesTest, AHalfSetAsidePairIsToldOfAndMadeWholeUnderItsNumberByTheNextTry) {
+    const auto aside = [&](const char* name) { return directory.path() / name; };
+    arrange({"garb", "bled"});
+    // The first name that is free for both is 2; after the failed try, 2 is the only number for the backup.
+    Files::writeAtomically(aside("data.unreadable-1"), "kept.");
+    int renames = 0;
+    std::vector<int> failing = {2, 3};  // the backup's rename, and then putting the save back
+    SaveFiles files(directory.path(), [&](Step step) {
+        return step == Step::SetAside && std::ranges::count(failing, ++renames) > 0 ? EACCES : 0;
+    });
+    try {
+        files.setAside();
+        ADD_FAILURE();
+    } catch (const SetAsideException& failure) {
+        EXPECT_EQ(failure.error(), EACCES);
+        EXPECT_EQ(failure.file(), aside("backup"));
+        EXPECT_EQ(failure.stranded(), (SetAsideException::Stranded{{aside("data"), aside("data.unreadable-2")}}));
+    }
+    EXPECT_EQ(Files::read(aside("data.unreadable-2")), "garb");
+    EXPECT_EQ(Files::read(aside("backup")), "bled");
+
+    // The next try fails alike and still tells where the save is; the one after that joins the pair.
+    failing = {4};
+    try {
+        files.setAside();
+        ADD_FAILURE();
+    } catch (const SetAsideException& failure) {
+        EXPECT_EQ(failure.stranded().size(), 1u);
+    }
+    failing = {};
+    EXPECT_EQ(files.setAside(), (std::vector{aside("data.unreadable-2"), aside("backup.unreadable-2")}));
+    EXPECT_EQ(Files::read(aside("backup.unreadable-2")), "bled");
+    EXPECT_EQ(Files::read(aside("data.unreadable-1")), "kept.");
+    EXPECT_EQ(load(files), "a fresh profile");
+}
+
+TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldOfAsSuch) {
+    for (const auto& [linkError, noSafeRename] : {std::pair(EPERM, true), std::pair(EACCES, false)}) {
+        arrange({"garb", "bled"});
+        SaveFiles files(directory.path(), [&](Step step) {
+            return step == Step::SetAside ? EINVAL : step == Step::Link ? linkError : 0;
+        });
+        try {
+            files.setAside();
+            ADD_FAILURE();
+        } catch (const SetAsideException& failure) {
+            EXPECT_EQ(failure.noSafeRename(), noSafeRename);
+            EXPECT_EQ(failure.error(), linkError);
+            EXPECT_TRUE(failure.stranded().empty());
+        }
+        EXPECT_EQ(Files::read(directory.path() / "data"), "garb");
+        EXPECT_EQ(Files::read(directory.path() / "backup"), "bled");
     }
 }
 
