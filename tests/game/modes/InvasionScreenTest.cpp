@@ -170,6 +170,17 @@ TEST_F(InvasionScreenTest, TheShopListsEachProductByItsFirstRewardAndHidesEmptyL
     EXPECT_EQ(groups.at(RewardType::Character), products({"Invasion_Sol", "Invasion_Brine"}));
 }
 
+// A banner's price reads as every other cost button's: one of nothing is "Free", never a bare "0".
+TEST_F(InvasionScreenTest, ABannerTellsItsPriceAndAPriceOfNothingIsFree) {
+    for (const auto& [price, shown] : {std::pair{"Currency(InvasionToken,0)", "Free"},
+                                       {"Currency(InvasionToken,250)", "<sprite name=currency_InvasionToken>250"}}) {
+        ProductInfo product = ProductInfoManager::instance().at("Invasion_Brine");
+        product.cost = price;
+        const InvasionShopBannerElement banner(product);
+        EXPECT_EQ(banner.getProperty<std::string>("cost", ""), shown) << price;
+    }
+}
+
 class InvasionShopPurchaseTest : public InvasionScreenTest {
 protected:
     InvasionShopPurchaseTest() {

@@ -11,6 +11,7 @@
 #include "game/flow/widgets/RewardElements.h"
 #include "game/flow/widgets/SoulItemElement.h"
 #include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/numbers/NumberText.h"
@@ -96,7 +97,7 @@ Future<bool> BundleContentPopupUIPanel::inquire(const ProductInfo& info) {
     promise.emplace();
     setProperty("title", LocalizationResolver::localizeTitle(info));
     contentList.setSequence(items);
-    buyButton.setProperty("cost", info.getCost()->toString());
+    buyButton.setProperty("cost", CostHandler::priceText(info.getCost()));
     const bool pictured = info.category != ProductCategory::Hidden;
     bundleSprite.setEnabled(pictured);
     if (pictured)
