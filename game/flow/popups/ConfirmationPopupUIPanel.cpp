@@ -65,6 +65,11 @@ Future<ConfirmationResponse> ConfirmationPopupUIPanel::inquireException(const st
     return inquireCustomMessage(textForPlayer(failure), buttonKey, ConfirmationType::Error);
 }
 
+void ConfirmationPopupUIPanel::tellUnavailable(const std::string& labelKey) {
+    (void)inquireCustomMessage(formatText(localized("OptionUI_CommunityUnavailable"), localized(labelKey)), "OK",
+                               ConfirmationType::Notification);
+}
+
 void ConfirmationPopupUIPanel::setData(const ConfirmationEnquiryData& data) {
     state.setCurrentState(data.type);
     setProperty("message", data.message);
