@@ -57,6 +57,11 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
             picture(SpriteResolver::getSmallSpriteName(reward));
             name = LocalizationResolver::localizedDailyReward(reward.dailyRewardType);
             count = days(reward.quota);
+        } else if constexpr (std::same_as<Reward, TokenReward>) {
+            picture(SpriteResolver::getSmallSpriteName(reward));
+            // A ticket for a gacha of a later world is of no use until then, which the buyer should know.
+            if (const std::string use = LocalizationResolver::localizedTokenUse(reward.tokenType); !use.empty())
+                name += "\n" + use;
         } else if constexpr (std::same_as<Reward, NonConsumableReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
             count = "x1";
