@@ -174,8 +174,12 @@ TEST_F(InvasionScreenTest, TheShopListsEachProductByItsFirstRewardAndHidesEmptyL
 TEST_F(InvasionScreenTest, ABannerTellsItsPriceAndAPriceOfNothingIsFree) {
     for (const auto& [price, shown] : {std::pair{"Currency(InvasionToken,0)", "Free"},
                                        {"Currency(InvasionToken,250)", "<sprite name=currency_InvasionToken>250"}}) {
-        ProductInfo product = ProductInfoManager::instance().at("Invasion_Brine");
+        const ProductInfo& sold = ProductInfoManager::instance().at("Invasion_Brine");
+        ProductInfo product;  // a copy would keep the price that the row has decoded already
+        product.productId = sold.productId;
         product.cost = price;
+        product.rewards = sold.rewards;
+        product.category = sold.category;
         const InvasionShopBannerElement banner(product);
         EXPECT_EQ(banner.getProperty<std::string>("cost", ""), shown) << price;
     }

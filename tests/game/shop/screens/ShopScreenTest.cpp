@@ -10,6 +10,7 @@
 #include "platform/local/store/LocalStore.h"
 #include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
+#include "zuengine/observable/core/Map.h"
 #include "zustage/ui/core/UIRouter.h"
 
 #include <gmock/gmock.h>
@@ -103,8 +104,15 @@ TEST_F(ShopScreenTest, ACalendarForSaleShowsOnceTheStoreIsReady) {
 
 // A price of nothing reads as "Free" on every button that sells, as on every other cost button, never as a bare "0".
 TEST_F(ShopScreenTest, APriceOfNothingIsFreeOnEveryRowAndQuestionThatSellsIt) {
-    const auto freeOf = [](ProductInfo product) {
+    Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
+        [](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
+        [](const std::string&) { return 0.0; }));
+    const auto freeOf = [](const ProductInfo& sold) {
+        ProductInfo product;  // a copy would keep the price that the row has decoded already
+        product.productId = sold.productId;
         product.cost = "Token(HardCurrency,0)";
+        product.rewards = sold.rewards;
+        product.category = sold.category;
         return product;
     };
     const ProductInfo boost = freeOf(ProductInfoManager::instance().at("Boost_x2_1h"));
