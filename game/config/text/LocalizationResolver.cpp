@@ -2,9 +2,14 @@
 
 #include "game/config/art/CharacterInfoResolver.h"
 #include "game/config/tables/AgentInfo.h"
+#include "game/config/tables/GachaInfo.h"
 #include "game/config/tables/ProductInfo.h"
+#include "game/config/tables/WorldInfo.h"
 #include "game/config/text/LocalizationInfo.h"
+#include "game/world/costs/Cost.h"
 #include "game/world/rewards/Reward.h"
+
+#include <algorithm>
 
 namespace Kestin::Orvale::LocalizationResolver {
 
@@ -23,6 +28,28 @@ std::string localizedCurrencyType(CurrencyType type) {
 
 std::string localizedTokenType(TokenType type) {
     return lookUp("Item_Token_{0}", type);
+}
+
+std::string localizedTokenUse(TokenType type) {
+    const auto takesToken = [type](const GachaGroupRowInfo& row) {
+        const GachaInfo* draw = GachaInfoManager::instance().get(row.gachaId);
+        // Only the ticket that a draw asks for first: the gems that stand in for it are spent everywhere.
+        if (!draw || draw->getCosts().empty())
+            return false;
+        const auto* tickets = draw->getCosts().front()->as<TokenCost>();
+        return tickets && tickets->tokenType == type;
+    };
+    for (const GachaGroupInfo* group : GachaGroupInfoManager::instance().allValues()) {
+        if (!std::ranges::any_of(group->gachas, takesToken))
+            continue;
+        const std::string machine = group->displayName.localized();
+        const WorldInfo* world =
+            group->unlockWorldId.empty() ? nullptr : WorldInfoManager::instance().get(group->unlockWorldId);
+        if (!world || world->unlocked)
+            return formatText(lookUp("Item_Token_UsedAt"), machine);
+        return formatText(lookUp("Item_Token_UsedAtLater"), machine, world->worldID, world->displayName.localized());
+    }
+    return {};
 }
 
 std::string localizedChest(ChestTier tier) {

@@ -14,6 +14,9 @@ namespace LocalizationResolver {
 
 std::string localizedCurrencyType(CurrencyType type);
 std::string localizedTokenType(TokenType type);
+/// Where a ticket is spent: the first gacha of the table that asks for it before anything else, and the world that
+/// opens that gacha. Empty for a token that no gacha asks for first, such as gems.
+std::string localizedTokenUse(TokenType type);
 std::string localizedChest(ChestTier tier);
 std::string localizedSubscription(SubscriptionType type);
 std::string localizedSubscriptionDescription(SubscriptionType type);

@@ -3,6 +3,7 @@
 #include "game/flow/popups/PopupTiming.h"
 #include "game/flow/states/Registry.h"
 #include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
 #include "zuengine/concurrent/Futures.h"
 
 namespace Kestin::Orvale {
@@ -25,7 +26,7 @@ Future<bool> ConfirmSpendingPopupUIPanel::inquire(const CostPtr& cost) {
 }
 
 void ConfirmSpendingPopupUIPanel::setData(const CostPtr& cost) {
-    setProperty("cost", cost->toString());
+    setProperty("cost", CostHandler::priceText(cost));
 }
 
 }  // namespace Kestin::Orvale

@@ -60,9 +60,21 @@ Future<ConfirmationResponse> ConfirmationPopupUIPanel::inquireCustomMessage(std:
                                            enableWatch, std::move(placement)});
 }
 
+Future<ConfirmationResponse> ConfirmationPopupUIPanel::ask(const std::string& messageKey, ConfirmationType type) {
+    return enquire(ConfirmationEnquiryData{.type = type,
+                                           .message = localized(messageKey),
+                                           .buttonText = localized("General_Button_Yes"),
+                                           .offersNo = true});
+}
+
 Future<ConfirmationResponse> ConfirmationPopupUIPanel::inquireException(const std::exception_ptr& failure,
                                                                         const std::string& buttonKey) {
     return inquireCustomMessage(textForPlayer(failure), buttonKey, ConfirmationType::Error);
+}
+
+void ConfirmationPopupUIPanel::tellUnavailable(const std::string& labelKey) {
+    (void)inquireCustomMessage(formatText(localized("OptionUI_CommunityUnavailable"), localized(labelKey)), "OK",
+                               ConfirmationType::Notification);
 }
 
 void ConfirmationPopupUIPanel::setData(const ConfirmationEnquiryData& data) {
@@ -71,12 +83,17 @@ void ConfirmationPopupUIPanel::setData(const ConfirmationEnquiryData& data) {
     confirmButton.setProperty(BinderProperty::value, data.buttonText);
     confirmButton.setCurrentState(data.type);
     watchButton.setEnabled(data.enableWatch);
+    noButton.setEnabled(data.offersNo);
     currentPlacement = data.placement;
     answerIfWatched();
 }
 
 void ConfirmationPopupUIPanel::OnClickedConfirm() {
     delayedHideAndResolve(hideDelayAfterTap, ConfirmationResponse::Confirm);
+}
+
+void ConfirmationPopupUIPanel::OnClickedNo() {
+    delayedHideAndResolve(hideDelayAfterTap, ConfirmationResponse::Cancel);
 }
 
 void ConfirmationPopupUIPanel::OnClickedWatch() {

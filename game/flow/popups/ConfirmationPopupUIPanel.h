@@ -22,6 +22,7 @@ struct ConfirmationEnquiryData {
     std::string buttonText;
     bool enableWatch = false;
     std::string placement;  // of the ad that the watch button plays
+    bool offersNo = false;  // a "No" beside the confirm button, which answers `Cancel`
 };
 
 /// The game's one message box: it tells, asks, and turns failures into text. Closing it answers `Cancel`.
@@ -37,9 +38,14 @@ public:
                                                       ConfirmationType type, bool enableWatch = false,
                                                       std::string placement = {});
 
+    /// A question that the player answers "Yes" or "No": "No", as closing it does, answers `Cancel`.
+    Future<ConfirmationResponse> ask(const std::string& messageKey, ConfirmationType type);
+
     // A LocalizedException shows its own message. Any other failure is logged, and shown as a general one.
     void showException(const std::exception_ptr& failure) { inquireException(failure, "OK"); }
     Future<ConfirmationResponse> inquireException(const std::exception_ptr& failure, const std::string& buttonKey);
+    /// Tells that what the button of that label would open is not offered on this computer.
+    void tellUnavailable(const std::string& labelKey);
 
     void hidePanel() override { hideAndResolve(ConfirmationResponse::Cancel); }
 
@@ -51,12 +57,14 @@ private:
     void cleanUp() override { currentPlacement.clear(); }
     void OnClickedConfirm();
     void OnClickedWatch();
+    void OnClickedNo();
     void answerIfWatched();
 
     StateControl<ConfirmationType>& state = attach<StateControl<ConfirmationType>>();
     StateButtonElement<ConfirmationType>& confirmButton =
         attach<StateButtonElement<ConfirmationType>>("confirmButton", [this] { OnClickedConfirm(); });
     ButtonElement& watchButton = attach<ButtonElement>("watchButton", [this] { OnClickedWatch(); });
+    ButtonElement& noButton = attach<ButtonElement>("noButton", [this] { OnClickedNo(); });
     std::string currentPlacement;
     EnquiryPtr watched;               // its ad is over, but a newer enquiry may cover it
     RegistrationGroup announcements;  // what the rules have to tell the player

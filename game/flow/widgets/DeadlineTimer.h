@@ -6,7 +6,6 @@
 #include "zustage/ui/elements/CountdownTimer.h"
 
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -41,9 +40,18 @@ public:
             start(SynchronizedTime::timeUntil(*deadline).totalSeconds());
     }
 
-    /// Hears the remaining time at each tick, once it has been put right against the deadline. It takes the place of
-    /// the countdown's own slot, which keeps the timer on the deadline.
-    void setTimeChangeCallback(std::function<void(float remaining)> callback) { onTimeChange = std::move(callback); }
+protected:
+    /// Put right against the deadline when the binder's own count has drifted from it.
+    float correctRemaining(float shown) override {
+        if (!deadline)
+            return shown;
+        const double left = SynchronizedTime::timeUntil(*deadline).totalSeconds();
+        if (std::abs(left - shown) <= toleratedDrift)
+            return shown;
+        shown = static_cast<float>(left > 0 ? left : 0);
+        updateRemaining(shown);
+        return shown;
+    }
 
 private:
     static constexpr double toleratedDrift = 0.5;  // seconds; less than any format shows
@@ -52,22 +60,11 @@ private:
         if (!alwaysShown)
             CountdownTimer::setEnabled(false);
         // A binder counts on its own clock from when it is first seen; what it shows is checked against the deadline
-        // at each tick and put right when the two have drifted apart.
-        CountdownTimer::setTimeChangeCallback([this](float shown) {
-            if (deadline) {
-                const double left = SynchronizedTime::timeUntil(*deadline).totalSeconds();
-                if (std::abs(left - shown) > toleratedDrift) {
-                    shown = static_cast<float>(left > 0 ? left : 0);
-                    updateRemaining(shown);
-                }
-            }
-            if (onTimeChange)
-                onTimeChange(shown);
-        });
+        // at each tick.
+        listenToTicks();
     }
 
     std::optional<DateTime> deadline;
-    std::function<void(float remaining)> onTimeChange;
     bool alwaysShown;
 };
 

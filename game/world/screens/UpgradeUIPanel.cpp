@@ -15,12 +15,14 @@
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/rewards/RewardDispatcher.h"
 #include "game/world/screens/UpgradeForms.h"
+#include "platform/device/Input.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/core/Enums.h"
 #include "zuengine/foundation/core/Text.h"
 #include "zuengine/foundation/logging/LogUtil.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
+#include "zustage/concurrent/scheduler/Schedulers.h"
 #include "zustage/services/language/LanguageManager.h"
 
 #include <algorithm>
@@ -172,7 +174,7 @@ void UpgradeUIPanel::showForm(std::unique_ptr<UpgradeForm> shown) {
     onCurrencyUpdatedReg =
         InventoryController::instance().currencyMap()->monitorNewValue(form->currency(), [this](const CurrencyPtr&) {
             if (selectedLevelUpType.getValue() == LevelUpType::UpgradeMax)
-                refreshUpgradeCost();
+                refreshMaxOnceLetGo();
         });
     onChangeLevelUpTypeReg = selectedLevelUpType.explicitHandle([this](const LevelUpType&) { refreshUpgradeCost(); });
 }
@@ -188,6 +190,7 @@ void UpgradeUIPanel::onHideAnimationEnd() {
 }
 
 void UpgradeUIPanel::unregister() {
+    maxRefreshTask.dispatch();
     onChangeLevelUpTypeReg = {};
     onCostEnoughChangeReg = {};
     onCurrencyUpdatedReg = {};
@@ -260,6 +263,20 @@ void UpgradeUIPanel::refreshUpgradeCost() {
             price, [this](const CostPtr&, bool enough) { setUpgradeButtonInteractable(enough); });
     }
     updateNextLvStatus();
+}
+
+// Coins come in while a finger is on the button: the press buys the count that the button showed when it began, and
+// the count catches up with the purse once the pointer is let go.
+void UpgradeUIPanel::refreshMaxOnceLetGo() {
+    maxRefreshTask.dispatch();
+    if (!Input::pointerHeld()) {
+        refreshUpgradeCost();
+        return;
+    }
+    maxRefreshTask = NextFrame::execute(whileAlive([this] {
+        if (form && selectedLevelUpType.getValue() == LevelUpType::UpgradeMax)
+            refreshMaxOnceLetGo();
+    }));
 }
 
 void UpgradeUIPanel::setUpgradeButtonInteractable(bool enough) {

@@ -5,6 +5,7 @@
 #include "game/flow/widgets/CharacterIconElement.h"
 #include "game/world/costs/Cost.h"
 #include "game/world/rewards/Reward.h"
+#include "zuengine/concurrent/TaskCancelAction.h"
 #include "zuengine/events/Event.h"
 #include "zuengine/events/SmartEvent.h"
 #include "zuengine/events/Variable.h"
@@ -65,6 +66,7 @@ private:
 
     // The purchase
     void refreshUpgradeCost();
+    void refreshMaxOnceLetGo();
     CurrencyCost calculateLevelInc();
     void setUpgradeButtonInteractable(bool enough);
     void onClickUpgrade();
@@ -108,6 +110,7 @@ private:
     Registration onChangeLevelUpTypeReg;
     Registration onCostEnoughChangeReg;
     Registration onCurrencyUpdatedReg;
+    TaskCancelAction maxRefreshTask;  // a Max count held back while the pointer is down
     Registration onCostMultiplierUpdatedReg;
     Registration onUpgradedReg;
     Registration onLocalizedReg;

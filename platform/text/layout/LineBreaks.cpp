@@ -48,25 +48,41 @@ bool isPrefix(char32_t c, char32_t next) {
     return (c == U'お' || c == U'ご') && isKanji(next);
 }
 
-/// A run of kanji that the kana of its word end, as in 目覚めます or 時代に, is one word.
-bool endsInKana(std::u32string_view rest) {
-    const auto end = std::ranges::find_if_not(rest, isKanji);
-    return end != rest.end() && isHiragana(*end);
+/// For each character, whether it is kanji of a run that the kana of its word end, as in 目覚めます or 時代に: such a
+/// run is one word. Worked out from the end in one pass, since a run can be long.
+std::vector<bool> findKanjiEndedInKana(std::u32string_view paragraph) {
+    std::vector<bool> endsInKana(paragraph.size());
+    for (std::size_t i = paragraph.size(); i-- > 0;) {
+        if (!isKanji(paragraph[i]) || i + 1 == paragraph.size())
+            continue;
+        const char32_t next = paragraph[i + 1];
+        endsInKana[i] = isKanji(next) ? endsInKana[i + 1] : isHiragana(next);
+    }
+    return endsInKana;
 }
+
+/// What a break is judged by: the two characters before it, the two after it, and what is known of the word.
+struct BreakPlace {
+    char32_t earlier;  // the one before `before`, or nothing
+    char32_t before;
+    char32_t after;
+    char32_t next;          // the one after `after`, or nothing
+    bool inLink;            // the word so far holds "://"
+    bool kanjiEndedInKana;  // `after` is kanji of a run that kana end
+};
 
 /// Japanese is read in phrases: a word with the kana that end it and the particles after it. A line breaks between
 /// phrases, so never before hiragana but after a full stop or comma, nor inside a word of katakana, nor between the
 /// kanji of a word that kana end. Chinese has no kana, and breaks between any two characters still.
-/// `rest` begins with the character after the break.
-bool keepsJapanesePhrase(char32_t before, std::u32string_view rest) {
-    const char32_t after = rest[0];
-    const char32_t next = rest.size() > 1 ? rest[1] : U'\0';
+bool keepsJapanesePhrase(const BreakPlace& place) {
+    const char32_t before = place.before;
+    const char32_t after = place.after;
     if (isHiragana(after))
-        return !isAmong(before, U"、。！？!?") && !(isHiragana(before) && isPrefix(after, next));
+        return !isAmong(before, U"、。！？!?") && !(isHiragana(before) && isPrefix(after, place.next));
     if (isPrefix(before, after))
         return true;
     if (isKanji(before) && isKanji(after))
-        return endsInKana(rest);
+        return place.kanjiEndedInKana;
     return isKatakana(before) && isKatakana(after);
 }
 
@@ -75,19 +91,19 @@ bool isLatinLetter(char32_t c) {
 }
 
 /// A link has no spaces, and is cut into lines after a slash or a question mark that leads on to a word, though not
-/// after the two slashes of "https://", nor inside a fraction such as "1/3".
-bool breaksLink(char32_t earlier, char32_t before, char32_t after) {
-    if (!isLatinLetter(after))
+/// after the two slashes of "https://". Outside a link, "km/h" and "1/3" stay whole.
+bool breaksLink(const BreakPlace& place) {
+    if (!place.inLink || !isLatinLetter(place.after))
         return false;
-    return before == U'?' || (before == U'/' && earlier != U'/' && earlier != U':');
+    return place.before == U'?' || (place.before == U'/' && place.earlier != U'/' && place.earlier != U':');
 }
 
-/// `rest` begins with the character after the break; `earlier` is the one before `before`, or nothing.
-bool allowsBreak(char32_t earlier, char32_t before, std::u32string_view rest) {
-    const char32_t after = rest[0];
+bool allowsBreak(const BreakPlace& place) {
+    const char32_t before = place.before;
+    const char32_t after = place.after;
     if (isBreakingSpace(after))
         return false;
-    if (breaksLink(earlier, before, after))
+    if (breaksLink(place))
         return true;
     // The French space before "!" or "?" does not part it from its word; one before ".5" does.
     if (isBreakingSpace(before))
@@ -95,7 +111,7 @@ bool allowsBreak(char32_t earlier, char32_t before, std::u32string_view rest) {
     if (isAmong(before, U"-‐–—"))
         return !isDigit(after) && !isAmong(after, neverFirst);
     if (isChineseOrJapanese(before) || isChineseOrJapanese(after))
-        return !isAmong(after, neverFirst) && !isAmong(before, neverLast) && !keepsJapanesePhrase(before, rest);
+        return !isAmong(after, neverFirst) && !isAmong(before, neverLast) && !keepsJapanesePhrase(place);
     return false;
 }
 
@@ -122,8 +138,21 @@ bool isBreakingSpace(char32_t character) {
 
 std::vector<bool> findLineBreaks(std::u32string_view paragraph) {
     std::vector<bool> breaks(paragraph.size());
-    for (std::size_t i = 1; i < paragraph.size(); ++i)
-        breaks[i] = allowsBreak(i > 1 ? paragraph[i - 2] : U'\0', paragraph[i - 1], paragraph.substr(i));
+    const std::vector<bool> kanjiEndedInKana = findKanjiEndedInKana(paragraph);
+    bool inLink = false;
+    for (std::size_t i = 1; i < paragraph.size(); ++i) {
+        const char32_t before = paragraph[i - 1];
+        if (isBreakingSpace(before))
+            inLink = false;
+        else if (before == U'/' && i >= 3 && paragraph.substr(i - 3, 3) == U"://")
+            inLink = true;
+        breaks[i] = allowsBreak({.earlier = i > 1 ? paragraph[i - 2] : U'\0',
+                                 .before = before,
+                                 .after = paragraph[i],
+                                 .next = i + 1 < paragraph.size() ? paragraph[i + 1] : U'\0',
+                                 .inLink = inLink,
+                                 .kanjiEndedInKana = kanjiEndedInKana[i]});
+    }
     addThaiWordBreaks(paragraph, breaks);
     return breaks;
 }

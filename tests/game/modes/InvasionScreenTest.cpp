@@ -170,6 +170,21 @@ TEST_F(InvasionScreenTest, TheShopListsEachProductByItsFirstRewardAndHidesEmptyL
     EXPECT_EQ(groups.at(RewardType::Character), products({"Invasion_Sol", "Invasion_Brine"}));
 }
 
+// A banner's price reads as every other cost button's: one of nothing is "Free", never a bare "0".
+TEST_F(InvasionScreenTest, ABannerTellsItsPriceAndAPriceOfNothingIsFree) {
+    for (const auto& [price, shown] : {std::pair{"Currency(InvasionToken,0)", "Free"},
+                                       {"Currency(InvasionToken,250)", "<sprite name=currency_InvasionToken>250"}}) {
+        const ProductInfo& sold = ProductInfoManager::instance().at("Invasion_Brine");
+        ProductInfo product;  // a copy would keep the price that the row has decoded already
+        product.productId = sold.productId;
+        product.cost = price;
+        product.rewards = sold.rewards;
+        product.category = sold.category;
+        const InvasionShopBannerElement banner(product);
+        EXPECT_EQ(banner.getProperty<std::string>("cost", ""), shown) << price;
+    }
+}
+
 class InvasionShopPurchaseTest : public InvasionScreenTest {
 protected:
     InvasionShopPurchaseTest() {

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -144,7 +145,7 @@ TEST(LineBreaks, FollowEachScriptsRules) {
          {U"one  |two-|fold |-5 |go !", U"ฉัน|กิน|ข้าว", U"你|好，|世|界。|「灯」|100|个", U"ちょっと|待ってー",
           U"125でこの|エレベーター|係と|お別れしますか？", U"はい。|いいえ",
           U"これらの|ワールドは|次の|時代に|目覚めます", U"등불을 |켜다",
-          U"https://glimmerwick.example/|invite?|referrer=4D7D |1/3 |km/|h"}) {
+          U"https://glimmerwick.example/|invite?|referrer=4D7D |1/3 |km/h |and/or |why?not"}) {
         std::u32string text;
         std::vector<bool> expected;
         for (std::size_t i = 0; i < marked.size(); ++i) {
@@ -155,6 +156,14 @@ TEST(LineBreaks, FollowEachScriptsRules) {
         }
         EXPECT_EQ(findLineBreaks(text), expected) << Utf8::encode(marked);
     }
+}
+
+// A word of kanji is judged in one pass, so a paragraph of nothing else takes no longer than its length.
+TEST(LineBreaks, KeepALongRunOfKanjiThatKanaEndWhole) {
+    const std::u32string word = std::u32string(200'000, U'字') + U"に字";
+    const std::vector<bool> breaks = findLineBreaks(word);
+    EXPECT_EQ(std::ranges::count(breaks, true), 1);
+    EXPECT_TRUE(breaks[200'001]);
 }
 
 TEST(TextLayout, WrapsAtWordsAndSplitsOnlyWhatIsTooLong) {

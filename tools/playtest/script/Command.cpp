@@ -53,7 +53,19 @@ std::string Arguments::text() {
     if (all.empty())
         throw ScriptFailure("a text is missing");
     bool isQuoted = all.size() >= 2 && all.starts_with('"') && all.ends_with('"');
-    return std::string(isQuoted ? all.substr(1, all.size() - 2) : all);
+    if (!isQuoted)
+        return std::string(all);
+    // In quotes, "\n" stands for a line break, as in a text of two lines.
+    std::string text;
+    for (std::size_t i = 1; i + 1 < all.size(); ++i) {
+        if (all[i] == '\\' && i + 2 < all.size() && all[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else {
+            text += all[i];
+        }
+    }
+    return text;
 }
 
 bool Arguments::atEnd() const {

@@ -55,6 +55,11 @@ void tap(Playthrough& play, Arguments& line) {
     Gestures::heldTap(play, point);
 }
 
+void hold(Playthrough& play, Arguments& line) {
+    const Vector2 point = Gestures::aimAt(play, line.word());
+    Gestures::hold(play, point, line.duration());
+}
+
 void drag(Playthrough& play, Arguments& line) {
     Vector2 from = Gestures::aimAt(play, line.word());
     Vector2 distance{line.number(), line.number()};
@@ -210,6 +215,7 @@ const Command commands[] = {
 
     {"tap", "PATH", "fails if it is off the screen or something else would take the hit", tap},
     {"dismiss", "PATH", "taps it if it is shown, and else does nothing", dismiss},
+    {"hold", "PATH DURATION", "presses it, keeps the pointer down for that long, and lets go", hold},
     {"drag", "PATH DX DY", "by that many canvas units, y up, and lets go at rest", drag},
     {"type", "TEXT", "into the input field that has the keyboard", type},
     {"submit", "", "presses Return", pressing(Key::Return)},

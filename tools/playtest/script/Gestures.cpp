@@ -74,6 +74,15 @@ void heldTap(Playthrough& play, Vector2 point) {
     play.give({{InputEvent::pointerDown(point)}, {InputEvent::pointerUp(point)}, {InputEvent::pointerLeave()}});
 }
 
+void hold(Playthrough& play, Vector2 point, ZuEngine::TimeSpan duration) {
+    play.settle();
+    perform(play, InputEvent::pointerDown(point));
+    if (!play.hasQuit())
+        play.runFor(duration);
+    finish(play, InputEvent::pointerUp(point));
+    finish(play, InputEvent::pointerLeave());
+}
+
 void drag(Playthrough& play, Vector2 from, Vector2 to, bool comeToRest) {
     play.settle();
     perform(play, InputEvent::pointerDown(from));
@@ -96,10 +105,12 @@ void heldPress(Playthrough& play, Key key) {
 }
 
 bool joinsFrame(std::string_view line) {
+    // A gesture aimed at a path is known by its start; the back key is the whole line, since "back until" and
+    // "back answers" are commands of their own.
     constexpr std::array joining{"tap ", "dismiss ", "back"};
-    return line == "back" || std::ranges::any_of(joining, [&](std::string_view start) {
-               return start.ends_with(' ') && line.starts_with(start);
-           });
+    return std::ranges::any_of(joining, [&](std::string_view gesture) {
+        return gesture.ends_with(' ') ? line.starts_with(gesture) : line == gesture;
+    });
 }
 
 }  // namespace Playtest::Gestures

@@ -19,6 +19,9 @@ void tap(Playthrough& play, Platform::Vector2 point);
 /// Held until the next line, which may give its input in the same frame.
 void heldTap(Playthrough& play, Platform::Vector2 point);
 
+/// Presses, keeps the pointer down for that long, and lets go where it pressed: a slow tap.
+void hold(Playthrough& play, Platform::Vector2 point, ZuEngine::TimeSpan duration);
+
 /// With `comeToRest` the hand stops before it lets go, so that nothing is thrown.
 void drag(Playthrough& play, Platform::Vector2 from, Platform::Vector2 to, bool comeToRest);
 

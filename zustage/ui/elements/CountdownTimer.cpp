@@ -13,6 +13,17 @@ void CountdownTimer::start(double seconds) {
     start();
 }
 
+void CountdownTimer::listenToTicks() {
+    if (listening)
+        return;
+    listening = true;
+    setCallback(BinderProperty::timeChangeCallback, [this](float shown) {
+        shown = correctRemaining(shown);
+        if (onTimeChange)
+            onTimeChange(shown);
+    });
+}
+
 void CountdownTimer::reset() {
     const Pins alive = pin();
     setDuration(duration_);

@@ -30,13 +30,24 @@ public:
     void reset();
 
     void setTimeUpCallback(Action callback) { setCallback(BinderProperty::timeUpCallback, std::move(callback)); }
+    /// Hears the remaining time at each tick, after `correctRemaining` has had its say.
     void setTimeChangeCallback(std::function<void(float remaining)> callback) {
-        setCallback(BinderProperty::timeChangeCallback, std::move(callback));
+        onTimeChange = std::move(callback);
+        listenToTicks();
     }
     void setTimerFormatter(std::string format) { setProperty(BinderProperty::timeFormatter, std::move(format)); }
 
+protected:
+    /// A countdown that keeps itself right against another clock puts the shown time right here. The listener's slot
+    /// cannot replace it, since the listener is called from it.
+    virtual float correctRemaining(float shown) { return shown; }
+    /// Ticks reach `correctRemaining` from then on, with a listener or without.
+    void listenToTicks();
+
 private:
     double duration_ = 0;
+    std::function<void(float remaining)> onTimeChange;
+    bool listening = false;
 };
 
 }  // namespace ZuStage

@@ -12,6 +12,7 @@
 #include "game/shop/products/screens/ShopProductElement.h"
 #include "game/shop/store/IAPController.h"
 #include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"
 #include "zuengine/concurrent/Future.h"
 #include "zuengine/foundation/core/Exceptions.h"
@@ -76,7 +77,7 @@ InvasionShopBannerElement::InvasionShopBannerElement(const ProductInfo& product)
     : product(product), agent(attach<UISkeletonModelElement>("agent")) {
     setProperty(BinderProperty::spriteName,
                 RuntimeArtResolver::getShopArt(SpriteResolver::getBannerSpriteName(product.productId)));
-    setProperty("cost", product.getCost()->toString());
+    setProperty("cost", CostHandler::priceText(product.getCost()));
     const ProductInfo* row = &product;  // rows live as long as the process
     setProperty("name", LocalizationResolver::localizeTitle(*row));
     languageReg = LanguageManager::instance().registerOnLanguageChange(

@@ -1,6 +1,5 @@
 #include "game/persistence/options/screens/OptionUIPanel.h"
 
-#include "game/config/text/LocalizationInfo.h"
 #include "game/flow/loading/LoadingPopupUIPanel.h"
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
@@ -48,13 +47,6 @@ bool parsesAsTrue(const std::string& value) {
 
 /// The community's pages are not reachable from a desktop build, so the player is told so, by the name of the button
 /// tapped.
-void refuseCommunityPage(const char* labelKey) {
-    auto& texts = LocalizationInfoManager::instance();
-    (void)ConfirmationPopupUIPanel::instance().inquireCustomMessage(
-        formatText(texts.getString("OptionUI_CommunityUnavailable"), texts.getString(labelKey)), "OK",
-        ConfirmationType::Notification);
-}
-
 void openWebPage(const char* path) {
     Service<IBrowser>::get().openPage(path);
 }
@@ -171,7 +163,7 @@ void OptionUIPanel::attachShortcuts() {
                                               {&facebookPageButton, "OptionUI_CommunityPage"},
                                               {&instagramButton, "OptionUI_Pictures"},
                                               {&discordButton, "OptionUI_Chat"}})
-        community->setLeftClick([labelKey] { refuseCommunityPage(labelKey); });
+        community->setLeftClick([labelKey] { ConfirmationPopupUIPanel::instance().tellUnavailable(labelKey); });
     referralButton.setLeftClick([] { GameStateMachine::instance().goToState(GameState::UI_Referral); });
     // The close of the tips and of the statistics would stand just beneath this screen's own.
     tipsButton.setLeftClick([this] {

@@ -56,8 +56,12 @@ void ReferralUIPanel::OnRefreshButtonClicked() {
             ConfirmationPopupUIPanel::instance().showException(counted.exception());
             return;
         }
-        if (counted.value() < 1)
+        // A check that finds nobody says so too, or the button would only grey out.
+        if (counted.value() < 1) {
+            (void)ConfirmationPopupUIPanel::instance().inquire("Message_NoReferralYet", "OK",
+                                                               ConfirmationType::Notification);
             return;
+        }
         AdjustedFloorInfo::clear();
         const std::string message =
             formatText(LocalizationInfoManager::instance().getString("Message_NewReferralReward"), counted.value());

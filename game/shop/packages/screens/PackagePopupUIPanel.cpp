@@ -14,6 +14,7 @@
 #include "game/shop/products/screens/PurchaseRoad.h"
 #include "game/shop/store/IAPController.h"
 #include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"
 #include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/core/panels/UIRoot.h"
@@ -105,7 +106,7 @@ void PackagePopupUIPanel::setupModel(const PackageInfo& row) {
     if (!product)
         throw ArgumentException("The offer has no product: " + row.key);
     iapReg = IAPController::instance().registerOnInitialized(
-        [this, product] { openButton.setProperty("price", product->getCost()->toString()); });
+        [this, product] { openButton.setProperty("price", CostHandler::priceText(product->getCost())); });
     frame.setModel(row.templateName);
     setProperty("title", LocalizationResolver::localizeTitle(*product));
 

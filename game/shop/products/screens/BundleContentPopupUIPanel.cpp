@@ -11,6 +11,7 @@
 #include "game/flow/widgets/RewardElements.h"
 #include "game/flow/widgets/SoulItemElement.h"
 #include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/numbers/NumberText.h"
@@ -56,6 +57,11 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
             picture(SpriteResolver::getSmallSpriteName(reward));
             name = LocalizationResolver::localizedDailyReward(reward.dailyRewardType);
             count = days(reward.quota);
+        } else if constexpr (std::same_as<Reward, TokenReward>) {
+            picture(SpriteResolver::getSmallSpriteName(reward));
+            // A ticket for a gacha of a later world is of no use until then, which the buyer should know.
+            if (const std::string use = LocalizationResolver::localizedTokenUse(reward.tokenType); !use.empty())
+                name += "\n" + use;
         } else if constexpr (std::same_as<Reward, NonConsumableReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
             count = "x1";
@@ -96,7 +102,7 @@ Future<bool> BundleContentPopupUIPanel::inquire(const ProductInfo& info) {
     promise.emplace();
     setProperty("title", LocalizationResolver::localizeTitle(info));
     contentList.setSequence(items);
-    buyButton.setProperty("cost", info.getCost()->toString());
+    buyButton.setProperty("cost", CostHandler::priceText(info.getCost()));
     const bool pictured = info.category != ProductCategory::Hidden;
     bundleSprite.setEnabled(pictured);
     if (pictured)

@@ -10,6 +10,7 @@
 #include "game/flow/widgets/UISkeletonModelElement.h"
 #include "game/shop/products/ShopController.h"
 #include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/core/Text.h"
@@ -77,7 +78,7 @@ Future<bool> ConfirmPurchasePopupUIPanel::inquire(const ProductInfo& info) {
         setProperty("name", reward->localizedDescription());
         fill(*reward);
     }
-    setProperty("cost", info.getCost()->toString());
+    setProperty("cost", CostHandler::priceText(info.getCost()));
 
     promise.emplace();
     showPanel();

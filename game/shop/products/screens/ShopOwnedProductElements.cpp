@@ -161,7 +161,7 @@ void ShopResearchPackProductElement::UpdateSoftCurrencyCost(int bought) {
         throw InvalidCastException("A research pack's price step must be a currency.");
     softCurrencyState.setCurrentState(price->currencyType);
     softIcon.setSpriteName(formatText("item_currency_{0}", price->currencyType));
-    softBuyButton.setProperty("cost", softOpen ? price->toString() : std::string("MAX"));
+    softBuyButton.setProperty("cost", softOpen ? CostHandler::priceText(costInfo->getCost()) : std::string("MAX"));
     showMoney();
     onSoftCurrencyUpdatedReg =
         InventoryController::instance().currencyMap()->monitor(price->currencyType, [this] { showMoney(); });

@@ -12,6 +12,7 @@
 #include "game/shop/products/screens/PurchaseRoad.h"
 #include "game/shop/store/IAPController.h"
 #include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
 #include "game/world/idle/IdleCashController.h"
 #include "game/world/rewards/Reward.h"
 #include "zuengine/observable/core/Map.h"
@@ -43,7 +44,7 @@ ShopProductElement::ShopProductElement(const ProductInfo* info) : info_(info) {
         firstPurchaseRewardElement.setEnabled(false);  // nothing free is ever bought for the first time
         return;
     }
-    purchaseButton.setProperty("cost", info_->getCost()->toString());
+    purchaseButton.setProperty("cost", CostHandler::priceText(info_->getCost()));
     if (showFirstPurchaseReward())
         firstPurchaseReg = ShopController::instance().productBoughtMap()->monitor(
             info_->productId, [this] { showFirstPurchaseReward(); });
@@ -105,7 +106,7 @@ ShopBoostProductElement::ShopBoostProductElement(const ProductInfo& info) : Shop
         LanguageManager::instance().registerOnLanguageChange([writeDuration](const ZuLanguage&) { writeDuration(); });
     // The brews differ by their strength, which the colour of the pot alone does not tell.
     setProperty("amount", "x" + std::to_string(boost.multiplier));
-    setProperty("cost", info.getCost()->toString());
+    setProperty("cost", CostHandler::priceText(info.getCost()));
 }
 
 ShopChestProductElement::ShopChestProductElement(const ProductInfo& info) : ShopItemProductElement(info) {

@@ -19,7 +19,9 @@
 #include "game/shop/products/screens/BannerElement.h"
 #include "game/shop/products/screens/ShopOwnedProductElements.h"
 #include "game/shop/store/IAPController.h"
+#include "zuengine/foundation/core/Exceptions.h"
 #include "zuengine/foundation/logging/LogUtil.h"
+#include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/observable/containers/KeyedSet.h"
 #include "zuengine/observable/containers/MutableSeq.h"
 #include "zuengine/observable/core/Map.h"
@@ -292,7 +294,13 @@ void ShopUIPanel::onPackageUpdated(const PackagePtr& record) {
 
 void ShopUIPanel::onClickedOfferwall() {
     AdService::instance().ShowOfferwall("Shop Offerwall").onFailure([](const std::exception_ptr& failure) {
-        ConfirmationPopupUIPanel::instance().showException(failure);
+        // An ad service that has no offers on this computer is no failure of the player's, and is told as such.
+        if (const auto* unoffered = exceptionAs<NotSupportedException>(failure)) {
+            Logging::log(unoffered->what());
+            ConfirmationPopupUIPanel::instance().tellUnavailable("ShopUI_Offerwall");
+        } else {
+            ConfirmationPopupUIPanel::instance().showException(failure);
+        }
     });
 }
 

@@ -1,6 +1,8 @@
 #include "game/config/tables/DailyRewardInfo.h"
 #include "game/config/tables/ProductInfo.h"
 #include "game/persistence/save/ProfileData.h"
+#include "game/shop/products/screens/BundleContentPopupUIPanel.h"
+#include "game/shop/products/screens/ConfirmPurchasePopupUIPanel.h"
 #include "game/shop/products/screens/ShopOwnedProductElements.h"
 #include "game/shop/products/screens/ShopProductElement.h"
 #include "game/shop/products/screens/ShopUIPanel.h"
@@ -8,6 +10,8 @@
 #include "platform/local/store/LocalStore.h"
 #include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
+#include "zuengine/observable/core/Map.h"
+#include "zustage/ui/core/UIRouter.h"
 
 #include <gmock/gmock.h>
 
@@ -96,6 +100,43 @@ TEST_F(ShopScreenTest, ACalendarForSaleShowsOnceTheStoreIsReady) {
         frame();
     ASSERT_TRUE(IAPController::instance().isInitialized());
     EXPECT_TRUE(premium.enabled());
+}
+
+// A price of nothing reads as "Free" on every button that sells, as on every other cost button, never as a bare "0".
+TEST_F(ShopScreenTest, APriceOfNothingIsFreeOnEveryRowAndQuestionThatSellsIt) {
+    Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
+        [](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
+        [](const std::string&) { return 0.0; }));
+    const auto freeOf = [](const ProductInfo& sold) {
+        ProductInfo product;  // a copy would keep the price that the row has decoded already
+        product.productId = sold.productId;
+        product.cost = "Token(HardCurrency,0)";
+        product.rewards = sold.rewards;
+        product.category = sold.category;
+        return product;
+    };
+    const ProductInfo boost = freeOf(ProductInfoManager::instance().at("Boost_x2_1h"));
+    const ProductInfo chest = freeOf(ProductInfoManager::instance().at("Chest_Rare"));
+    const ProductInfo bundle = freeOf(ProductInfoManager::instance().at("Bundle_Sparks_Small"));
+    const auto buttonCost = [](const UIElement& panel, std::string_view button = "purchaseButton") {
+        const Value shown = panel.map()->getOrDefault({UIRouter::getRouteCode(0, button), UIRouter::tokenize("cost")});
+        return shown.empty() ? std::string("nothing") : shown.as<std::string>();
+    };
+    EXPECT_EQ(buttonCost(ShopBoostProductElement(boost)), "Free") << "a brew's row";
+    EXPECT_EQ(buttonCost(ShopChestProductElement(chest)), "Free") << "a chest's row";
+    EXPECT_EQ(buttonCost(ShopBundleProductElement(bundle)), "Free") << "a bundle's row";
+
+    auto& contents = BundleContentPopupUIPanel::instance();
+    contents.initialize("UI/Shop/bundle_content_panel");
+    (void)contents.inquire(bundle);
+    EXPECT_EQ(buttonCost(contents, "buyButton"), "Free") << "the bundle's contents";
+    contents.hidePanel();
+
+    auto& confirmation = ConfirmPurchasePopupUIPanel::instance();
+    confirmation.initialize("UI/Shop/confirmation_purchase_panel");
+    (void)confirmation.inquire(chest);
+    EXPECT_EQ(confirmation.getProperty<std::string>("cost", ""), "Free") << "the purchase question";
+    confirmation.hidePanel();
 }
 
 }  // namespace
