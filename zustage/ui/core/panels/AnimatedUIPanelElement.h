@@ -24,7 +24,13 @@ protected:
         if (prevState >= 0 && !isShowing())
             playShow();
     }
-    void delayedHidePanel(float delay) { playHideAfter(delay); }
+    /// One whose template has yet to arrive hides at once, as it would without a delay.
+    void delayedHidePanel(float delay) {
+        if (templateLoaded())
+            playHideAfter(delay);
+        else
+            UIPanelElement::hidePanel();
+    }
 
 private:
     void finishHide() override { UIPanelElement::hidePanel(); }
