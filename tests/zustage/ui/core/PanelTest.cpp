@@ -317,17 +317,19 @@ TEST_F(Panels, AnAnimatedScreenTweensInOnlyFromAGameState) {
 
 // The screen's state is entered again in the moment between a tap that leaves it and its hide: it stays up.
 TEST_F(Panels, AShowCancelsADelayedHideThatHasYetToBegin) {
-    AnimatedScreen screen;
-    preload(screen);
-    screen.showPanel(nullptr, 0);
-    EXPECT_EQ(endTween(screen), "show_panel");
-    screen.delayedHidePanel(0.1f);
-    screen.showPanel(nullptr, 0);
-    FrameLoop::runFor(0.5);
-    EXPECT_EQ(screen.getProperty("playTween"), "show_panel");
-    EXPECT_EQ(endTween(screen), "show_panel");
-    EXPECT_TRUE(screen.enabled());
-    EXPECT_EQ(screen.getProperty("interactable"), Value(true));
+    for (const bool shownInFull : {true, false}) {
+        AnimatedScreen screen;
+        preload(screen, shownInFull ? "Shown" : "Showing");
+        screen.showPanel(nullptr, 0);
+        if (shownInFull)
+            endTween(screen);
+        screen.delayedHidePanel(0.1f);
+        screen.showPanel(nullptr, 0);
+        FrameLoop::runFor(0.5);
+        EXPECT_EQ(endTween(screen), "show_panel") << shownInFull;
+        EXPECT_TRUE(screen.enabled());
+        EXPECT_EQ(screen.getProperty("interactable"), Value(true)) << shownInFull;
+    }
 }
 
 TEST_F(Panels, AnAnimatedPopupLeavesTheStackWhenItsTweenEnds) {

@@ -21,7 +21,7 @@ protected:
     AnimatedUIPanelElement() : PanelAnimation(static_cast<UIElement&>(*this)) {}
 
     void onPanelShown(const StateParamPtr& /*param*/, int prevState) override {
-        if (prevState >= 0 && !isShowing())
+        if (prevState >= 0)
             playShow();
     }
     /// One whose template has yet to arrive hides at once, as it would without a delay.
