@@ -94,7 +94,7 @@ void BattleState::showPanel() {
     if (!TutorialController::isActive()) {
         if (prevState == GameState::BattleInitialization)
             goToState(GameState::UI_IdleSummary, std::make_shared<IdleSummaryState::Param>(mapID));
-        else
+        else if (!IdleSummaryState::instance().resumeWaiting(mapID))
             ConfirmReceiveInventoryPopupUIPanel::instance().showQueue().onComplete([](const Validation<bool>&) {
                 // A frame later, once the popup has settled and whatever its end set off has run; by then the
                 // player may have left the tower, and an offer belongs over it only.

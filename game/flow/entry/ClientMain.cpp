@@ -51,8 +51,7 @@ GameState currentState() {
 void leaveWorld() {
     if (!isWorldRunning(currentState()))
         return;
-    UserProfileController& profile = UserProfileController::instance();
-    profile.startAccumulateIdleCash(profile.mapID());
+    IdleSummaryState::instance().restartIdleEarnings(UserProfileController::instance().mapID());
     AutoSaveController::instance().SaveLocal();
 }
 

@@ -34,7 +34,9 @@ void ShopState::onExit(GameState nextState) {
         overview.hidePanel();
     NotifyController::instance().deactivateNotifier(NotifierID::SHOP_SOUL);
     // The calendar opens over the shop, which stays shown beneath it.
-    if (nextState != GameState::UI_DailyReward)
+    if (nextState == GameState::UI_DailyReward)
+        ShopUIPanel::instance().hideCloseBeneathCalendar();
+    else
         PanelState::onExit(nextState);
 }
 

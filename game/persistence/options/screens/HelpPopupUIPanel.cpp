@@ -35,17 +35,6 @@ HelpPopupUIPanel::HelpPopupUIPanel() {
     setEnabled(false);
 }
 
-void HelpPopupUIPanel::showOver(std::function<void()> onClosing) {
-    onClosing_ = std::move(onClosing);
-    showPanel();
-}
-
-void HelpPopupUIPanel::hidePanel() {
-    if (const auto closing = std::exchange(onClosing_, nullptr))
-        closing();
-    AnimatedPopupUIPanelElement::hidePanel();
-}
-
 void HelpPopupUIPanel::fill(const std::string& section, const char* path) {
     std::vector<std::shared_ptr<HelpElement>> paragraphs;
     for (const std::string& key : HelpInfoManager::instance().get(section).msgList)

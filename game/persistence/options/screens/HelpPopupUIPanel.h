@@ -5,7 +5,6 @@
 #include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
 #include "zustage/ui/lists/UISequence.h"
 
-#include <functional>
 #include <string>
 
 namespace Kestin::Orvale {
@@ -27,17 +26,12 @@ public:
 
     static HelpPopupUIPanel& instance();
 
-    /// Shows the popup over a screen, which `onClosing` tells when the popup starts to go.
-    void showOver(std::function<void()> onClosing);
-    void hidePanel() override;
-
 private:
     HelpPopupUIPanel();
 
     void fill(const std::string& section, const char* path);
 
     ButtonElement& cancelBtn = attach<ButtonElement>("cancel", [this] { hidePanel(); });
-    std::function<void()> onClosing_;
 };
 
 }  // namespace Kestin::Orvale

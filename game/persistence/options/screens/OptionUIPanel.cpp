@@ -167,8 +167,8 @@ void OptionUIPanel::attachShortcuts() {
     referralButton.setLeftClick([] { GameStateMachine::instance().goToState(GameState::UI_Referral); });
     // The close of the tips and of the statistics would stand just beneath this screen's own.
     tipsButton.setLeftClick([this] {
-        cancelButton.setEnabled(false);
-        HelpPopupUIPanel::instance().showOver([this] { cancelButton.setEnabled(true); });
+        HelpPopupUIPanel::instance().showPanel();
+        HelpPopupUIPanel::instance().hideWhileShown(cancelButton);
     });
     statisticsButton.setLeftClick([this] {
         StatisticsPopupUIPanel::instance().showPanel();

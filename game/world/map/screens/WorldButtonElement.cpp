@@ -5,6 +5,7 @@
 #include "game/flow/battle/BattleCleanUpState.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/GameStateMachine.h"
+#include "game/flow/states/screens/IdleSummaryState.h"
 #include "game/flow/states/screens/WorldMapState.h"
 #include "game/flow/widgets/NotifierElement.h"
 #include "game/persistence/notifiers/NotifierID.h"
@@ -101,7 +102,7 @@ void WorldButtonElement::onClickWorld() {
         return;
     }
     WorldMapState::instance().transitionToState([next = info_.worldID] {
-        profile().startAccumulateIdleCash(profile().mapID());
+        IdleSummaryState::instance().restartIdleEarnings(profile().mapID());
         GameStateMachine::instance().goToState(GameState::BattleCleanUp,
                                                std::make_shared<BattleCleanUpState::Param>(next));
     });

@@ -31,7 +31,9 @@ struct PlainScreen : UIPanelElement {
 
     std::vector<int> shownFrom;
 };
-struct AnimatedScreen : AnimatedUIPanelElement {};
+struct AnimatedScreen : AnimatedUIPanelElement {
+    using AnimatedUIPanelElement::delayedHidePanel;
+};
 struct Popup : SimplePopupPanel {};
 struct AnimatedPopup : AnimatedPopupUIPanelElement {
     using AnimatedPopupUIPanelElement::delayedHidePanel;
@@ -270,6 +272,36 @@ TEST_F(Panels, APopupTakesTheBackKeyOnlyOnceItHasBeenSeen) {
     EXPECT_FALSE(PopupPanelElement::takeBackKey());
 }
 
+// A busy popup holds the key back from itself and from what lies beneath it, each on its own: one that lets go while
+// another is still up releases nothing, and a question over them answers the key.
+TEST_F(Panels, ABusyPopupKeepsTheBackKeyFromItselfAndWhatLiesBeneath) {
+    struct Busy : SimplePopupPanel {
+        bool busy() const override { return true; }
+    };
+    Busy veil, curtain;
+    Popup question, beneath;
+    preload(beneath, "Beneath");
+    preload(curtain, "Curtain");
+    preload(veil, "Veil");
+    preload(question, "Question");
+    for (PopupPanelElement* popup : std::initializer_list<PopupPanelElement*>{&beneath, &curtain, &veil, &question})
+        popup->showPanel();
+    FrameLoop::runFrame();
+
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_THAT(popups(), ElementsAre(&beneath, &curtain, &veil));
+    for (int press = 0; press < 2; ++press)
+        EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_THAT(popups(), ElementsAre(&beneath, &curtain, &veil));
+
+    veil.hidePanel();
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_THAT(popups(), ElementsAre(&beneath, &curtain));
+    curtain.hidePanel();
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_THAT(popups(), IsEmpty());
+}
+
 TEST_F(Panels, AnAnimatedScreenTweensInOnlyFromAGameState) {
     AnimatedScreen screen;
     preload(screen);
@@ -281,6 +313,23 @@ TEST_F(Panels, AnAnimatedScreenTweensInOnlyFromAGameState) {
     EXPECT_TRUE(screen.enabled());
     EXPECT_EQ(endTween(screen), "hide_panel");
     EXPECT_FALSE(screen.enabled());
+}
+
+// The screen's state is entered again in the moment between a tap that leaves it and its hide: it stays up.
+TEST_F(Panels, AShowCancelsADelayedHideThatHasYetToBegin) {
+    for (const bool shownInFull : {true, false}) {
+        AnimatedScreen screen;
+        preload(screen, shownInFull ? "Shown" : "Showing");
+        screen.showPanel(nullptr, 0);
+        if (shownInFull)
+            endTween(screen);
+        screen.delayedHidePanel(0.1f);
+        screen.showPanel(nullptr, 0);
+        FrameLoop::runFor(0.5);
+        EXPECT_EQ(endTween(screen), "show_panel") << shownInFull;
+        EXPECT_TRUE(screen.enabled());
+        EXPECT_EQ(screen.getProperty("interactable"), Value(true)) << shownInFull;
+    }
 }
 
 TEST_F(Panels, AnAnimatedPopupLeavesTheStackWhenItsTweenEnds) {
@@ -425,6 +474,17 @@ TEST_F(Panels, APopupHidesTheCloseBeneathItUntilItHasGone) {
     EXPECT_FALSE(window.close.enabled());
     EXPECT_EQ(endTween(statistics), "hide_panel");
     EXPECT_TRUE(window.close.enabled());
+
+    // A popup whose template cannot be loaded never comes, and gives the close back; so does every later try.
+    AnimatedPopup missing;
+    UIRoot::instance().attachUI("Missing", missing);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        missing.showPanel();
+        missing.hideWhileShown(window.close);
+        EXPECT_FALSE(window.close.enabled());
+        finishLoads();
+        EXPECT_TRUE(window.close.enabled()) << attempt;
+    }
 }
 
 TEST_F(Panels, ANewEnquiryNeitherTakesNorCancelsAnAnswerOnItsWay) {

@@ -16,7 +16,13 @@ protected:
     AnimatedPopupUIPanelElement() : PanelAnimation(static_cast<UIElement&>(*this)) {}
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
-    void delayedHidePanel(float delay) { playHideAfter(delay); }
+    /// One whose template has yet to arrive hides at once, as it would without a delay.
+    void delayedHidePanel(float delay) {
+        if (templateLoaded())
+            playHideAfter(delay);
+        else
+            hidePanel();
+    }
 
 private:
     void finishHide() override { PopupPanelElement::hidePanel(); }

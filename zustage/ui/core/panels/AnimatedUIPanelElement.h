@@ -21,10 +21,16 @@ protected:
     AnimatedUIPanelElement() : PanelAnimation(static_cast<UIElement&>(*this)) {}
 
     void onPanelShown(const StateParamPtr& /*param*/, int prevState) override {
-        if (prevState >= 0 && !isShowing())
+        if (prevState >= 0)
             playShow();
     }
-    void delayedHidePanel(float delay) { playHideAfter(delay); }
+    /// One whose template has yet to arrive hides at once, as it would without a delay.
+    void delayedHidePanel(float delay) {
+        if (templateLoaded())
+            playHideAfter(delay);
+        else
+            UIPanelElement::hidePanel();
+    }
 
 private:
     void finishHide() override { UIPanelElement::hidePanel(); }

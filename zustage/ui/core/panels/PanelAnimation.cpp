@@ -27,6 +27,8 @@ void PanelAnimation::onPanelTweenFinish(const std::string& tweenId) {
 }
 
 void PanelAnimation::playShow() {
+    // A show that comes back before a delayed hide has begun keeps the panel up.
+    delayedHide.dispatch();
     canvasGroup.setInteractable(true);
     if (!isShowing())
         startTween(TWEEN_SHOW_PANEL);
@@ -39,7 +41,10 @@ void PanelAnimation::playHide() {
 
 void PanelAnimation::playHideAfter(float delay) {
     canvasGroup.setInteractable(false);
-    schedule(delay, [this] { startTween(TWEEN_HIDE_PANEL); });
+    delayedHide = schedule(delay, [this] {
+        delayedHide.clear();
+        startTween(TWEEN_HIDE_PANEL);
+    });
 }
 
 TaskCancelAction PanelAnimation::schedule(float delay, UIElement::Action action) const {

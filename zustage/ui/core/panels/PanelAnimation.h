@@ -44,7 +44,8 @@ private:
     virtual void finishHide() = 0;
     void startTween(std::string_view tweenId);
 
-    std::string_view currentTween;  // one of the two ids, or empty
+    std::string_view currentTween;           // one of the two ids, or empty
+    ZuEngine::TaskCancelAction delayedHide;  // a hide that waits for its delay to pass
 };
 
 }  // namespace ZuStage

@@ -57,7 +57,8 @@ bool PopupPanelElement::takeBackKey() {
         return true;
     if (stack().empty())
         return false;
-    stack().back()->onBackKey();
+    if (PopupPanelElement* top = stack().back(); !top->busy())
+        top->onBackKey();
     return true;
 }
 

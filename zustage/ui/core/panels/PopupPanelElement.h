@@ -18,9 +18,9 @@ public:
     /// Takes every popup off the stack and asks it to hide, the latest first.
     static void clearPopupStacks();
 
-    /// Gives the back key to the popup on top. While a popup is opening the key is dropped, since it was meant for what
-    /// the player saw, and a popup is answered only by a player who has seen it. False when no popup is open, and the
-    /// key is the game flow's.
+    /// Gives the back key to the popup on top, unless that one is busy. While a popup is opening the key is dropped,
+    /// since it was meant for what the player saw, and a popup is answered only by a player who has seen it. False when
+    /// no popup is open, and the key is the game flow's.
     static bool takeBackKey();
     /// A popup that the player has yet to see: one on the stack that has not been drawn with anything to see, or one
     /// asked for in this frame whose template is still on its way.
@@ -44,6 +44,8 @@ protected:
     PopupPanelElement();
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
+    /// A popup that cannot come gives back what it hid beneath it.
+    void onShowFailed() override { showBeneath(); }
     /// What the back key does to the popup on top.
     virtual void onBackKey() { hidePanel(); }
     /// A popup that works for the player while it is up, and keeps the back key from itself and from what lies beneath

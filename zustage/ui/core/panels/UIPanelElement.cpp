@@ -34,7 +34,8 @@ void UIPanelElement::showPanel(StateParamPtr param, int prevState) {
             if (enabled())
                 onPanelShown(param, prevState);
         },
-        [] { /* The asset layer has logged the failure, and the next show loads again. */ });
+        // The asset layer has logged the failure, and the next show loads again.
+        [this] { onShowFailed(); });
 }
 
 bool UIPanelElement::shownInThisFrame() const {

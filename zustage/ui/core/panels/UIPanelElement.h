@@ -43,6 +43,8 @@ protected:
     bool shownInThisFrame() const;
     /// The panel is enabled and bound to its template. Runs inside `showPanel` if that has been loaded.
     virtual void onPanelShown(const StateParamPtr& /*param*/, int /*prevState*/) {}
+    /// The template, or the sprite atlas before it, of the last show could not be loaded.
+    virtual void onShowFailed() {}
 
 private:
     static inline bool isLowSpec = false;
