@@ -146,6 +146,18 @@ std::vector<std::string> cutTextsOf(const SceneObject& object) {
     return cut;
 }
 
+std::vector<std::string> shrunkTextsOf(const SceneObject& object) {
+    std::vector<std::string> shrunk;
+    for (const SceneObject* part : object.subtree(false)) {
+        const Label* label = enabledLabelOf(*part);
+        if (!label || !isShown(*part) || !label->format().autoSize || label->plainText().empty())
+            continue;
+        if (const float size = label->layout().fontSize; size < label->format().fontSizeMax - 0.01f)
+            shrunk.push_back(fmt::format("{} \"{}\" at {}", part->path(), label->plainText(), size));
+    }
+    return shrunk;
+}
+
 std::vector<std::string> missingTexts() {
     std::vector<std::string> found;
     for (const SceneObject* object : allShown()) {

@@ -27,6 +27,10 @@ std::vector<std::string> textsOf(const Platform::SceneObject& object);
 /// each.
 std::vector<std::string> cutTextsOf(const Platform::SceneObject& object);
 
+/// The shown texts on and beneath the object that have shrunk below their own size to fit their boxes, with the size
+/// they are drawn at: "path \"text\" at 8" each.
+std::vector<std::string> shrunkTextsOf(const Platform::SceneObject& object);
+
 /// The shown texts that stand for a text key that was missing, as "ERR: KEY" does: "path \"text\"" each.
 std::vector<std::string> missingTexts();
 
