@@ -30,8 +30,8 @@ constexpr float ringWidth = 10;
 constexpr float clearance = 8;     // kept free around the ring and the arrow as it bobs
 constexpr float topBar = 66;       // the speech stays beneath the top bar's figures, and what hangs from it
 constexpr float lowestSpeech = 8;  // and clear of the screen's foot
-constexpr std::array speechScales{1.f, 0.92f, 0.84f, 0.76f};  // where it finds no room at its full height
-constexpr float usualSpeech = 96;                             // just above the bottom bar, where nothing is in the way
+constexpr std::array speechScales{1.f, 0.92f, 0.84f, 0.76f, 0.68f};  // where it finds no room at its full height
+constexpr float usualSpeech = 96;  // just above the bottom bar, where nothing is in the way
 constexpr float stepPixels = 4;
 constexpr float pictureWeight = 1e3f;  // a pixel of what the step shows is worth that many of anything else
 constexpr double settleSeconds = 0.6;  // screens and popups have finished coming in by then
