@@ -21,6 +21,7 @@
 #include "zustage/ui/core/panels/PopupPanelElement.h"
 
 #include <fmt/format.h>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 namespace Playtest {
@@ -185,9 +186,9 @@ void expectChosen(Playthrough&, Arguments& line) {
 }
 
 /// The tutorial's pointer and the guide's speech lie over no part of it, be it what the step asks for or shows.
-void expectClearOfHint(Playthrough&, Arguments& line) {
+void expectClear(Arguments& line, std::initializer_list<const char*> parts) {
     const std::vector<SceneObject*> wanted = Sight::requireShownAt(line.word());
-    for (const char* part : {"speech/guide", "speech/dialogBox/box", "target/arrow/bob"})
+    for (const char* part : parts)
         for (const SceneObject* hint : Sight::shownAt(part)) {
             const Rect over = HitTest::screenAreaOf(*hint);
             for (const SceneObject* object : wanted)
@@ -195,6 +196,14 @@ void expectClearOfHint(Playthrough&, Arguments& line) {
                     !both.isEmpty() && both.width > 1 && both.height > 1)
                     throw ScriptFailure(fmt::format("{} lies over {}", hint->path(), object->path()));
         }
+}
+
+void expectClearOfHint(Playthrough&, Arguments& line) {
+    expectClear(line, {"speech/guide", "speech/dialogBox/box", "target/arrow/bob"});
+}
+
+void expectClearOfSpeech(Playthrough&, Arguments& line) {
+    expectClear(line, {"speech/guide", "speech/dialogBox/box"});
 }
 
 /// For a script that begins in another scene, such as the coupon form, and goes on as the next start would.
@@ -225,6 +234,7 @@ const Command commands[] = {
     {"choose agents", "MIN MAX", "opens the agent selection over every owned agent, as a bounty mission does",
      chooseAgents},
     {"expect clear of hint", "PATH", "the tutorial's pointer and speech lie over no part of it", expectClearOfHint},
+    {"expect clear of speech", "PATH", "the tutorial's guide and bubble lie over no part of it", expectClearOfSpeech},
     {"expect chosen", "COUNT", "the last agent selection was confirmed with that many", expectChosen},
 };
 

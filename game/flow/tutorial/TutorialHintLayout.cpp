@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace Kestin::Orvale {
 
@@ -27,8 +28,9 @@ constexpr float arrowSize = 56;
 constexpr float arrowDistance = 34;  // from the target's edge to the arrow's middle
 constexpr float ringWidth = 10;
 constexpr float clearance = 8;     // kept free around the ring and the arrow as it bobs
-constexpr float topBar = 66;       // the speech stays beneath the top bar's figures
+constexpr float topBar = 66;       // the speech stays beneath the top bar's figures, and what hangs from it
 constexpr float lowestSpeech = 8;  // and clear of the screen's foot
+constexpr std::array speechScales{1.f, 0.92f, 0.84f, 0.76f, 0.68f};  // where it finds no room at its full height
 constexpr float usualSpeech = 96;  // just above the bottom bar, where nothing is in the way
 constexpr float stepPixels = 4;
 constexpr float pictureWeight = 1e3f;  // a pixel of what the step shows is worth that many of anything else
@@ -131,7 +133,7 @@ std::pair<float, float> TutorialHintLayout::speechHeight(const Speech& speech, s
             parts[i] = speech.parts[i];
             parts[i].y += height;
             // Anything over the thing to tap outweighs whatever else it might hide.
-            score += 1e6f * covered(parts[i], keepClear);
+            score += 1e6f * covered(parts[i], keepClear) + pictureWeight * covered(parts[i], view.windows);
         }
         score += hidden(parts, view);
         if (score + 1e-3f * std::abs(height - speech.preferred) <
@@ -160,6 +162,43 @@ std::pair<TutorialHintLayout::Side, float> TutorialHintLayout::pointAndSpeak(con
             least = score;
             best = {side, height};
         }
+    }
+    return best;
+}
+
+TutorialHintLayout::Placement TutorialHintLayout::fit(const Rect* target, const Pointer& pointer, const Rect& screen,
+                                                      const Speech& speech, const View& view) {
+    float full = 0;
+    for (const Rect& part : speech.parts)
+        full = std::max(full, part.max().y);
+    const Rect ring = target ? grown(*target, pointer.ring + pointer.clearance) : Rect{};
+    // Where every height lies over the target, the picture or the window, the speech keeps its full height.
+    Placement best;
+    for (const float scale : speechScales) {
+        Speech shorter = speech;
+        const float lost = full * (1 - scale);
+        for (std::size_t i = 0; i < shorter.parts.size(); ++i) {
+            Rect& part = shorter.parts[i];
+            if (i == 0)  // the guide shrinks towards its foot at the left
+                part = {part.x, part.y * scale, part.width * scale, part.height * scale};
+            else  // the bubble keeps its foot and its words
+                part.height -= lost;
+        }
+        shorter.highest += lost;
+        Placement placed{.scale = scale};
+        if (target)
+            std::tie(placed.side, placed.height) = pointAndSpeak(*target, pointer, screen, shorter, view);
+        else
+            placed.height = speechHeight(shorter, {}, view).first;
+        if (scale == speechScales.front())
+            best = placed;
+        float over = 0;
+        for (Rect part : shorter.parts) {
+            part.y += placed.height;
+            over += covered(part, view.pictures) + covered(part, view.windows) + area(part.intersection(ring));
+        }
+        if (over < 1)  // not a pixel of them
+            return placed;
     }
     return best;
 }
@@ -206,7 +245,7 @@ void TutorialHintLayout::place(SceneObject& hint) {
     const Rect targetArea = target ? HitTest::screenAreaOf(target->sceneObject()) : Rect{};
     const bool pointing = arrow && targetArea.overlaps(screen) && area(targetArea) < area(screen);
 
-    View around = look(screen);
+    View around = look(screen, pointing ? &targetArea : nullptr);
     if (pointing)
         // What the target holds or lies in is the target's own business.
         std::erase_if(around.obstacles, [&](const Rect& obstacle) {
@@ -219,39 +258,75 @@ void TutorialHintLayout::place(SceneObject& hint) {
 
     Transform* speeches = descendant(sceneObject(), "speeches");
     Transform* speech = speeches ? speeches->find("speech") : nullptr;
-    if (!speech)
+    Transform* guide = speech ? speech->find("guide") : nullptr;
+    Transform* box = speech ? speech->find("dialogBox/box") : nullptr;
+    if (!guide || !box)
         return;
+    // Measured at its full height, whatever the last step left it at.
+    auto& rect = speech->sceneObject().rectTransform();
+    if (speechUnits <= 0)
+        speechUnits = rect.sizeDelta().y;
+    rect.setSizeDelta({rect.sizeDelta().x, speechUnits});
+    guide->setLocalScale(Vector3(1));
     const Rect band = HitTest::screenAreaOf(speech->sceneObject());
-    Speech talk{.lowest = screen.y + lowestSpeech * scale, .highest = screen.max().y - topBar * scale - band.height};
-    for (const char* part : {"guide", "dialogBox/box"})
-        if (const Transform* piece = speech->find(part)) {
-            Rect relative = HitTest::screenAreaOf(piece->sceneObject());
-            relative.y -= band.y;
-            talk.parts.push_back(relative);
-        }
+    const float top = std::min(screen.max().y - topBar * scale, ceiling(screen));
+    Speech talk{.lowest = screen.y + lowestSpeech * scale, .highest = top - band.height};
+    for (const Transform* piece : {guide, box}) {
+        Rect relative = HitTest::screenAreaOf(piece->sceneObject());
+        relative.y -= band.y;
+        talk.parts.push_back(relative);
+    }
     const bool targetLow = pointing && targetArea.center().y < screen.center().y;
     talk.preferred = targetLow ? talk.highest : screen.y + usualSpeech * scale;
 
-    float height = 0;
-    if (pointing) {
-        const auto [side, at] = pointAndSpeak(targetArea, pointer, screen, talk, around);
-        turnPointer(arrow->sceneObject(), side);
-        height = at;
-    } else {
-        height = speechHeight(talk, {}, around).first;
-    }
-    auto& rect = speech->sceneObject().rectTransform();
-    rect.setAnchoredPosition({rect.anchoredPosition().x, (height - screen.y) / scale});
+    const Placement placed = fit(pointing ? &targetArea : nullptr, pointer, screen, talk, around);
+    if (pointing)
+        turnPointer(arrow->sceneObject(), placed.side);
+    rect.setSizeDelta({rect.sizeDelta().x, speechUnits * placed.scale});
+    guide->setLocalScale(Vector3(placed.scale, placed.scale, 1));
+    rect.setAnchoredPosition({rect.anchoredPosition().x, (placed.height - screen.y) / scale});
 }
 
-TutorialHintLayout::View TutorialHintLayout::look(const Rect& screen) const {
+float TutorialHintLayout::ceiling(const Rect& screen) const {
+    // The bars that span the top of the screen, one beneath the other, as the tower's strip of buttons hangs from the
+    // top bar: the speech stands beneath the lowest, as beneath a screen's header.
+    std::vector<Rect> bars;
+    for (const SceneObject* root : SceneObject::roots()) {
+        if (!root->activeSelf())
+            continue;
+        for (const SceneObject* object : root->subtree(false)) {
+            const auto* graphic = object->getComponent<Graphic>();
+            if (!graphic || !graphic->isActiveAndEnabled() || graphic->color().a < 0.99f ||
+                object->transform().isChildOf(transform()))
+                continue;
+            const Canvas* layer = layerOf(*object);
+            if (!layer || !layer->isOverlay() || CanvasGroup::effectOn(object).alpha < 0.99f)
+                continue;
+            const Rect area = HitTest::screenAreaOf(*object);
+            if (area.width >= 0.95f * screen.width && area.height <= 0.25f * screen.height)
+                bars.push_back(area);
+        }
+    }
+    float lowest = screen.max().y;
+    for (bool lower = true; lower;) {
+        lower = false;
+        for (const Rect& bar : bars)
+            if (bar.max().y >= lowest - 1 && bar.y < lowest - 1) {
+                lowest = bar.y;
+                lower = true;
+            }
+    }
+    return lowest;
+}
+
+TutorialHintLayout::View TutorialHintLayout::look(const Rect& screen, const Rect* target) const {
     // The hint's own dimming takes every tap, so it must let the looks go through while they are taken.
     auto* group = getComponent<CanvasGroup>();
     const bool blocks = group && group->blocksRaycasts();
     if (group)
         group->setBlocksRaycasts(false);
 
-    View found{.cutWhole = 0.01f * area(screen)};  // a button or a line of text
+    View found{.cutWhole = 0.02f * area(screen)};  // a button or a line of text, with the room around it
     const float largest = 0.4f * area(screen);
     const auto keep = [&](std::vector<Rect>& into, const SceneObject& object, const Rect& where) {
         if (object.transform().isChildOf(transform()))
@@ -278,9 +353,36 @@ TutorialHintLayout::View TutorialHintLayout::look(const Rect& screen) const {
         }
     }
 
+    if (target)
+        if (const std::optional<Rect> window = windowAround(target->center(), screen))
+            found.windows.push_back(*window);
+
     if (group)
         group->setBlocksRaycasts(blocks);
     return found;
+}
+
+std::optional<Rect> TutorialHintLayout::windowAround(Vector2 point, const Rect& screen) const {
+    // A popup is a layer with a shade across the screen; its window is the largest solid thing in it around the point.
+    const SceneObject* hit = HitTest::at(point).object;
+    const Canvas* layer = hit ? layerOf(*hit) : nullptr;
+    if (!layer || !layer->isOverlay())
+        return std::nullopt;
+    bool shaded = false;
+    std::optional<Rect> window;
+    for (const SceneObject* drawn : layer->sceneObject().subtree(false)) {
+        const auto* graphic = drawn->getComponent<Graphic>();
+        if (!graphic || !graphic->isActiveAndEnabled() || drawn->transform().isChildOf(transform()))
+            continue;
+        const Rect where = HitTest::screenAreaOf(*drawn);
+        if (area(where) >= 0.9f * area(screen)) {
+            shaded |= graphic->color().a < 1;
+            continue;
+        }
+        if (graphic->color().a >= 0.99f && where.contains(point) && (!window || area(where) > area(*window)))
+            window = where;
+    }
+    return shaded ? window : std::nullopt;
 }
 
 TutorialHintLayout::Shown TutorialHintLayout::shownAt(const SceneObject& object, Vector2 point,

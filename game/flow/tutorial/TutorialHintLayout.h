@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Geometry.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -38,7 +39,15 @@ public:
         std::vector<Rect> obstacles;  // texts and whatever answers taps: the less of them hidden, the better
         std::vector<Rect> pictures;   // what the step shows the player, hidden only where nothing else will do
         std::vector<Rect> dimmed;     // texts of a window beneath a popup: hidden whole or not at all, never in bits
+        std::vector<Rect> windows;    // the popup's window that holds the target: the speech stands off its rim
         float cutWhole = 0;           // an obstacle of at most this area that is hidden in part is lost whole
+    };
+
+    /// Where the speech stands, and how tall: a share of its full height.
+    struct Placement {
+        Side side = Side::Above;
+        float height = 0;
+        float scale = 1;
     };
 
     static Rect pointerArea(const Rect& target, const Pointer& pointer, Side side);
@@ -48,6 +57,13 @@ public:
     /// order of `Side`. The pointer always stays on the screen. All rectangles are in screen pixels.
     static std::pair<Side, float> pointAndSpeak(const Rect& target, const Pointer& pointer, const Rect& screen,
                                                 const Speech& speech, const View& view);
+    /// As `pointAndSpeak`, or `speechHeight` without a target, for a speech that may stand shorter where it finds no
+    /// room at its full height: its guide shrinks and its bubble loses room above the words, which keep their size.
+    /// The tallest that lies over none of the target, the picture and the window wins, or else the full height.
+    /// `speech.parts` are the guide, then
+    /// the bubble, at full height, and a shorter speech may stand as much higher as it is shorter.
+    static Placement fit(const Rect* target, const Pointer& pointer, const Rect& screen, const Speech& speech,
+                         const View& view);
     /// The height at which the speech hides the least of `view`, and of `keepClear` far less still, with how much it
     /// hides.
     static std::pair<float, float> speechHeight(const Speech& speech, std::span<const Rect> keepClear,
@@ -59,7 +75,9 @@ private:
     void place(SceneObject& hint);
     enum class Shown { InFront, Dimmed, Hidden };
 
-    View look(const Rect& screen) const;
+    View look(const Rect& screen, const Rect* target) const;
+    std::optional<Rect> windowAround(Vector2 point, const Rect& screen) const;
+    float ceiling(const Rect& screen) const;
     Shown shownAt(const SceneObject& object, Vector2 point, const Rect& screen) const;
     void turnPointer(SceneObject& arrow, Side side) const;
 
@@ -67,6 +85,7 @@ private:
     Rect placedTarget;
     double placedAt = 0;
     bool settled = false;
+    float speechUnits = 0;  // the speech's full height, in the overlay's units
 };
 
 }  // namespace Kestin::Orvale

@@ -76,10 +76,12 @@ void TutorialUIPanel::setVoiceLine(const std::string& audioId) {
 }
 
 std::string TutorialUIPanel::silentLine(TutorialUIState state) {
-    // Two hints go unvoiced yet need a word: what the second look pointed at is, and that the portrait takes a tap.
+    // Three hints go unvoiced yet need a word: what the second look pointed at is, that the portrait takes a tap, and
+    // where the first coins come in.
     switch (state) {
     case TutorialUIState::T3C_Click_Evolved: return "TutorialUI_MoonlitLook";
     case TutorialUIState::T5B_InteractAgent: return "TutorialUI_PortraitLook";
+    case TutorialUIState::UpgradeInterval_Floor: return "TutorialUI_FloorMoney";
     default: return {};
     }
 }

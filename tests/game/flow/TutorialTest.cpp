@@ -126,6 +126,40 @@ TEST(TutorialHints, PointAndSpeakWhereTheyHideNeitherTheTargetNorWhatElseTheScre
     }
 }
 
+TEST(TutorialHints, ASpeechStandsShorterWhereOnlyThatKeepsItOffTheWindowAroundTheTarget) {
+    using Layout = TutorialHintLayout;
+    const Rect screen{0, 0, 540, 960};
+    const Layout::Pointer pointer{.size = 56, .distance = 34, .ring = 10, .clearance = 8};
+    const Layout::Speech speech{
+        .parts = {{0, 0, 132, 164}, {126, 14, 400, 136}}, .lowest = 8, .highest = 730, .preferred = 96};
+    const Rect target{280, 260, 120, 60};  // a button low in a popup's window
+
+    struct Case {
+        const char* what;
+        float windowFoot;  // the window reaches from there to 40 beneath the top
+        bool shorter;
+    };
+    const Case cases[] = {
+        {"room beneath the window", 200, false},
+        {"a little too little room", 138.5f, true},
+        // Nowhere to stand off it: the speech keeps its size rather than shrink for nothing.
+        {"a window down to the foot", 20, false},
+    };
+    for (const Case& test : cases) {
+        const Rect window{26, test.windowFoot, 488, 920 - test.windowFoot};
+        const Layout::Placement placed = Layout::fit(&target, pointer, screen, speech, {.windows = {window}});
+        EXPECT_EQ(placed.scale < 1, test.shorter) << test.what;
+        if (test.windowFoot < 100)
+            continue;
+        // The guide shrinks towards its foot, and the bubble loses its room above the words.
+        const float lost = 164 * (1 - placed.scale);
+        const Rect guide{0, placed.height, 132 * placed.scale, 164 * placed.scale};
+        const Rect box{126, placed.height + 14, 400, 136 - lost};
+        EXPECT_FALSE(guide.overlaps(window) || box.overlaps(window)) << test.what;
+        EXPECT_GE(box.height, 90) << test.what << ": room for three lines";
+    }
+}
+
 TEST_F(Tutorial, AnIdThatNoSaveLeadsToHasNoStep) {
     for (const ID next : {ID::A4_StartingLineThree, ID::T5C_BackToTowerSelection, ID::T7A2_UpgradePanelOpened})
         EXPECT_EQ(DevTutorialCheckState::getTutorialStateID(next), nullptr) << toText(next);

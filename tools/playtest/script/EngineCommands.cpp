@@ -166,6 +166,30 @@ void expectFullSize(Playthrough&, Arguments& line) {
         throw ScriptFailure(fmt::format("shrunk: {}", fmt::join(shrunk, ", ")));
 }
 
+void expectWithin(Playthrough&, Arguments& line) {
+    const std::vector<SceneObject*> inner = Sight::requireShownAt(line.word());
+    const SceneObject* frame = Sight::requireShownAt(line.word()).front();
+    const Rect bounds = HitTest::screenAreaOf(*frame);
+    constexpr float tolerance = 0.5f;
+    for (const SceneObject* object : inner) {
+        const Rect area = HitTest::screenAreaOf(*object);
+        if (area.x < bounds.x - tolerance || area.y < bounds.y - tolerance ||
+            area.max().x > bounds.max().x + tolerance || area.max().y > bounds.max().y + tolerance)
+            throw ScriptFailure(fmt::format("{} reaches out of {}", object->path(), frame->path()));
+    }
+}
+
+void expectApart(Playthrough&, Arguments& line) {
+    const SceneObject* first = Sight::requireShownAt(line.word()).front();
+    const SceneObject* second = Sight::requireShownAt(line.word()).front();
+    const float least = line.number();
+    const Rect a = HitTest::screenAreaOf(*first), b = HitTest::screenAreaOf(*second);
+    const float across = std::max(a.x, b.x) - std::min(a.max().x, b.max().x);
+    const float along = std::max(a.y, b.y) - std::min(a.max().y, b.max().y);
+    if (const float gap = std::max(across, along); gap < least)
+        throw ScriptFailure(fmt::format("{} and {} stand {} apart", first->path(), second->path(), gap));
+}
+
 void expectError(Playthrough& play, Arguments& line) {
     if (!play.excuseErrors(line.text()))
         throw ScriptFailure("no such error was logged");
@@ -236,6 +260,8 @@ const Command commands[] = {
     {"expect text", "PATH TEXT", "a text on or beneath it reads exactly so, less its tags", expectText},
     {"expect whole", "PATH", "every text on or beneath it fits its box, with no \"…\" and nothing spilling out",
      expectWhole},
+    {"expect apart", "PATH PATH PIXELS", "the two shown things stand at least that far apart", expectApart},
+    {"expect within", "PATH FRAME", "every shown thing at PATH lies inside the rectangle of FRAME", expectWithin},
     {"expect full size", "PATH", "every text on or beneath it is shown at its own size, not shrunk to fit its box",
      expectFullSize},
     {"expect error", "TEXT", "the last line that acted logged an error which contains it", expectError},
