@@ -108,6 +108,7 @@ void TopBarUIElemnt::showBoostTimers() {
         else
             timer->hide();
     }
+    whileAwayCaption.setEnabled(!endingNext);
 }
 
 void TopBarUIElemnt::showSubscription() {

@@ -30,7 +30,8 @@ private:
     StateControl<TokenType>& tokenState = attach<StateControl<TokenType>>("tokenType");
     DeadlineTimer& idleBoostTimer = attach<DeadlineTimer>("idleBoost");
     DeadlineTimer& activeBoostTimer = attach<DeadlineTimer>("activeBoost");
-    ButtonElement boostOverviewButton;  // shown in both timers
+    UIElement& whileAwayCaption = attach<UIElement>("whileAway");  // gives its place to the idle boost's tag
+    ButtonElement boostOverviewButton;                             // shown in both timers
     ButtonElement& subscriptionOverviewButton = attach<ButtonElement>("subscription");
     RegistrationGroup worldWatches;
     RegistrationGroup watches;
