@@ -381,6 +381,23 @@ TEST_F(Panels, AnAnimatedPopupHiddenWhileLoadingArrivesHidden) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+// So is a plain one, as a name asked for on a screen that the player leaves at once is; only a hide after that is one
+// too many.
+TEST_F(Panels, APopupHiddenWhileLoadingArrivesHiddenAndOnlyAnotherHideIsReported) {
+    Popup popup;
+    attach(popup);
+    popup.showPanel();
+    popup.hidePanel();
+    finishLoads();
+    EXPECT_FALSE(popup.enabled());
+    EXPECT_THAT(visible(), IsEmpty());
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_THAT(log.errors(), IsEmpty());
+
+    popup.hidePanel();
+    EXPECT_THAT(log.errors(), ElementsAre("Popup stack is empty at hide panel: Panel"));
+}
+
 TEST_F(Panels, StackedEnquiriesAnswerInOrderAndLeaveTheStackEmpty) {
     Question<AsyncPopupPanelElement> popup;
     preload(popup);

@@ -92,8 +92,12 @@ bool PopupPanelElement::opening() const {
 }
 
 void PopupPanelElement::hidePanel() {
+    // One whose template has yet to arrive has not reached the stack, and its show must not come after all: that is
+    // its first hide, not a second one.
+    const bool onItsWay = enabled() && !templateLoaded();
     UIPanelElement::hidePanel();
-    popSelf();
+    if (!onItsWay)
+        popSelf();
     showBeneath();
 }
 
