@@ -147,6 +147,8 @@ void PortraitPopupUIPanel::cleanUp() {
         bottomTween.resetTween(tween);
     bottomTween.setTweenFinishCallback(nullptr);
     showingPinch = false;
+    // A switch of form whose "hide_detail" was reset above will never end, and would keep the portrait from zooming.
+    showNextInfo = nullptr;
     textureButton.setInteractable(true);
 }
 
