@@ -39,6 +39,7 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
     };
     std::string name = anyReward.localizedTitle();
     std::string count = "x" + anyReward.getLocalizedAmount();
+    std::string usedAt;
     visitReward(anyReward, [&]<class Reward>(const Reward& reward) {
         if constexpr (std::same_as<Reward, CurrencyReward>) {
             picture(SpriteResolver::getSpriteName(reward));
@@ -60,8 +61,7 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
         } else if constexpr (std::same_as<Reward, TokenReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
             // A ticket for a gacha of a later world is of no use until then, which the buyer should know.
-            if (const std::string use = LocalizationResolver::localizedTokenUse(reward.tokenType); !use.empty())
-                name += "\n" + use;
+            usedAt = LocalizationResolver::localizedTokenUse(reward.tokenType);
         } else if constexpr (std::same_as<Reward, NonConsumableReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
             count = "x1";
@@ -73,6 +73,8 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
     });
     setCurrentState(anyReward.type());
     setProperty("name", std::move(name));
+    use.setEnabled(!usedAt.empty());
+    use.setProperty("text", std::move(usedAt));
     setProperty("count", std::move(count));
 }
 

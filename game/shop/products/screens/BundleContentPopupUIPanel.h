@@ -30,6 +30,7 @@ private:
     SubUIElement<SmallIapRewardItemElement>& item;
     SubUIElement<SoulItemElement>& agentSoul;
     SubUIElement<CharacterIconElement>& character;
+    UIElement& use = attach<UIElement>("use");  // where a ticket is spent, beneath its name
 };
 
 /// Lists what a bundle holds and asks whether to buy it: the first step of buying a bundle.
