@@ -150,20 +150,21 @@ void expectText(Playthrough&, Arguments& line) {
                                           : fmt::format("it reads \"{}\"", fmt::join(found, "\", \"")));
 }
 
-void expectWhole(Playthrough&, Arguments& line) {
-    std::vector<std::string> cut;
+// Fails with those texts on or beneath the shown objects at the line's path that `faulty` finds, said as `fault`.
+void expectNoTexts(Arguments& line, std::vector<std::string> (*faulty)(const SceneObject&), std::string_view fault) {
+    std::vector<std::string> found;
     for (const SceneObject* object : Sight::requireShownAt(line.word()))
-        std::ranges::move(Sight::cutTextsOf(*object), std::back_inserter(cut));
-    if (!cut.empty())
-        throw ScriptFailure(fmt::format("cut short: {}", fmt::join(cut, ", ")));
+        std::ranges::move(faulty(*object), std::back_inserter(found));
+    if (!found.empty())
+        throw ScriptFailure(fmt::format("{}: {}", fault, fmt::join(found, ", ")));
+}
+
+void expectWhole(Playthrough&, Arguments& line) {
+    expectNoTexts(line, Sight::cutTextsOf, "cut short");
 }
 
 void expectFullSize(Playthrough&, Arguments& line) {
-    std::vector<std::string> shrunk;
-    for (const SceneObject* object : Sight::requireShownAt(line.word()))
-        std::ranges::move(Sight::shrunkTextsOf(*object), std::back_inserter(shrunk));
-    if (!shrunk.empty())
-        throw ScriptFailure(fmt::format("shrunk: {}", fmt::join(shrunk, ", ")));
+    expectNoTexts(line, Sight::shrunkTextsOf, "shrunk");
 }
 
 void expectWithin(Playthrough&, Arguments& line) {
