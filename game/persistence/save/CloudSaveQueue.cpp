@@ -26,6 +26,8 @@ void CloudSaveQueue::uploadNewest() {
         cloudSaving = false;
         if (!result.hasException())
             Logging::log("Save To Cloud Success");
+        else
+            Logging::logWarning("Save To Cloud Failed: " + messageOf(result.exception()));
         for (const CloudSaveRequest& request : batch) {
             if (result.hasException())
                 request.promise.reject(result.exception());

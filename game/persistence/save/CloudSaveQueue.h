@@ -18,7 +18,8 @@ struct CloudSaveRequest {
 };
 
 /// The encoded saves that wait for their upload. Only the newest of a batch is sent, and a batch that fails is gone:
-/// the next save brings the next upload. It must outlive its uploads. Main thread only.
+/// the next save brings the next upload. It logs the failure of each upload, which then fails the batch's promises.
+/// It must outlive its uploads. Main thread only.
 class CloudSaveQueue {
 public:
     using Uploader = std::function<Future<bool>(const std::string& saveData)>;

@@ -122,8 +122,12 @@ void PendingSave::settle(SaveQueue::Outcome outcome) const {
     // adopted profile.
     const bool uploads =
         saveToCloud && outcome.kind != Kind::Dropped && !outcome.text.empty() && (isAdoption || !state().adopting);
-    if (uploads)
+    if (uploads) {
+        // The queue logs an upload that fails, which the game meets again with the next save: a caller such as the
+        // timer need not take it.
+        result.onFailure([] {});
         state().cloudSaveQueue.push({std::move(outcome.text), timestamp, promise});
+    }
 
     switch (outcome.kind) {
     case Kind::Written:

@@ -6,6 +6,7 @@
 #include "platform/device/BackgroundWork.h"
 #include "platform/device/Files.h"
 #include "tests/game/support/GameFixture.h"
+#include "zuengine/concurrent/Futures.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
 
 #include <gmock/gmock.h>
@@ -83,6 +84,25 @@ TEST_F(AutoSaveTest, AForcedSaveIsUploadedAtOnceAndAnotherWithTheNextBatch) {
     play(1.5);
     EXPECT_TRUE(batched.value());
     EXPECT_THAT(uploads, ElementsAre(1, 2));
+}
+
+TEST_F(AutoSaveTest, AnUploadThatFailsIsLoggedAndLeftToTheNextSaveEvenWhereNobodyWaitsForIt) {
+    SaveLoadHandler::setUploader([this](const std::string& saveData) -> Future<bool> {
+        uploads.push_back(tokensIn(saveData));
+        return Futures::failure(IOException("offline"));
+    });
+    autoSave.cloudsavePref = true;
+    addToken();
+    play(96);
+    EXPECT_THAT(uploads, ElementsAre(1));
+    EXPECT_THAT(log.warnings(), testing::Contains("Save To Cloud Failed: offline"));
+    EXPECT_THAT(log.warnings(), testing::Not(testing::Contains(testing::HasSubstr("Unhandled Promise Failure"))));
+
+    // One that waits for the upload still hears of its failure.
+    const Future<bool> forced = autoSave.Save(true);
+    play(0.1);
+    EXPECT_EQ(messageOf(forced.exception()), "offline");
+    EXPECT_EQ(onDisk(), 1);
 }
 
 TEST_F(AutoSaveTest, APauseWritesBeforeItReturnsButOnlyARunningWorld) {
