@@ -6,8 +6,10 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -65,18 +67,6 @@ const SaveDiskException* diskFailure(const std::exception_ptr& failure) {
     return failure ? exceptionAs<SaveDiskException>(failure) : nullptr;
 }
 
-/// A name is taken by a link that leads nowhere too, which a rename that replaces nothing refuses. Throws if the folder
-/// will not say.
-bool isTaken(const std::filesystem::path& name) {
-    std::error_code unknown;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(name, unknown);
-    if (unknown && unknown != std::errc::no_such_file_or_directory) {
-        throw SetAsideException(fmt::format("Cannot look for {}: {}", name.string(), unknown.message()),
-                                unknown.value(), name);
-    }
-    return std::filesystem::exists(status);
-}
-
 /// Whether something is there, or could be there but cannot be looked at.
 bool isThere(const std::filesystem::path& file) {
     std::error_code unknown;
@@ -89,6 +79,12 @@ DamagedSaveException::Finding findingOf(const std::filesystem::path& file, const
     if (const SaveDiskException* refused = diskFailure(failure))
         return {.found = Found::Refusal, .error = refused->error()};
     return {.found = failure || isThere(file) ? Found::Damage : Found::Nothing, .error = 0};
+}
+
+/// Whether the file belongs to another user than the one that the game runs as.
+bool isAnotherUsers(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 && status.st_uid != ::geteuid();
 }
 
 std::filesystem::path asideName(const std::filesystem::path& file, int number) {
@@ -131,6 +127,7 @@ void SaveFiles::write(std::string_view text) {
     perform(Step::Replace, localDataPath,
             [&] { return std::rename(tempDataPath.c_str(), localDataPath.c_str()) == 0; });
     dataIsDamaged = false;
+    blocked = nullptr;
     Files::flushDirectory(localDataPath.parent_path());
 }
 
@@ -157,6 +154,7 @@ void SaveFiles::perform(Step step, const std::filesystem::path& file, const std:
 
 bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
     dataRefusal = 0;
+    blocked = nullptr;
     std::exception_ptr dataFailure;
     try {
         dataIsDamaged = !readFile(localDataPath, decode, faults ? faults(Step::Read) : 0);
@@ -172,6 +170,8 @@ bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
         std::error_code unknown;
         if (!std::filesystem::is_directory(localDataPath, unknown))
             dataRefusal = refused->error();
+        else
+            blocked = dataFailure;
     }
     std::exception_ptr failure;
     bool backupGives = false;
@@ -201,6 +201,21 @@ bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
     return false;
 }
 
+bool SaveFiles::isTaken(const std::filesystem::path& name) const {
+    // A link that leads nowhere takes its name too, which a rename that replaces nothing refuses.
+    std::error_code unknown;
+    std::filesystem::file_status status;
+    if (const int fault = faults ? faults(Step::Look) : 0; fault != 0)
+        unknown = std::error_code(fault, std::generic_category());
+    else
+        status = std::filesystem::symlink_status(name, unknown);
+    if (unknown && unknown != std::errc::no_such_file_or_directory) {
+        throw SetAsideException(fmt::format("Cannot look for {}: {}", name.string(), unknown.message()),
+                                unknown.value(), name);
+    }
+    return std::filesystem::exists(status);
+}
+
 SaveFiles::Refusal SaveFiles::renameAside(const std::filesystem::path& file, const std::filesystem::path& aside) const {
     if (const int fault = faults ? faults(Step::SetAside) : 0; fault != 0 && fault != EINVAL && fault != ENOSYS)
         return {.error = fault};
@@ -212,8 +227,13 @@ SaveFiles::Refusal SaveFiles::renameAside(const std::filesystem::path& file, con
     const int fault = faults ? faults(Step::Link) : 0;
     if (fault != 0 || ::link(file.c_str(), aside.c_str()) != 0) {
         const int error = fault != 0 ? fault : errno;
-        // Such a disk says so of links that it cannot make at all.
-        return {.error = error, .noSafeRename = error == EPERM || error == EOPNOTSUPP};
+        // Such a disk says so of links that it cannot make at all; but the system refuses so too to link a file of
+        // another user's, where it guards links to files that one does not own.
+        using LinkRefusal = SetAsideException::LinkRefusal;
+        if (error == EPERM && isAnotherUsers(file))
+            return {.error = error, .link = LinkRefusal::AnotherUsers};
+        return {.error = error,
+                .link = error == EPERM || error == EOPNOTSUPP ? LinkRefusal::Unsupported : LinkRefusal::None};
     }
     if (::unlink(file.c_str()) != 0) {
         const int error = errno;
@@ -224,16 +244,24 @@ SaveFiles::Refusal SaveFiles::renameAside(const std::filesystem::path& file, con
 }
 
 std::vector<std::filesystem::path> SaveFiles::setAside() {
-    // The other half of a pair that was half set aside joins it under its number, which was free for both.
-    int number = strandedNumber != 0 ? strandedNumber : 1;
-    while (strandedNumber == 0 &&
-           (isTaken(asideName(localDataPath, number)) || isTaken(asideName(backupDataPath, number))))
-        ++number;
-
     std::vector<std::filesystem::path> present;
-    for (const std::filesystem::path& file : {localDataPath, backupDataPath}) {
-        if (isTaken(file))
-            present.push_back(file);
+    int number = strandedNumber != 0 ? strandedNumber : 1;
+    try {
+        // The backup goes first. Between the two renames "data" then stands alone, and stops the next load as the pair
+        // did, where a lone backup that can be read would be loaded in place of a newer save that the disk refuses.
+        for (const std::filesystem::path& file : {backupDataPath, localDataPath}) {
+            if (isTaken(file))
+                present.push_back(file);
+        }
+        // A fresh pair takes the first number that is free for both. The other half of a pair that was half set aside
+        // joins it under its number, if that is still free for it, and else takes the next that is.
+        const std::vector<std::filesystem::path> named =
+            strandedNumber != 0 ? present : std::vector{localDataPath, backupDataPath};
+        while (std::ranges::any_of(named, [&](const auto& file) { return isTaken(asideName(file, number)); }))
+            ++number;
+    } catch (const SetAsideException& unknown) {
+        // What an earlier try left aside is still where it was left.
+        throw SetAsideException(unknown.message(), unknown.error(), unknown.file(), stranded);
     }
 
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> renamed;
@@ -250,12 +278,13 @@ std::vector<std::filesystem::path> SaveFiles::setAside() {
             }
             throw SetAsideException(fmt::format("Cannot set {} aside as {}: {}", file.string(), aside.string(),
                                                 systemReason(refusal.error)),
-                                    refusal.error, file, stranded, refusal.noSafeRename);
+                                    refusal.error, file, stranded, refusal.link);
         }
         renamed.emplace_back(file, aside);
     }
     dataIsDamaged = false;
     dataRefusal = 0;
+    blocked = nullptr;
     Files::flushDirectory(localDataPath.parent_path());
     std::vector<std::filesystem::path> paths;
     for (const auto& [original, moved] : std::exchange(stranded, {}))

@@ -65,19 +65,26 @@ private:
 class SetAsideException : public SaveDiskException {
 public:
     using Stranded = std::vector<std::pair<std::filesystem::path, std::filesystem::path>>;
+    /// Why a link could not stand in for a rename that replaces nothing.
+    enum class LinkRefusal {
+        None,
+        Unsupported,   // the disk can neither rename a file without replacing another nor link one
+        AnotherUsers,  // `file()` is another user's, which the system lets no one else link
+    };
 
     SetAsideException(std::string message, int error, std::filesystem::path file, Stranded stranded = {},
-                      bool noSafeRename = false)
-        : SaveDiskException(std::move(message), error, std::move(file)), moved(std::move(stranded)),
-          unsafe(noSafeRename) {}
+                      LinkRefusal link = LinkRefusal::None)
+        : SaveDiskException(std::move(message), error, std::move(file)), moved(std::move(stranded)), link(link) {}
 
     const Stranded& stranded() const { return moved; }
     /// The disk can neither rename a file without replacing another nor link one, so nothing can be set aside there.
-    bool noSafeRename() const { return unsafe; }
+    bool noSafeRename() const { return link == LinkRefusal::Unsupported; }
+    /// Only a link could set `file()` aside here, and the system refuses to link another user's file.
+    bool anotherUsersFile() const { return link == LinkRefusal::AnotherUsers; }
 
 private:
     Stranded moved;
-    bool unsafe;
+    LinkRefusal link;
 };
 
 /// A path in a text for the player: on one line where it fits, broken only after a "/" where it does not, and read
@@ -89,8 +96,9 @@ std::string shownPath(const std::filesystem::path& path);
 class SaveFiles {
 public:
     /// The steps of a write, in order, the read of each file at a load, and the renames of setting a damaged pair
-    /// aside, with the link that stands in for one where the disk cannot rename without replacing.
-    enum class Step { Create, Write, Flush, Close, KeepBackup, Replace, Read, SetAside, Link };
+    /// aside, with the link that stands in for one where the disk cannot rename without replacing, and each look for a
+    /// name that may be taken.
+    enum class Step { Create, Write, Flush, Close, KeepBackup, Replace, Read, SetAside, Link, Look };
     /// Is asked before each step, and gives the error number that the step fails with, or 0 to let it run.
     using FaultSource = std::function<int(Step)>;
 
@@ -104,18 +112,25 @@ public:
     /// a save, it throws DamagedSaveException and leaves them as they are. So it does too where the disk would not give
     /// a "data" that may be whole, even if the backup can be read: that older save must not take its place.
     bool read(const std::function<void(std::string_view)>& decode);
+    /// After a read that gave a save: why no write can take the place of "data", such as a folder that stands there; a
+    /// SaveDiskException, or null where nothing stands in the way.
+    std::exception_ptr unwritable() const { return blocked; }
 
     /// Renames "data" and "backup", where they are, to names that no file or link beside them has: "data.unreadable-1"
     /// and "backup.unreadable-1", or the next number that is free for both. Nothing is deleted or overwritten, and the
-    /// next read finds no save. Gives the new paths. Both are set aside or, with a SetAsideException, neither, unless
-    /// the one that was set aside could not be put back: the next call sets the other beside it, under its number.
+    /// next read finds no save. Gives the new paths. "backup" goes first, so that no moment leaves it alone to be read
+    /// as the save. Both are set aside or, with a SetAsideException, neither, unless the one that was set aside could
+    /// not be put back: the next call sets the other beside it, under its number where that is still free for it.
     std::vector<std::filesystem::path> setAside();
 
 private:
     void perform(Step step, const std::filesystem::path& file, const std::function<bool()>& call) const;
+    /// Whether something has the name, a link that leads nowhere too. Throws SetAsideException if the folder will not
+    /// say.
+    bool isTaken(const std::filesystem::path& name) const;
     struct Refusal {
         int error = 0;
-        bool noSafeRename = false;  // as SetAsideException tells
+        SetAsideException::LinkRefusal link = SetAsideException::LinkRefusal::None;
     };
     /// Renames without replacing, on a disk that cannot be asked for that too.
     Refusal renameAside(const std::filesystem::path& file, const std::filesystem::path& aside) const;
@@ -127,6 +142,7 @@ private:
     FaultSource faults;
     bool dataIsDamaged = false;  // and so must not take the place of the backup
     int dataRefusal = 0;         // why the disk would not give a "data" that may be whole, which no write replaces
+    std::exception_ptr blocked;  // as `unwritable` tells
     SetAsideException::Stranded stranded;  // of a pair that was half set aside
     int strandedNumber = 0;                // the number that its other half is to be set aside under
 };

@@ -31,11 +31,11 @@ using Kind = SaveQueue::Outcome::Kind;
 
 constexpr int failuresTold = 2;
 
-/// What the player is told of a save that the disk keeps refusing: which file, and why.
+/// What the player is told of a save that the disk keeps refusing, or will refuse: which file, and why.
 class SavesFailingException final : public LocalizedException {
 public:
-    explicit SavesFailingException(const SaveDiskException& refused)
-        : LocalizedException("Exception_SavesFailing"), file(shownPath(refused.file())), error(refused.error()) {}
+    explicit SavesFailingException(const SaveDiskException& refused, std::string key = "Exception_SavesFailing")
+        : LocalizedException(std::move(key)), file(shownPath(refused.file())), error(refused.error()) {}
 
     std::string message() const override {
         return formatText(LocalizationInfoManager::instance().getString(key()), file, shownReason(error));
@@ -285,6 +285,17 @@ void LoadFromLocalData() {
     state().adopting = false;
 
     SavedControllers::initialize(readLocalProfile());
+
+    // Where the load already knows that no save can be written, as with a folder in the place of "data", the player
+    // hears of it now rather than after the saves have failed, and not again until one succeeds.
+    if (const std::exception_ptr unwritable = saveQueue().unwritable()) {
+        Logging::logWarning("No save can be written: " + messageOf(unwritable));
+        state().failedWrites = failuresTold;
+        if (const auto* refused = exceptionAs<SaveDiskException>(unwritable)) {
+            state().savesFailing.fire(
+                std::make_exception_ptr(SavesFailingException(*refused, "Exception_SavesBlocked")));
+        }
+    }
 
     // Some controllers restore their records only when the clock is initialised. Registered last, this runs after them.
     state().onSynchronizedReg = SynchronizedTime::registerOnSynchronizeOnce([] { state().holdsWholeProfile = true; });

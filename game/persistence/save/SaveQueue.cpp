@@ -65,6 +65,11 @@ bool SaveQueue::read(const std::function<void(std::string_view)>& decode) {
     return files.read(decode);
 }
 
+std::exception_ptr SaveQueue::unwritable() {
+    const std::scoped_lock held(fileLock);
+    return files.unwritable();
+}
+
 std::vector<std::filesystem::path> SaveQueue::setAside() {
     const std::scoped_lock held(fileLock);
     return files.setAside();

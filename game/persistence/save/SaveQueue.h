@@ -58,6 +58,8 @@ public:
     bool writeOldest();
     /// See SaveFiles::read.
     bool read(const std::function<void(std::string_view)>& decode);
+    /// See SaveFiles::unwritable.
+    std::exception_ptr unwritable();
     /// See SaveFiles::setAside.
     std::vector<std::filesystem::path> setAside();
 

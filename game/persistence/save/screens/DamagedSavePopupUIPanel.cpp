@@ -25,15 +25,29 @@ std::string messageOf(const DamagedSaveException* damaged) {
         return formatText(localized("DamagedSaveUI_SaveRefused"), shownReason(data.error));
     if (data.found == Found::Damage && backup.found == Found::Refusal)
         return formatText(localized("DamagedSaveUI_BackupRefused"), shownReason(backup.error));
+    // One file alone is there: what holds of it, and which it is.
+    if (data.found == Found::Nothing || backup.found == Found::Nothing) {
+        const bool onlyData = backup.found == Found::Nothing;
+        const DamagedSaveException::Finding& lone = onlyData ? data : backup;
+        const std::string name = shownPath(onlyData ? "data" : "backup");
+        if (lone.found == Found::Refusal)
+            return formatText(localized("DamagedSaveUI_LoneRefused"), name, shownReason(lone.error));
+        return formatText(localized("DamagedSaveUI_LoneDamaged"), name);
+    }
     if (damaged->error() != 0)
         return formatText(localized("DamagedSaveUI_Unreadable"), shownReason(damaged->error()));
     return localized("DamagedSaveUI_Message");
 }
 
+bool isLone(const DamagedSaveException* damaged) {
+    using Found = DamagedSaveException::Found;
+    return damaged && (damaged->ofData().found == Found::Nothing || damaged->ofBackup().found == Found::Nothing);
+}
+
 /// What a new game did to the files, or would do.
-std::string outcomeOf(const SetAsideException* kept) {
+std::string outcomeOf(const SetAsideException* kept, bool lone) {
     if (!kept)
-        return localized("DamagedSaveUI_Promise");
+        return localized(lone ? "DamagedSaveUI_PromiseLone" : "DamagedSaveUI_Promise");
     if (!kept->stranded().empty()) {
         const auto& [original, moved] = kept->stranded().front();
         return formatText(localized("DamagedSaveUI_HalfSetAside"), shownReason(kept->error()),
@@ -42,6 +56,8 @@ std::string outcomeOf(const SetAsideException* kept) {
     }
     if (kept->noSafeRename())
         return localized("DamagedSaveUI_NoSafeRename");
+    if (kept->anotherUsersFile())
+        return formatText(localized("DamagedSaveUI_AnotherUsers"), shownPath(kept->file().filename()));
     return formatText(localized("DamagedSaveUI_NotSetAside"), shownReason(kept->error()));
 }
 
@@ -61,10 +77,12 @@ DamagedSavePopupUIPanel::DamagedSavePopupUIPanel() {
 }
 
 void DamagedSavePopupUIPanel::setData(const DamagedSaveEnquiry& enquiry) {
-    setProperty("message", messageOf(enquiry.damaged ? exceptionAs<DamagedSaveException>(enquiry.damaged) : nullptr));
+    const auto* damaged = enquiry.damaged ? exceptionAs<DamagedSaveException>(enquiry.damaged) : nullptr;
+    setProperty("message", messageOf(damaged));
     setProperty("folder", shownPath(enquiry.folder));
     setProperty("outcome",
-                outcomeOf(enquiry.notSetAside ? exceptionAs<SetAsideException>(enquiry.notSetAside) : nullptr));
+                outcomeOf(enquiry.notSetAside ? exceptionAs<SetAsideException>(enquiry.notSetAside) : nullptr,
+                          isLone(damaged)));
     cloud.setEnabled(enquiry.cloud != nullptr);
 }
 

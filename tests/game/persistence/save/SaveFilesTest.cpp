@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 namespace Kestin::Orvale {
@@ -121,7 +122,7 @@ TEST_F(SaveFilesTest, APairThatGivesNoSaveIsKeptAsItIsAndSetAsideUnderNamesThatA
     SaveFiles files(directory.path());
     EXPECT_THROW(load(files), DamagedSaveException);
     EXPECT_EQ(files.setAside(),
-              (std::vector{directory.path() / "data.unreadable-2", directory.path() / "backup.unreadable-2"}));
+              (std::vector{directory.path() / "backup.unreadable-2", directory.path() / "data.unreadable-2"}));
     EXPECT_EQ(Files::read(directory.path() / "data.unreadable-2"), "garb");
     EXPECT_EQ(Files::read(directory.path() / "backup.unreadable-2"), "bled");
     EXPECT_EQ(Files::read(directory.path() / "backup.unreadable-1"), "kept.");
@@ -207,18 +208,101 @@ TEST_F(SaveFilesTest, AFileThatTheDiskWillNotGiveIsToldOfAsSuchAndNeverWrittenOv
     std::filesystem::create_directory(directory.path() / "data");
     SaveFiles files(directory.path());
     EXPECT_EQ(load(files), "older.");
+    // The load knows already that no save can be written, and why.
+    const auto* unwritable = exceptionAs<SaveDiskException>(files.unwritable());
+    ASSERT_NE(unwritable, nullptr);
+    EXPECT_EQ(unwritable->error(), EISDIR);
+    EXPECT_EQ(unwritable->file(), directory.path() / "data");
     EXPECT_THROW(files.write("new."), SaveDiskException);
     EXPECT_EQ(Files::read(directory.path() / "backup"), "older.");
+
+    std::filesystem::remove(directory.path() / "data");
+    arrange({"previous.", "older."});
+    EXPECT_EQ(load(files), "previous.");
+    EXPECT_EQ(files.unwritable(), nullptr);
+}
+
+TEST_F(SaveFilesTest, NoMomentOfSettingAsideLeavesAnOlderBackupToBeLoadedInPlaceOfTheSave) {
+    // "data" is a newer save that the disk refuses, and "backup" the older one that it gives: the pair is set aside,
+    // and the game is killed or a rename fails at each moment in turn.
+    struct Moment {
+        const char* when;
+        Step killedAt;  // Read for none
+        int count;      // of that step
+        int failing;    // the rename that fails, counted from 1; 0 for none
+        bool putBackFails;
+        bool linking;  // a disk that cannot rename without replacing
+        const char* nextStart;
+    };
+    constexpr const char* stopped = "the damaged-save popup";
+    const Moment moments[] = {
+        {"killed before either rename", Step::SetAside, 1, 0, false, false, stopped},
+        {"killed between the renames", Step::SetAside, 2, 0, false, false, stopped},
+        {"the second rename refused", Step::Read, 0, 2, false, false, stopped},
+        {"the second rename refused, and the first not undone", Step::Read, 0, 2, true, false, stopped},
+        {"killed between the links", Step::Link, 2, 0, false, true, stopped},
+        {"both set aside by links", Step::Read, 0, 0, false, true, "a fresh profile"},
+        {"both set aside", Step::Read, 0, 0, false, false, "a fresh profile"},
+    };
+    const auto refusingData = [&](Step step, int& reads) {
+        return step == Step::Read && ++reads == 1 && std::filesystem::exists(directory.path() / "data") ? EACCES : 0;
+    };
+    for (const Moment& each : moments) {
+        arrange({"newer.", "older."});
+        const pid_t child = fork();
+        if (child == 0) {
+            int reads = 0;
+            std::map<Step, int> counts;
+            SaveFiles files(directory.path(), [&](Step step) {
+                const int count = ++counts[step];
+                if (step == each.killedAt && count == each.count)
+                    std::raise(SIGKILL);
+                if (step == Step::SetAside && each.linking)
+                    return EINVAL;
+                if (step == Step::SetAside &&
+                    (count == each.failing || (each.putBackFails && count == each.failing + 1)))
+                    return EACCES;
+                return refusingData(step, reads);
+            });
+            try {
+                files.setAside();
+            } catch (const SetAsideException&) {
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(WIFSIGNALED(status), each.killedAt != Step::Read) << each.when;
+
+        int reads = 0;
+        SaveFiles next(directory.path(), [&](Step step) { return refusingData(step, reads); });
+        std::string loaded;
+        try {
+            loaded = load(next);
+        } catch (const DamagedSaveException&) {
+            loaded = stopped;
+        }
+        EXPECT_EQ(loaded, each.nextStart) << each.when;
+        // The newer save is where it was or beside it, and never lost.
+        const auto aside = directory.path() / "data.unreadable-1";
+        EXPECT_EQ(Files::read(std::filesystem::exists(aside) ? aside : directory.path() / "data"), "newer.")
+            << each.when;
+        std::filesystem::remove_all(directory.path());
+        std::filesystem::create_directory(directory.path());
+    }
 }
 
 TEST_F(SaveFilesTest, AHalfSetAsidePairIsToldOfAndMadeWholeUnderItsNumberByTheNextTry) {
     const auto aside = [&](const char* name) { return directory.path() / name; };
     arrange({"garb", "bled"});
-    // The first name that is free for both is 2; after the failed try, 2 is the only number for the backup.
+    // The first name that is free for both is 2; after the failed try, 2 is the number for the save.
     Files::writeAtomically(aside("data.unreadable-1"), "kept.");
     int renames = 0;
-    std::vector<int> failing = {2, 3};  // the backup's rename, and then putting the save back
+    std::vector<int> failing = {2, 3};  // the save's rename, and then putting the backup back
+    bool looking = true;
     SaveFiles files(directory.path(), [&](Step step) {
+        if (step == Step::Look)
+            return looking ? 0 : EACCES;
         return step == Step::SetAside && std::ranges::count(failing, ++renames) > 0 ? EACCES : 0;
     });
     try {
@@ -226,13 +310,14 @@ TEST_F(SaveFilesTest, AHalfSetAsidePairIsToldOfAndMadeWholeUnderItsNumberByTheNe
         ADD_FAILURE();
     } catch (const SetAsideException& failure) {
         EXPECT_EQ(failure.error(), EACCES);
-        EXPECT_EQ(failure.file(), aside("backup"));
-        EXPECT_EQ(failure.stranded(), (SetAsideException::Stranded{{aside("data"), aside("data.unreadable-2")}}));
+        EXPECT_EQ(failure.file(), aside("data"));
+        EXPECT_EQ(failure.stranded(), (SetAsideException::Stranded{{aside("backup"), aside("backup.unreadable-2")}}));
     }
-    EXPECT_EQ(Files::read(aside("data.unreadable-2")), "garb");
-    EXPECT_EQ(Files::read(aside("backup")), "bled");
+    EXPECT_EQ(Files::read(aside("backup.unreadable-2")), "bled");
+    EXPECT_EQ(Files::read(aside("data")), "garb");
 
-    // The next try fails alike and still tells where the save is; the one after that joins the pair.
+    // The next try fails alike and still tells where the backup is, and so does one where the folder will not say
+    // which names are taken.
     failing = {4};
     try {
         files.setAside();
@@ -240,25 +325,53 @@ TEST_F(SaveFilesTest, AHalfSetAsidePairIsToldOfAndMadeWholeUnderItsNumberByTheNe
     } catch (const SetAsideException& failure) {
         EXPECT_EQ(failure.stranded().size(), 1u);
     }
+    looking = false;
+    try {
+        files.setAside();
+        ADD_FAILURE();
+    } catch (const SetAsideException& failure) {
+        EXPECT_EQ(failure.stranded().size(), 1u);
+    }
+
+    // Meanwhile the save's number has been taken: the try after that sets it aside under the next that is free.
+    Files::writeAtomically(aside("data.unreadable-2"), "taken.");
+    looking = true;
     failing = {};
-    EXPECT_EQ(files.setAside(), (std::vector{aside("data.unreadable-2"), aside("backup.unreadable-2")}));
-    EXPECT_EQ(Files::read(aside("backup.unreadable-2")), "bled");
+    EXPECT_EQ(files.setAside(), (std::vector{aside("backup.unreadable-2"), aside("data.unreadable-3")}));
+    EXPECT_EQ(Files::read(aside("data.unreadable-3")), "garb");
+    EXPECT_EQ(Files::read(aside("data.unreadable-2")), "taken.");
     EXPECT_EQ(Files::read(aside("data.unreadable-1")), "kept.");
     EXPECT_EQ(load(files), "a fresh profile");
 }
 
-TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldOfAsSuch) {
-    for (const auto& [linkError, noSafeRename] : {std::pair(EPERM, true), std::pair(EACCES, false)}) {
+TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldApartFromALinkToAnotherUsersFile) {
+    struct Case {
+        int linkError;
+        bool anotherUsers;  // the files belong to another user
+        bool noSafeRename;
+        bool anotherUsersFile;
+    };
+    // Only root can give the files to another user here.
+    const bool canGiveAway = ::geteuid() == 0;
+    for (const Case& each :
+         {Case{EPERM, false, true, false}, Case{EACCES, false, false, false}, Case{EPERM, true, false, true}}) {
+        if (each.anotherUsers && !canGiveAway)
+            continue;
         arrange({"garb", "bled"});
+        if (each.anotherUsers) {
+            for (const char* name : {"data", "backup"})
+                ASSERT_EQ(::chown((directory.path() / name).c_str(), 65534, 65534), 0);
+        }
         SaveFiles files(directory.path(), [&](Step step) {
-            return step == Step::SetAside ? EINVAL : step == Step::Link ? linkError : 0;
+            return step == Step::SetAside ? EINVAL : step == Step::Link ? each.linkError : 0;
         });
         try {
             files.setAside();
             ADD_FAILURE();
         } catch (const SetAsideException& failure) {
-            EXPECT_EQ(failure.noSafeRename(), noSafeRename);
-            EXPECT_EQ(failure.error(), linkError);
+            EXPECT_EQ(failure.noSafeRename(), each.noSafeRename);
+            EXPECT_EQ(failure.anotherUsersFile(), each.anotherUsersFile);
+            EXPECT_EQ(failure.error(), each.linkError);
             EXPECT_TRUE(failure.stranded().empty());
         }
         EXPECT_EQ(Files::read(directory.path() / "data"), "garb");
