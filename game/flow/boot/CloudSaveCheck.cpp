@@ -18,11 +18,14 @@ namespace {
 
 using CloudProfile = PlayFabController::CloudProfile;
 
-/// Once a run: the popup of a damaged save may have asked already.
+/// Once a run: the popup of a damaged save may have asked already. A first login that failed is tried again by the
+/// backend every few seconds, so a later check, such as at a reset of the player, asks whether one has succeeded since.
 Future<bool> Login() {
     static Future<bool> loggedIn;
     if (!ClientMain::allowBackend())
         return Futures::sFalse();
+    if (loggedIn && loggedIn.isCompleted() && !(loggedIn.isSuccess() && loggedIn.value()))
+        return Futures::success(PlayFabController::instance().activeClient().IsClientLoggedIn());
     if (loggedIn)
         return loggedIn;
     LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
