@@ -4,7 +4,8 @@
 # player; directory puts a folder where "data" was, so that it can be neither read nor written, and keeps a copy of
 # "backup" beside DIR, which backup-kept finds "backup" still the same as; unreadable puts a folder in place of "backup"
 # too; linked damages the pair as cut does and leaves a link that leads nowhere under the first name that it
-# would be set aside as; set-aside checks what the runs of those modes left.
+# would be set aside as; set-aside checks what the runs of those modes left. lone leaves only "backup", cut short, as
+# the one file of the save.
 cmake_minimum_required(VERSION 3.25)
 
 # Each argument is NAME:BYTES, a file in DIR and the size it must have.
@@ -34,6 +35,11 @@ elseif(MODE STREQUAL "backup-kept")
     if(NOT now STREQUAL then)
         message(FATAL_ERROR "${DIR}/backup was written over, though no save could be")
     endif()
+    return()
+elseif(MODE STREQUAL "lone")
+    file(REMOVE ${DIR}/data)
+    file(READ ${DIR}/backup text LIMIT 200)
+    file(WRITE ${DIR}/backup "${text}")
     return()
 elseif(MODE STREQUAL "unreadable")
     file(REMOVE ${DIR}/backup)
