@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -78,6 +79,19 @@ TEST_F(ScriptTest, ALineThatCannotBeDoneSaysWhy) {
                                                    {"expect draw calls 1", "the frame takes"}};
     for (auto [line, reason] : cases)
         EXPECT_THAT([&] { Command::run(play, line); }, testing::ThrowsMessage<ScriptFailure>(HasSubstr(reason)));
+}
+
+// However long a line's name and arguments, its purpose stands apart from them, in the one column of all purposes.
+TEST(Commands, TheHelpSetsEveryPurposeApartInOneColumn) {
+    std::istringstream help(Command::describeAll());
+    std::set<std::size_t> columns;
+    for (std::string line; std::getline(help, line);) {
+        const std::size_t gap = line.find("  ", 2);
+        ASSERT_NE(gap, std::string::npos) << line;
+        if (const std::size_t purpose = line.find_first_not_of(' ', gap); purpose != std::string::npos)
+            columns.insert(purpose);
+    }
+    EXPECT_EQ(columns.size(), 1u);
 }
 
 TEST_F(ScriptTest, ATapOnWhatIsCoveredFailsWithItsLineNumber) {
