@@ -1,5 +1,6 @@
 #include "tools/playtest/script/Script.h"
 
+#include "platform/canvas/graphics/Image.h"
 #include "platform/canvas/widgets/Button.h"
 #include "platform/device/Application.h"
 #include "platform/device/BackgroundWork.h"
@@ -97,6 +98,22 @@ TEST(Commands, TheHelpSetsEveryPurposeApartInOneColumn) {
 TEST_F(ScriptTest, ATapOnWhatIsCoveredFailsWithItsLineNumber) {
     EXPECT_THAT(failureOf("tap open\nexpect covered row0/light\n# The popup is in the way.\ntap row0/light"),
                 AllOf(StartsWith("test:4: tap row0/light:"), HasSubstr("popup would take the hit")));
+}
+
+// Of two spots, the first in the hierarchy lies beneath the popup: the lines that measure mean the one on top.
+TEST_F(ScriptTest, MeasuresMeanTheFirstMatchThatIsNotCovered) {
+    play.runFrame();
+    Transform& screen = *Sight::requireShownAt("widgets").front()->transform().parent();
+    for (const char* holder : {"widgets", "popup/frame"}) {
+        SceneObject& spot = SceneObject::createRect("spot", screen.find(holder));
+        spot.addComponent<Image>();
+        spot.transform().asRect()->stretchToParent();
+        spot.transform().setAsFirstSibling();  // beneath the popup's message and close
+    }
+    // The message lies within the spot on top, but not within the one beneath, and the spot on top is no distance
+    // from it at all.
+    EXPECT_THAT(failureOf("tap open\nwait 1s\nexpect within message spot\nexpect apart spot message 1"),
+                AllOf(StartsWith("test:4:"), HasSubstr("popup/frame/spot and")));
 }
 
 TEST_F(ScriptTest, AnErrorThatIsNeitherExpectedNorAllowedEndsTheRun) {
