@@ -116,6 +116,13 @@ TEST_F(ScriptTest, MeasuresMeanTheFirstMatchThatIsNotCovered) {
                 AllOf(StartsWith("test:4:"), HasSubstr("popup/frame/spot and")));
 }
 
+// A line after kill would be skipped without a word, since the process ends there: the script does not play at all.
+TEST_F(ScriptTest, AScriptWithALineAfterKillIsRefusedBeforeItPlays) {
+    EXPECT_EQ(failureOf("tap open\nkill\n# Comments and blank lines may follow.\n\nwait 1s"),
+              "test:5: wait 1s: kill on line 2 ends the process, and must be the last line");
+    EXPECT_TRUE(Sight::shownAt("popup").empty());
+}
+
 TEST_F(ScriptTest, AnErrorThatIsNeitherExpectedNorAllowedEndsTheRun) {
     EXPECT_EQ(failureOf("complain first\nexpect shown open\nexpect error fir\n"
                         "allow error second\ncomplain second\n"
