@@ -308,7 +308,6 @@ void ShopUIPanel::onClickedOfferwall() {
 
 void ShopUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     AnimatedUIPanelElement::onPanelShown(param, prevState);
-    cancelButton.setEnabled(true);
     onPackageUpdated(PackageController::instance().package().getValue());
     if (const auto* shop = dynamic_cast<const ShopState::Param*>(param.get()))
         scrollTask = schedule(scrollDelay, [this, yPos = shop->yPos, section = shop->section] {
