@@ -163,7 +163,9 @@ void OptionUIPanel::attachShortcuts() {
                                               {&facebookPageButton, "OptionUI_CommunityPage"},
                                               {&instagramButton, "OptionUI_Pictures"},
                                               {&discordButton, "OptionUI_Chat"}})
-        community->setLeftClick([labelKey] { ConfirmationPopupUIPanel::instance().tellUnavailable(labelKey); });
+        community->setLeftClick([labelKey] {
+            ConfirmationPopupUIPanel::instance().tellUnavailable("OptionUI_CommunityUnavailable", labelKey);
+        });
     referralButton.setLeftClick([] { GameStateMachine::instance().goToState(GameState::UI_Referral); });
     // The close of the tips and of the statistics would stand just beneath this screen's own.
     tipsButton.setLeftClick([this] {

@@ -297,7 +297,7 @@ void ShopUIPanel::onClickedOfferwall() {
         // An ad service that has no offers on this computer is no failure of the player's, and is told as such.
         if (const auto* unoffered = exceptionAs<NotSupportedException>(failure)) {
             Logging::log(unoffered->what());
-            ConfirmationPopupUIPanel::instance().tellUnavailable("ShopUI_Offerwall");
+            ConfirmationPopupUIPanel::instance().tellUnavailable("ShopUI_OfferwallUnavailable", "ShopUI_Offerwall");
         } else {
             ConfirmationPopupUIPanel::instance().showException(failure);
         }
