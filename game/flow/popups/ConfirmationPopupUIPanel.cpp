@@ -72,8 +72,8 @@ Future<ConfirmationResponse> ConfirmationPopupUIPanel::inquireException(const st
     return inquireCustomMessage(textForPlayer(failure), buttonKey, ConfirmationType::Error);
 }
 
-void ConfirmationPopupUIPanel::tellUnavailable(const std::string& labelKey) {
-    (void)inquireCustomMessage(formatText(localized("OptionUI_CommunityUnavailable"), localized(labelKey)), "OK",
+void ConfirmationPopupUIPanel::tellUnavailable(const std::string& sentenceKey, const std::string& labelKey) {
+    (void)inquireCustomMessage(formatText(localized(sentenceKey), localized(labelKey)), "OK",
                                ConfirmationType::Notification);
 }
 

@@ -44,8 +44,9 @@ public:
     // A LocalizedException shows its own message. Any other failure is logged, and shown as a general one.
     void showException(const std::exception_ptr& failure) { inquireException(failure, "OK"); }
     Future<ConfirmationResponse> inquireException(const std::exception_ptr& failure, const std::string& buttonKey);
-    /// Tells that what the button of that label would open is not offered on this computer.
-    void tellUnavailable(const std::string& labelKey);
+    /// Tells that what the button of that label would open is not offered on this computer, in the sentence of
+    /// `sentenceKey`, which names it as "{0}".
+    void tellUnavailable(const std::string& sentenceKey, const std::string& labelKey);
 
     void hidePanel() override { hideAndResolve(ConfirmationResponse::Cancel); }
 

@@ -60,8 +60,8 @@ public:
     /// As `pointAndSpeak`, or `speechHeight` without a target, for a speech that may stand shorter where it finds no
     /// room at its full height: its guide shrinks and its bubble loses room above the words, which keep their size.
     /// The tallest that lies over none of the target, the picture and the window wins, or else the full height.
-    /// `speech.parts` are the guide, then
-    /// the bubble, at full height, and a shorter speech may stand as much higher as it is shorter.
+    /// `speech.parts` are the guide, then the bubble, at full height, and a shorter speech may stand as much higher as
+    /// it is shorter.
     static Placement fit(const Rect* target, const Pointer& pointer, const Rect& screen, const Speech& speech,
                          const View& view);
     /// The height at which the speech hides the least of `view`, and of `keepClear` far less still, with how much it

@@ -13,6 +13,7 @@
 #include "platform/local/store/LocalStore.h"
 #include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/Products.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LocalizedException.h"
@@ -174,12 +175,7 @@ TEST_F(InvasionScreenTest, TheShopListsEachProductByItsFirstRewardAndHidesEmptyL
 TEST_F(InvasionScreenTest, ABannerTellsItsPriceAndAPriceOfNothingIsFree) {
     for (const auto& [price, shown] : {std::pair{"Currency(InvasionToken,0)", "Free"},
                                        {"Currency(InvasionToken,250)", "<sprite name=currency_InvasionToken>250"}}) {
-        const ProductInfo& sold = ProductInfoManager::instance().at("Invasion_Brine");
-        ProductInfo product;  // a copy would keep the price that the row has decoded already
-        product.productId = sold.productId;
-        product.cost = price;
-        product.rewards = sold.rewards;
-        product.category = sold.category;
+        const ProductInfo product = pricedAt(ProductInfoManager::instance().at("Invasion_Brine"), price);
         const InvasionShopBannerElement banner(product);
         EXPECT_EQ(banner.getProperty<std::string>("cost", ""), shown) << price;
     }

@@ -1,5 +1,6 @@
 #include "tools/playtest/script/Script.h"
 
+#include "platform/canvas/graphics/Image.h"
 #include "platform/canvas/widgets/Button.h"
 #include "platform/device/Application.h"
 #include "platform/device/BackgroundWork.h"
@@ -13,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -80,9 +82,45 @@ TEST_F(ScriptTest, ALineThatCannotBeDoneSaysWhy) {
         EXPECT_THAT([&] { Command::run(play, line); }, testing::ThrowsMessage<ScriptFailure>(HasSubstr(reason)));
 }
 
+// However long a line's name and arguments, its purpose stands apart from them, in the one column of all purposes.
+TEST(Commands, TheHelpSetsEveryPurposeApartInOneColumn) {
+    std::istringstream help(Command::describeAll());
+    std::set<std::size_t> columns;
+    for (std::string line; std::getline(help, line);) {
+        const std::size_t gap = line.find("  ", 2);
+        ASSERT_NE(gap, std::string::npos) << line;
+        if (const std::size_t purpose = line.find_first_not_of(' ', gap); purpose != std::string::npos)
+            columns.insert(purpose);
+    }
+    EXPECT_EQ(columns.size(), 1u);
+}
+
 TEST_F(ScriptTest, ATapOnWhatIsCoveredFailsWithItsLineNumber) {
     EXPECT_THAT(failureOf("tap open\nexpect covered row0/light\n# The popup is in the way.\ntap row0/light"),
                 AllOf(StartsWith("test:4: tap row0/light:"), HasSubstr("popup would take the hit")));
+}
+
+// Of two spots, the first in the hierarchy lies beneath the popup: the lines that measure mean the one on top.
+TEST_F(ScriptTest, MeasuresMeanTheFirstMatchThatIsNotCovered) {
+    play.runFrame();
+    Transform& screen = *Sight::requireShownAt("widgets").front()->transform().parent();
+    for (const char* holder : {"widgets", "popup/frame"}) {
+        SceneObject& spot = SceneObject::createRect("spot", screen.find(holder));
+        spot.addComponent<Image>();
+        spot.transform().asRect()->stretchToParent();
+        spot.transform().setAsFirstSibling();  // beneath the popup's message and close
+    }
+    // The message lies within the spot on top, but not within the one beneath, and the spot on top is no distance
+    // from it at all.
+    EXPECT_THAT(failureOf("tap open\nwait 1s\nexpect within message spot\nexpect apart spot message 1"),
+                AllOf(StartsWith("test:4:"), HasSubstr("popup/frame/spot and")));
+}
+
+// A line after kill would be skipped without a word, since the process ends there: the script does not play at all.
+TEST_F(ScriptTest, AScriptWithALineAfterKillIsRefusedBeforeItPlays) {
+    EXPECT_EQ(failureOf("tap open\nkill\n# Comments and blank lines may follow.\n\nwait 1s"),
+              "test:5: wait 1s: kill on line 2 ends the process, and must be the last line");
+    EXPECT_TRUE(Sight::shownAt("popup").empty());
 }
 
 TEST_F(ScriptTest, AnErrorThatIsNeitherExpectedNorAllowedEndsTheRun) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -129,9 +130,16 @@ void Command::run(Playthrough& play, std::string_view line) {
 }
 
 std::string Command::describeAll() {
+    // The descriptions start in one column, two blanks past the longest line's name and arguments.
+    const auto usageOf = [](const std::string& name, const Entry& entry) {
+        return entry.argumentNames.empty() ? name : name + ' ' + entry.argumentNames;
+    };
+    std::size_t widest = 0;
+    for (const auto& [name, entry] : commands())
+        widest = std::max(widest, usageOf(name, entry).size());
     std::string text;
     for (const auto& [name, entry] : commands())
-        text += fmt::format("  {:<26}{}\n", name + ' ' + entry.argumentNames, entry.purpose);
+        text += fmt::format("  {:<{}}{}\n", usageOf(name, entry), widest + 2, entry.purpose);
     return text;
 }
 

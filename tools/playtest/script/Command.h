@@ -41,7 +41,7 @@ struct Command {
 
     static void run(Playthrough& play, std::string_view line);
 
-    /// A line for each command, for --help.
+    /// A line for each command, for --help: its name and arguments, and its purpose in a column of its own.
     static std::string describeAll();
 };
 

@@ -167,9 +167,17 @@ void expectFullSize(Playthrough&, Arguments& line) {
     expectNoTexts(line, Sight::shrunkTextsOf, "shrunk");
 }
 
+/// Of the shown things at the path, the first that nothing covers, as a tap would mean; the first shown if all are.
+const SceneObject* uncoveredAt(std::string_view path) {
+    const std::vector<SceneObject*> shown = Sight::requireShownAt(path);
+    const auto uncovered =
+        std::ranges::find_if(shown, [](SceneObject* object) { return HitTest::tapPointOf(*object).has_value(); });
+    return uncovered == shown.end() ? shown.front() : *uncovered;
+}
+
 void expectWithin(Playthrough&, Arguments& line) {
     const std::vector<SceneObject*> inner = Sight::requireShownAt(line.word());
-    const SceneObject* frame = Sight::requireShownAt(line.word()).front();
+    const SceneObject* frame = uncoveredAt(line.word());
     const Rect bounds = HitTest::screenAreaOf(*frame);
     constexpr float tolerance = 0.5f;
     for (const SceneObject* object : inner) {
@@ -181,8 +189,8 @@ void expectWithin(Playthrough&, Arguments& line) {
 }
 
 void expectApart(Playthrough&, Arguments& line) {
-    const SceneObject* first = Sight::requireShownAt(line.word()).front();
-    const SceneObject* second = Sight::requireShownAt(line.word()).front();
+    const SceneObject* first = uncoveredAt(line.word());
+    const SceneObject* second = uncoveredAt(line.word());
     const float least = line.number();
     const Rect a = HitTest::screenAreaOf(*first), b = HitTest::screenAreaOf(*second);
     const float across = std::max(a.x, b.x) - std::min(a.max().x, b.max().x);

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include <istream>
+#include <optional>
+#include <vector>
 
 namespace Playtest {
 namespace {
@@ -17,14 +19,35 @@ void requireNoError(const Playthrough& play, std::string_view name) {
         throw ScriptFailure(fmt::format("{}:{}: an error was logged: {}", name, error->line, error->text));
 }
 
+bool isSkipped(std::string_view line) {
+    return line.empty() || line.starts_with('#');
+}
+
+/// `kill` ends the process at once, so a line after it would never run: such a script is refused before it plays.
+std::vector<std::string> readLines(std::istream& script, std::string_view name) {
+    std::vector<std::string> lines;
+    std::optional<std::size_t> killedAt;
+    for (std::string written; std::getline(script, written);) {
+        const std::string_view line = ZuEngine::trimmed(written);
+        if (killedAt && !isSkipped(line))
+            throw ScriptFailure(fmt::format("{}:{}: {}: kill on line {} ends the process, and must be the last line",
+                                            name, lines.size() + 1, line, *killedAt + 1));
+        if (line == "kill" || (line.starts_with("kill") && line[4] <= ' '))
+            killedAt = lines.size();
+        lines.push_back(std::move(written));
+    }
+    return lines;
+}
+
 void runLines(Playthrough& play, std::istream& script, std::string_view name,
               const std::function<void()>& afterEachLine) {
+    const std::vector<std::string> lines = readLines(script, name);
     play.runFrame();
     int number = 0;
-    for (std::string written; std::getline(script, written);) {
+    for (const std::string& written : lines) {
         ++number;
         std::string_view line = ZuEngine::trimmed(written);
-        if (line.empty() || line.starts_with('#'))
+        if (isSkipped(line))
             continue;
         if (!Gestures::joinsFrame(line))
             play.settle();  // the frame that the lines before have left, whose errors are theirs

@@ -89,6 +89,16 @@ bool isCut(const Label& label) {
            });
 }
 
+/// The one walk that the checks of texts share: each shown text on and beneath the object, with where it stands.
+std::vector<std::pair<const SceneObject*, const Label*>> shownTextsOf(const SceneObject& object) {
+    std::vector<std::pair<const SceneObject*, const Label*>> shown;
+    for (const SceneObject* part : object.subtree(false)) {
+        if (const Label* label = enabledLabelOf(*part); label && isShown(*part))
+            shown.emplace_back(part, label);
+    }
+    return shown;
+}
+
 }  // namespace
 
 bool hasPath(const SceneObject& object, std::string_view path) {
@@ -130,17 +140,15 @@ std::vector<SceneObject*> requireShownAt(std::string_view path) {
 
 std::vector<std::string> textsOf(const SceneObject& object) {
     std::vector<std::string> texts;
-    for (const SceneObject* part : object.subtree(false)) {
-        if (const Label* label = enabledLabelOf(*part); label && isShown(*part))
-            texts.push_back(label->plainText());
-    }
+    for (const auto& [part, label] : shownTextsOf(object))
+        texts.push_back(label->plainText());
     return texts;
 }
 
 std::vector<std::string> cutTextsOf(const SceneObject& object) {
     std::vector<std::string> cut;
-    for (const SceneObject* part : object.subtree(false)) {
-        if (const Label* label = enabledLabelOf(*part); label && isShown(*part) && isCut(*label))
+    for (const auto& [part, label] : shownTextsOf(object)) {
+        if (isCut(*label))
             cut.push_back(fmt::format("{} \"{}\"", part->path(), label->plainText()));
     }
     return cut;
@@ -149,9 +157,8 @@ std::vector<std::string> cutTextsOf(const SceneObject& object) {
 std::vector<std::string> shrunkTextsOf(const SceneObject& object) {
     constexpr float tolerance = 0.25f;
     std::vector<std::string> shrunk;
-    for (const SceneObject* part : object.subtree(false)) {
-        const Label* label = enabledLabelOf(*part);
-        if (!label || !isShown(*part) || label->plainText().empty())
+    for (const auto& [part, label] : shownTextsOf(object)) {
+        if (label->plainText().empty())
             continue;
         const TextFormat format = label->format();
         const float full = format.autoSize ? format.fontSizeMax : format.fontSize;

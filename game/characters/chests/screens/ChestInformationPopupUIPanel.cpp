@@ -51,11 +51,6 @@ void ChestInformationPopupUIPanel::inquire(ChestTier tier) {
     for (const auto& [accessoryTier, probability] : byTier)
         rows.push_back(std::make_shared<ChestInfoItemElement>(accessoryTier, probability));
     infoList.setSequence(rows);
-    // The list is as high as its rows, up to the four tiers that accessories have; beyond that a fifth peeks out.
-    constexpr std::size_t rowsInSight = 4;
-    rowsInView.setProperty(BinderProperty::state, rows.size() > rowsInSight
-                                                      ? std::string("more")
-                                                      : std::to_string(std::max<std::size_t>(rows.size(), 1)));
 
     scrollRect.scrollToTop();
     showPanel();

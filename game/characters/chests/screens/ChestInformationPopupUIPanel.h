@@ -28,7 +28,6 @@ private:
     StateControl<ChestTier>& state = attach<StateControl<ChestTier>>();
     UISequence<ChestInfoItemElement>& infoList;
     ScrollRectElement& scrollRect = attach<ScrollRectElement>();
-    UIElement& rowsInView = attach<UIElement>("rows");
 };
 
 }  // namespace Kestin::Orvale

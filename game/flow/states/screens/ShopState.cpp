@@ -34,9 +34,7 @@ void ShopState::onExit(GameState nextState) {
         overview.hidePanel();
     NotifyController::instance().deactivateNotifier(NotifierID::SHOP_SOUL);
     // The calendar opens over the shop, which stays shown beneath it.
-    if (nextState == GameState::UI_DailyReward)
-        ShopUIPanel::instance().hideCloseBeneathCalendar();
-    else
+    if (nextState != GameState::UI_DailyReward)
         PanelState::onExit(nextState);
 }
 

@@ -45,8 +45,6 @@ bool parsesAsTrue(const std::string& value) {
     return tryParseBool(value).value_or(false);
 }
 
-/// The community's pages are not reachable from a desktop build, so the player is told so, by the name of the button
-/// tapped.
 void openWebPage(const char* path) {
     Service<IBrowser>::get().openPage(path);
 }
@@ -159,11 +157,15 @@ void OptionUIPanel::attachShortcuts() {
     // A desktop has no store's page to leave for, so the player rates in the game's own stars, which lead to the
     // store's review as they do when the game asks.
     rateUsButton.setLeftClick([] { RatingPopupUIPanel::instance().showPanel(); });
+    // The community's pages are not reachable from a desktop build, so the player is told so, by the name of the button
+    // tapped.
     for (const auto& [community, labelKey] : {std::pair{&feedbackButton, "OptionUI_Feedback"},
                                               {&facebookPageButton, "OptionUI_CommunityPage"},
                                               {&instagramButton, "OptionUI_Pictures"},
                                               {&discordButton, "OptionUI_Chat"}})
-        community->setLeftClick([labelKey] { ConfirmationPopupUIPanel::instance().tellUnavailable(labelKey); });
+        community->setLeftClick([labelKey] {
+            ConfirmationPopupUIPanel::instance().tellUnavailable("OptionUI_CommunityUnavailable", labelKey);
+        });
     referralButton.setLeftClick([] { GameStateMachine::instance().goToState(GameState::UI_Referral); });
     // The close of the tips and of the statistics would stand just beneath this screen's own.
     tipsButton.setLeftClick([this] {

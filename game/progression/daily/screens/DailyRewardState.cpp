@@ -13,9 +13,12 @@ UIPanelElement* DailyRewardState::myPanel() const {
 }
 
 void DailyRewardState::showPanel() {
-    if (const auto param = stateParamAs<DailyRewardStateParam>())
+    if (const auto param = stateParamAs<DailyRewardStateParam>()) {
+        // Over the shop, the calendar's close stands where the shop's does.
+        if (ShopUIPanel& shop = ShopUIPanel::instance(); shop.enabled())
+            shop.hideCloseUnder(DailyRewardUIPanel::instance());
         DailyRewardUIPanel::instance().showPanel(param->type, static_cast<int>(prevState));
-    else
+    } else
         goToStateIfCurrentState(prevState);
 }
 

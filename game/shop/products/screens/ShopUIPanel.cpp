@@ -297,7 +297,7 @@ void ShopUIPanel::onClickedOfferwall() {
         // An ad service that has no offers on this computer is no failure of the player's, and is told as such.
         if (const auto* unoffered = exceptionAs<NotSupportedException>(failure)) {
             Logging::log(unoffered->what());
-            ConfirmationPopupUIPanel::instance().tellUnavailable("ShopUI_Offerwall");
+            ConfirmationPopupUIPanel::instance().tellUnavailable("ShopUI_OfferwallUnavailable", "ShopUI_Offerwall");
         } else {
             ConfirmationPopupUIPanel::instance().showException(failure);
         }
@@ -308,7 +308,6 @@ void ShopUIPanel::onClickedOfferwall() {
 
 void ShopUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     AnimatedUIPanelElement::onPanelShown(param, prevState);
-    cancelButton.setEnabled(true);
     onPackageUpdated(PackageController::instance().package().getValue());
     if (const auto* shop = dynamic_cast<const ShopState::Param*>(param.get()))
         scrollTask = schedule(scrollDelay, [this, yPos = shop->yPos, section = shop->section] {

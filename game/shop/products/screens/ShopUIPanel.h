@@ -64,9 +64,9 @@ public:
     static ShopUIPanel& instance();
 
     void hidePanel() override;
-    /// The calendars open over the shop with a close of their own where the shop's stands, which goes until the shop
-    /// is shown again.
-    void hideCloseBeneathCalendar() { cancelButton.setEnabled(false); }
+    /// For a screen that opens over the shop with a close of its own where the shop's stands, as the calendars do: the
+    /// shop's goes until that screen has hidden.
+    void hideCloseUnder(UIPanelElement& over) { over.hideWhileShown(cancelButton); }
 
     /// Whether a product belongs among the one-time products that are still on offer, bought or not.
     static bool isOneTimeOffer(const std::string& productId);

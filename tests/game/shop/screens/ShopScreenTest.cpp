@@ -10,6 +10,7 @@
 #include "platform/local/store/LocalStore.h"
 #include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/Products.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/ui/core/UIRouter.h"
 
@@ -107,14 +108,7 @@ TEST_F(ShopScreenTest, APriceOfNothingIsFreeOnEveryRowAndQuestionThatSellsIt) {
     Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
         [](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
         [](const std::string&) { return 0.0; }));
-    const auto freeOf = [](const ProductInfo& sold) {
-        ProductInfo product;  // a copy would keep the price that the row has decoded already
-        product.productId = sold.productId;
-        product.cost = "Token(HardCurrency,0)";
-        product.rewards = sold.rewards;
-        product.category = sold.category;
-        return product;
-    };
+    const auto freeOf = [](const ProductInfo& sold) { return pricedAt(sold, "Token(HardCurrency,0)"); };
     const ProductInfo boost = freeOf(ProductInfoManager::instance().at("Boost_x2_1h"));
     const ProductInfo chest = freeOf(ProductInfoManager::instance().at("Chest_Rare"));
     const ProductInfo bundle = freeOf(ProductInfoManager::instance().at("Bundle_Sparks_Small"));

@@ -504,6 +504,25 @@ TEST_F(Panels, APopupHidesTheCloseBeneathItUntilItHasGone) {
     }
 }
 
+// A screen that opens over another, as a calendar does over the shop, hides the close beneath it in the same way.
+TEST_F(Panels, AScreenOverAnotherHidesTheCloseBeneathItUntilItHasGone) {
+    struct Window : PlainScreen {
+        ButtonElement& close = attach<ButtonElement>("close");
+    } window;
+    preload(window, "Window");
+    window.showPanel();
+    AnimatedScreen calendar;
+    preload(calendar);
+
+    calendar.hideWhileShown(window.close);
+    calendar.showPanel(nullptr, 0);
+    EXPECT_FALSE(window.close.enabled());
+    calendar.hidePanel();
+    EXPECT_FALSE(window.close.enabled());
+    EXPECT_EQ(endTween(calendar), "hide_panel");
+    EXPECT_TRUE(window.close.enabled());
+}
+
 TEST_F(Panels, ANewEnquiryNeitherTakesNorCancelsAnAnswerOnItsWay) {
     AnimatedQuestion popup;
     preload(popup);

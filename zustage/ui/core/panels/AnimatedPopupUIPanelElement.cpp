@@ -7,21 +7,17 @@ void AnimatedPopupUIPanelElement::hidePanel() {
     // to arrive, and its show must not come after all.
     if (!enabled())
         return;
-    if (!templateLoaded()) {
+    if (!templateLoaded())
         UIPanelElement::hidePanel();
-        showBeneath();
-    } else if (canvasGroup.interactable())
+    else if (canvasGroup.interactable())
         playHide();
 }
 
 void AnimatedPopupUIPanelElement::hidePanelImmediate() {
     if (!enabled())
         return;
-    if (!templateLoaded()) {
-        UIPanelElement::hidePanel();
-        showBeneath();
-        return;
-    }
+    if (!templateLoaded())
+        return UIPanelElement::hidePanel();
     canvasGroup.setInteractable(false);
     onHideAnimationEnd();
     finishHide();

@@ -98,19 +98,6 @@ void PopupPanelElement::hidePanel() {
     UIPanelElement::hidePanel();
     if (!onItsWay)
         popSelf();
-    showBeneath();
-}
-
-void PopupPanelElement::hideWhileShown(ButtonElement& beneath) {
-    if (!beneath.enabled())
-        return;
-    beneath.setEnabled(false);
-    hiddenBeneath.push_back(&beneath);
-}
-
-void PopupPanelElement::showBeneath() {
-    for (ButtonElement* beneath : std::exchange(hiddenBeneath, {}))
-        beneath->setEnabled(true);
 }
 
 void PopupPanelElement::onPanelShown(const StateParamPtr&, int) {

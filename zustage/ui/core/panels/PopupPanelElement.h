@@ -36,24 +36,16 @@ public:
     /// Its template's instance is up, and was drawn with something to see at the end of the last frame.
     bool seen() const;
 
-    /// Hides `beneath`, a button of the window under this popup that would stand where this popup's own close does,
-    /// until this popup has really hidden. A button that is already hidden is left alone.
-    void hideWhileShown(ButtonElement& beneath);
-
 protected:
     PopupPanelElement();
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
-    /// A popup that cannot come gives back what it hid beneath it.
-    void onShowFailed() override { showBeneath(); }
     /// What the back key does to the popup on top.
     virtual void onBackKey() { hidePanel(); }
     /// A popup that works for the player while it is up, and keeps the back key from itself and from what lies beneath
     /// it, but not from a popup that opens over it.
     virtual bool busy() const { return false; }
     void popSelf();
-    /// Shows again what `hideWhileShown` hid.
-    void showBeneath();
 
 private:
     static std::vector<PopupPanelElement*>& stack();
@@ -61,8 +53,6 @@ private:
     /// holds nothing back.
     bool opening() const;
     bool arriving() const { return enabled() && awaitingTemplate() && shownInThisFrame(); }
-
-    std::vector<ButtonElement*> hiddenBeneath;  // of screens, which live as long as the game
 };
 
 /// A popup whose "closeButton" hides it.

@@ -4,6 +4,7 @@
 #include "zuengine/concurrent/Futures.h"
 #include "zustage/services/assets/SpriteAtlasManager.h"
 #include "zustage/ui/core/panels/UIRoot.h"
+#include "zustage/ui/elements/ButtonElement.h"
 
 #include <filesystem>
 
@@ -35,7 +36,10 @@ void UIPanelElement::showPanel(StateParamPtr param, int prevState) {
                 onPanelShown(param, prevState);
         },
         // The asset layer has logged the failure, and the next show loads again.
-        [this] { onShowFailed(); });
+        [this] {
+            showBeneath();
+            onShowFailed();
+        });
 }
 
 bool UIPanelElement::shownInThisFrame() const {
@@ -44,6 +48,7 @@ bool UIPanelElement::shownInThisFrame() const {
 
 void UIPanelElement::hidePanel() {
     setEnabled(false);
+    showBeneath();
     if (!destructible())
         return;
     if (const std::filesystem::path atlas = atlasPath(); !atlas.empty()) {
@@ -57,6 +62,18 @@ void UIPanelElement::hidePanel() {
     }
     UIRoot::instance().removeUI(panelPath_);
     loaded = false;
+}
+
+void UIPanelElement::hideWhileShown(ButtonElement& beneath) {
+    if (!beneath.enabled())
+        return;
+    beneath.setEnabled(false);
+    hiddenBeneath.push_back(&beneath);
+}
+
+void UIPanelElement::showBeneath() {
+    for (ButtonElement* beneath : std::exchange(hiddenBeneath, {}))
+        beneath->setEnabled(true);
 }
 
 }  // namespace ZuStage

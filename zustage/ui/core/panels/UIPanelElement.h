@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ZuStage {
+
+class ButtonElement;
 
 /// The model of one screen, which UIRoot pairs with the template at its path. It starts hidden, and its template is
 /// loaded by the first show.
@@ -28,6 +31,10 @@ public:
     void showPanel(StateParamPtr param = nullptr, int prevState = noPreviousState);
     virtual void hidePanel();
 
+    /// Hides `beneath`, a button of the screen under this panel that would stand where this panel's own close does,
+    /// until this panel has really hidden, or cannot come. A button that is already hidden is left alone.
+    void hideWhileShown(ButtonElement& beneath);
+
 protected:
     UIPanelElement();
 
@@ -46,11 +53,15 @@ protected:
     /// The template, or the sprite atlas before it, of the last show could not be loaded.
     virtual void onShowFailed() {}
 
+    /// Shows again what `hideWhileShown` hid; every hide and failed show does.
+    void showBeneath();
+
 private:
     static inline bool isLowSpec = false;
 
     std::string panelPath_;
     ZuEngine::FutureControl<> scopeSetter;
+    std::vector<ButtonElement*> hiddenBeneath;  // of screens, which live as long as the game
     std::int64_t shownInFrame = -1;
     bool loaded = false;
 };
