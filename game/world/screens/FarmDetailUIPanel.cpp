@@ -43,7 +43,7 @@ void FarmDetailUIPanel::updateFloorStatus(const std::string& mapID, int floor) {
     const EnemyInfo& enemy = *world.enemyInfo();
 
     model.setModel(enemy.UIPath);
-    setProperty("name", enemy.name.localized());
+    setProperty("name", enemy.name);
     setProperty("health", BigIntegerExtension::toDisplayString(stats->enemyHealth));
     setProperty("reward", CurrencyHelper::setRichTextSpritePrefix(world.currency, stats->enemyReward.toString()));
     setProperty("respawnTime",

@@ -10,7 +10,7 @@ LevelUpButtonElement::LevelUpButtonElement(Action leftClick) : ButtonElement(std
 }
 
 void LevelUpButtonElement::setCurrentLevel(int level, bool maxed) {
-    setProperty("level", maxed ? LocalizationKey("Label_MAX").localized() : std::to_string(level));
+    setProperty("level", maxed ? Value(LocalizationKey("Label_MAX")) : Value(std::to_string(level)));
 }
 
 void LevelUpButtonElement::registerUpgradeCost(const CurrencyCost& cost, float multiplier) {

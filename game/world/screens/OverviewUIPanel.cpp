@@ -11,7 +11,7 @@
 #include "game/flow/states/screens/OverviewState.h"
 #include "game/world/idle/IdleCashController.h"
 #include "game/world/progress/UserProfileController.h"
-#include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 #include "zuengine/foundation/core/Text.h"
 #include "zuengine/observable/containers/MutableMap.h"
 #include "zuengine/observable/containers/MutableSeq.h"
@@ -83,7 +83,7 @@ void OverviewCharacterItemElement::showAgent(ItemID itemID) {
         [own = &info] { PortraitPopupUIPanel::instance().inquire(*own).onFailure([] {}); });
     skillPanel.updateItem(agent);
     setSkillReady(agent->skillState == SkillState::ready);
-    characterState.setProperty(nameLabel, agent->info().displayName.localized());
+    characterState.setProperty(nameLabel, agent->info().displayName);
     characterState.setProperty(levelLabel, agent->level);
 }
 
@@ -96,7 +96,7 @@ void OverviewCharacterItemElement::showManager(CharacterType type, ItemID itemID
         characterIconButton.setLeftClick(nullptr);
         skillPanel.updateItem(manager);
         setSkillReady(manager->skillState == SkillState::ready);
-        characterState.setProperty(nameLabel, manager->info().displayName.localized());
+        characterState.setProperty(nameLabel, manager->info().displayName);
     };
     if (const CharacterPtr manager = itemID != 0 ? managers->getOrDefault(itemID) : nullptr) {
         setCurrentState(ActiveInactiveState::active);
@@ -123,8 +123,8 @@ void OverviewCharacterItemElement::showFloorIncome(const std::string& mapID, int
         const float share = BigIntFloat::DivideToFloat01(rate, idle.GetFloorTotalIdleCashRate(mapID));
         characterState.setProperty(incomeLabel, rate.toString());
         // A share of what all the floors earn, said as such.
-        characterState.setProperty(percentageLabel, formatText(LocalizationKey("OverviewUI_Share").localized(),
-                                                               fmt::format("{:.2f}%", share * 100)));
+        characterState.setProperty(percentageLabel,
+                                   LocalizedText("OverviewUI_Share", fmt::format("{:.2f}%", share * 100)));
     };
     show();
     auto& idle = IdleCashController::instance();

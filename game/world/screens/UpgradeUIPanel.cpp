@@ -16,7 +16,7 @@
 #include "game/world/rewards/RewardDispatcher.h"
 #include "game/world/screens/UpgradeForms.h"
 #include "platform/device/Input.h"
-#include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 #include "zuengine/foundation/core/Enums.h"
 #include "zuengine/foundation/core/Text.h"
 #include "zuengine/foundation/logging/LogUtil.h"
@@ -37,8 +37,8 @@ bool roundsUp() {
     return OptionsController::instance().getPreferenceBool(std::string(roundUpOption));
 }
 
-std::string maxLevelText() {
-    return LocalizationKey("UpgradeUI_Max_Level").localized();
+LocalizationKey maxLevelText() {
+    return LocalizationKey("UpgradeUI_Max_Level");
 }
 
 std::string_view nameOf(UpgradeUIPanel::LevelUpType type) {
@@ -81,9 +81,9 @@ UpgradeUIPanel::UpgradeUIPanel() {
             const int levels = rounds ? value - level % value : value;
             toggle->setProperty("value", levels);
             if (value > 0)  // the Max tab shows its own word
-                toggle->setProperty("label", rounds ? formatText(LocalizationKey("UpgradeUI_StepTo").localized(),
-                                                                 std::to_string(level + levels))
-                                                    : "x" + std::to_string(value));
+                toggle->setProperty("label",
+                                    rounds ? Value(LocalizedText("UpgradeUI_StepTo", std::to_string(level + levels)))
+                                           : Value("x" + std::to_string(value)));
         }));
         buttonDict.emplace(value, std::move(toggle));
     }
@@ -308,7 +308,7 @@ void UpgradeUIPanel::updateCharacterStatus() {
 
 void UpgradeUIPanel::setCharacterLevel() {
     const int level = form->level();
-    setProperty("level", level < form->cap() ? std::to_string(level) : maxLevelText());
+    setProperty("level", level < form->cap() ? Value(std::to_string(level)) : Value(maxLevelText()));
     climb.setCurrentState(level < form->cap() ? ActiveInactiveState::active : ActiveInactiveState::inactive);
     upgradeButton.setEnabled(level < form->cap());
     steps.setEnabled(level < form->cap());

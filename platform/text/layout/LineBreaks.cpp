@@ -90,6 +90,12 @@ bool isLatinLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
+/// A link is written in plain ASCII, so it ends at a space and at the first letter or sign of any other script, as the
+/// Chinese or Japanese words that follow it with no space between.
+bool isLinkCharacter(char32_t c) {
+    return c > U' ' && c < 0x7F;
+}
+
 /// A link has no spaces, and is cut into lines after a slash or a question mark that leads on to a word, though not
 /// after the two slashes of "https://". Outside a link, "km/h" and "1/3" stay whole.
 bool breaksLink(const BreakPlace& place) {
@@ -142,7 +148,7 @@ std::vector<bool> findLineBreaks(std::u32string_view paragraph) {
     bool inLink = false;
     for (std::size_t i = 1; i < paragraph.size(); ++i) {
         const char32_t before = paragraph[i - 1];
-        if (isBreakingSpace(before))
+        if (!isLinkCharacter(before))
             inLink = false;
         else if (before == U'/' && i >= 3 && paragraph.substr(i - 3, 3) == U"://")
             inLink = true;

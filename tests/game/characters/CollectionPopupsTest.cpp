@@ -92,7 +92,7 @@ TEST_F(CollectionPopups, OnlyAnUnmetMoonlitFormOfAnOwnedAgentOffersItsAwakening)
         portrait.inquire(*other).onFailure([] {});
         EXPECT_EQ(shownAt(portrait, {"evolveButton"}, "enable"), Value(false)) << other->id;
     }
-    EXPECT_EQ(shownAt(portrait, {"detail"}, "name"), rows.get(20, 1).displayName.localized());
+    EXPECT_EQ(shownAt(portrait, {"detail"}, "name").toString(), rows.get(20, 1).displayName.localized());
 }
 
 TEST_F(CollectionPopups, ATappedPortraitZoomsInStillASilhouetteUntilAShortTouch) {

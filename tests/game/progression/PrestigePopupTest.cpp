@@ -13,7 +13,7 @@ protected:
     PrestigePopup() { popup().initialize("UI/Prestige/prestige_popup_panel"); }
 
     static PrestigePopupUIPanel& popup() { return PrestigePopupUIPanel::instance(); }
-    static std::string shown(std::string_view property) { return popup().getProperty(property).as<std::string>(); }
+    static std::string shown(std::string_view property) { return popup().getProperty(property).toString(); }
     static std::string price() {
         return PrestigeController::instance().getNextCost(0)->as<CurrencyCost>()->amount.toString();
     }

@@ -145,7 +145,9 @@ TEST(LineBreaks, FollowEachScriptsRules) {
          {U"one  |two-|fold |-5 |go !", U"ฉัน|กิน|ข้าว", U"你|好，|世|界。|「灯」|100|个", U"ちょっと|待ってー",
           U"125でこの|エレベーター|係と|お別れしますか？", U"はい。|いいえ",
           U"これらの|ワールドは|次の|時代に|目覚めます", U"등불을 |켜다",
-          U"https://glimmerwick.example/|invite?|referrer=4D7D |1/3 |km/h |and/or |why?not"}) {
+          U"https://glimmerwick.example/|invite?|referrer=4D7D |1/3 |km/h |and/or |why?not",
+          U"见|https://glimmerwick.example/|invite，|时|速|km/h",
+          U"招|待：|https://glimmerwick.example/|invite。|時|速|km/h"}) {
         std::u32string text;
         std::vector<bool> expected;
         for (std::size_t i = 0; i < marked.size(); ++i) {

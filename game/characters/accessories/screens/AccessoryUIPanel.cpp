@@ -130,7 +130,7 @@ void AccessoryUIPanel::selectCategory(AccessoryType type) {
 
 void AccessoryUIPanel::setDisplayInfo(const AccessoryItem& item) {
     selectedItem.setContent(std::make_shared<AccessoryItemElement>(item));
-    selectedItem.setProperty("name", item.info().name.localized());
+    selectedItem.setProperty("name", item.info().name);
     selectedItem.setProperty("tier", item.tier());
     selectedItem.setProperty("level", item.level);
     bonusLine.setEnabled(item.givesBonus());

@@ -12,7 +12,7 @@
 #include "game/persistence/notifiers/NotifierID.h"
 #include "game/persistence/notifiers/NotifyController.h"
 #include "game/world/rewards/Reward.h"
-#include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/ui/lists/UISequence.h"
 
@@ -178,8 +178,8 @@ void ChestUIPanel::selectChest(ChestTier tier) {
     setProperty("title", LocalizationResolver::localizedChest(tier));
     const int held = InventoryController::instance().getStackableAmount(ChestItem::genKey(tier));
     // How many the player has to open; none at all is said in words rather than as a bare 0.
-    openButton.setProperty("count", held > 0 ? formatText(LocalizationKey("ChestUI_Held").localized(), held)
-                                             : LocalizationKey("ChestUI_NoneHeld").localized());
+    openButton.setProperty("count", held > 0 ? Value(LocalizedText("ChestUI_Held", held))
+                                             : Value(LocalizationKey("ChestUI_NoneHeld")));
     openButton.setCurrentState(held > 0 ? ActiveInactiveState::active : ActiveInactiveState::inactive);
     openButton.setProperty(BinderProperty::interactable, held > 0);
     tween.resetTween(openTween);

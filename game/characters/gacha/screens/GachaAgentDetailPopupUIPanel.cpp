@@ -68,8 +68,8 @@ void GachaAgentDetailPopupUIPanel::setAgentInfo(const AgentInfo& info, bool isNe
     if (isNew)
         newElTween.startTween(TWEEN_SHOW_DETAIL);
     rarity.setCurrentState(info.rarity);
-    setProperty("name", info.displayName.localized());
-    setProperty("greeting", info.greetingDisplay.localized());
+    setProperty("name", info.displayName);
+    setProperty("greeting", info.greetingDisplay);
     UnlockAllModelIcon();
 
     const AgentInfoManager& agents = AgentInfoManager::instance();

@@ -220,7 +220,7 @@ void GachaUIPanel::playRoll() {
         cards.push_back(makeResultIcon(card));
     const bool single = cards.size() == 1;
     if (const BaseCharacterInfo* row = single ? cards.front()->info() : nullptr)
-        cards.front()->setProperty("name", row->displayName.localized());
+        cards.front()->setProperty("name", row->displayName);
     characterList.setEnabled(!single);
     singleCard.setEnabled(single);
     if (!cards.empty())

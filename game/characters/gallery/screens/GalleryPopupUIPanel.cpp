@@ -134,7 +134,7 @@ void GalleryPopupUIPanel::onButtonClicked(const AgentInfo& info) {
 }
 
 void GalleryPopupUIPanel::inspect() {
-    setProperty("title", LocalizationKey("GalleryUI_Inspect").localized());
+    setProperty("title", LocalizationKey("GalleryUI_Inspect"));
     NotifyController::instance().setNotifier(NotifierID::GALLERY, false);
     // The portrait's close would hang just beneath this window's own while it is up.
     onClickedAction = [this](const AgentInfo& info) {
@@ -147,7 +147,7 @@ void GalleryPopupUIPanel::inspect() {
 
 Future<const AgentInfo*> GalleryPopupUIPanel::inquire(int minAwaken, int diffFromMax, bool showTabs) {
     abortPending();
-    setProperty("title", LocalizationKey("GalleryUI_Selection").localized());
+    setProperty("title", LocalizationKey("GalleryUI_Selection"));
     setupPanel(minAwaken, diffFromMax, showTabs);
     promise.emplace();
     onClickedAction = [this](const AgentInfo& info) {

@@ -79,8 +79,8 @@ void PortraitPopupUIPanel::setData(const AgentInfo* const& info) {
 
     rarity.setCurrentState(info->rarity);
     awaken.setCurrentState(info->awaken);
-    detailTween.setProperty("name", info->displayName.localized());
-    rarity.setProperty("greeting", info->greetingDisplay.localized());
+    detailTween.setProperty("name", info->displayName);
+    rarity.setProperty("greeting", info->greetingDisplay);
     model.setModel(info->uiModelPath);
 
     setupEvolveButton(*info, collected);

@@ -52,7 +52,7 @@ SelectAgentPopupPanel::SelectAgentItemUI::SelectAgentItemUI(const SelectAgentIte
     characterStateIcon.setCurrentState(ActiveInactiveState::active);
     characterStateIcon.setInteractable(false);
     setProperty("level", agent.level);
-    setProperty("name", agent.agentInfo().displayName.localized());
+    setProperty("name", agent.agentInfo().displayName);
     setProperty("dps", agent.getDps().toString());
     setProperty("rate", formatText(LocalizationInfoManager::instance().getTimerFormatString("Ss"), std::string()));
 }

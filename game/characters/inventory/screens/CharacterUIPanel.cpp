@@ -227,10 +227,9 @@ void CharacterUIPanel::showWhoIsMissing(CharacterType type) {
     if (type == CharacterType::Agent)
         return;
     const bool bankers = type == CharacterType::BankManager;
-    emptyKind.setProperty("none",
-                          LocalizationKey(bankers ? "CharacterUI_NoBankers" : "CharacterUI_NoLiftKeepers").localized());
-    hireFirstButton.setProperty(
-        "action", LocalizationKey(bankers ? "CharacterUI_HireBanker" : "CharacterUI_HireLiftKeeper").localized());
+    emptyKind.setProperty("none", LocalizationKey(bankers ? "CharacterUI_NoBankers" : "CharacterUI_NoLiftKeepers"));
+    hireFirstButton.setProperty("action",
+                                LocalizationKey(bankers ? "CharacterUI_HireBanker" : "CharacterUI_HireLiftKeeper"));
 }
 
 void CharacterUIPanel::forgetOrders() {

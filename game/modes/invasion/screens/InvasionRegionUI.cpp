@@ -46,7 +46,7 @@ void InvasionRegionUI::SetupPanel(int regionIndex) {
     reward.setEnabled(false);
     clearedMark.setEnabled(false);
     const InvasionRegionInfo& row = InvasionRegionInfoManager::instance().at(regionIndex);
-    setProperty("regionName", row.regionName.localized());
+    setProperty("regionName", row.regionName);
 
     if (region) {
         (void)invasion.DealMonsterDamage(regionIndex);
@@ -144,7 +144,7 @@ void InvasionRegionUI::SetUp(const RegionRecord& region) {
 }
 
 void InvasionRegionUI::showMessage(const char* key) {
-    progress.setProperty("progressCountdown", LocalizationKey(key).localized());
+    progress.setProperty("progressCountdown", LocalizationKey(key));
     progress.setCurrentState(RegionProgressDisplay::message);
 }
 

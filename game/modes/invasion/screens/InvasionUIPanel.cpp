@@ -73,7 +73,7 @@ RegionItemUI::RegionItemUI(const RegionRecord& region) : agent(attach<UISkeleton
     else if (region.cleared)
         state = RegionUIState::Cleared;
     setCurrentState(state);
-    setProperty("regionName", InvasionRegionInfoManager::instance().at(region.regionIndex).regionName.localized());
+    setProperty("regionName", InvasionRegionInfoManager::instance().at(region.regionIndex).regionName);
     bossIndicator.setEnabled(region.state == RegionState::HeavyInvasion && !region.cleared);
 
     AgentPtr first;

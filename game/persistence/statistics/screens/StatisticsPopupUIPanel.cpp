@@ -29,7 +29,7 @@ bool hasAgent(const FloorRecordPtr& floor) {
 REGISTER_PANEL(StatisticsPopupUIPanel, "UI/Popup/statistics_popup_panel");
 
 StatisticsPopupUIPanel::WorldStatisticsUIItem::WorldStatisticsUIItem(const WorldStat& stat) {
-    setProperty("title", WorldInfoManager::instance().at(stat.worldID).displayName.localized());
+    setProperty("title", WorldInfoManager::instance().at(stat.worldID).displayName);
     // A world with no floor open yet says so, rather than "0 of 0".
     auto& floors = attach<StateControl<bool>>("floors");
     floors.setCurrentState(stat.totalLevelCount > 0);

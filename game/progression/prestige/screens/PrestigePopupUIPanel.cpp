@@ -56,7 +56,7 @@ void PrestigePopupUIPanel::inquire(int awaken) {
     const PrestigeController& prestige = PrestigeController::instance();
     state.setCurrentState(CurrencyHelper::getCurrencyTypeFromAwaken(awaken));
     setProperty("current", multiplierText(prestige.getCurrent(awaken).rewardMultiplier));
-    setProperty("description", LocalizationKey(formatText("PrestigeUI_Text_{0}", awaken)).localized());
+    setProperty("description", LocalizationKey(formatText("PrestigeUI_Text_{0}", awaken)));
     prestigeButton.setLeftClick([this, awaken] { onPrestigeClicked(awaken); });
 
     onCostEnoughReg = {};
@@ -68,8 +68,8 @@ void PrestigePopupUIPanel::inquire(int awaken) {
         onCostEnoughReg = CostHandler::registerCostEnoughChange(
             cost, [this](const CostPtr& changed, bool enough) { setCost(changed, enough); });
     } else {
-        setProperty("next", LocalizationKey("Label_MAX").localized());
-        setProperty("cost", LocalizationKey("Label_MAXED").localized());
+        setProperty("next", LocalizationKey("Label_MAX"));
+        setProperty("cost", LocalizationKey("Label_MAXED"));
     }
     NotifyController::instance().setNotifier(NotifierID::PRESTIGE, false);
     showPanel();

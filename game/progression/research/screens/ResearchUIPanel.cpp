@@ -45,7 +45,7 @@ public:
                                    : level < row.maxLevel() ? ResearchNodeLook::InProgress
                                                             : ResearchNodeLook::Done) {
         setProperty("level", formatText("{0}/{1}", level, row.maxLevel()));
-        setProperty("stat", LocalizationKey("ResearchUI_Stat_" + toText(row.type)).localized());
+        setProperty("stat", LocalizationKey("ResearchUI_Stat_" + toText(row.type)));
         setProperty("step", stepText(row));
         setProperty(BinderProperty::state, toText(look));
         icon.setSpriteName(row.spriteName);

@@ -66,7 +66,7 @@ void SidePanelElement::reset() {
 
 WorldCollectItemElement::WorldCollectItemElement(const WorldRecordPtr& record, const IVariable<std::string>& mapVar) {
     setCurrentState(record->currencyType());
-    setProperty("name", record->info().displayName.localized());
+    setProperty("name", record->info().displayName);
     setProperty("spriteName", formatText("icon_world_{0}", record->mapID));
     state.setProperty("value", BigIntegerExtension::toDisplayString(record->savedIdleCash));
     saved.setCurrentState(record->currencyType());

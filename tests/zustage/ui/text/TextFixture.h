@@ -27,6 +27,8 @@ protected:
                 {"level", {"Level {level}", "Stufe {level}"}},
                 {"locked", {"Opens at {level}", "Ab {level}"}},
                 {"clock", {"M:SS", "M \\Min"}},
+                {"pip", {"Pip", "Pipp"}},
+                {"share", {"{0} of income", "{0} des Einkommens"}},
                 {"timeFormatter_daySeparator", {"d ", "T "}},
                 {"timeFormatter_hourSeparator", {"h ", "Std "}},
                 {"timeFormatter_minuteSeparator", {"m ", "Min "}},

@@ -1,6 +1,7 @@
 #include "TextFixture.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/concurrent/Promise.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 #include "zustage/ui/elements/TextElement.h"
 #include "zustage/ui/text/RichTextUtils.h"
 #include "zustage/ui/text/ZuText.h"
@@ -59,6 +60,30 @@ TEST_F(Text, ALanguageChangeRendersTheTextsAgain) {
     EXPECT_THAT(shown(), testing::Each("Stufe 3"));
     element.setProperty("level", 4);
     EXPECT_THAT(shown(), testing::Each("Stufe 4"));
+}
+
+TEST_F(Text, ASlotThatHoldsAKeyIsReadAgainInTheNewLanguage) {
+    // A name and a share written once, as a row does when it is made, into a template that is no key of its own.
+    element.setProperty("name", LocalizationKey("pip"));
+    element.setProperty("share", LocalizedText("share", "15.63%"));
+    element.setProperty("plain", "Pip");
+    element.setProperty("text", LocalizedText("share", LocalizationKey("pip")));
+    const BoundTemplate view(element, R"xml(<node>
+        <node name="row"><ZuText text="{name}: {share} ({plain})"/><WidgetTextBinder/></node>
+        <node name="whole"><ZuText/><WidgetTextBinder canChangeText="true"/></node>
+    </node>)xml");
+    EXPECT_EQ(textOf(view, "row"), "Pip: 15.63% of income (Pip)");
+    EXPECT_EQ(textOf(view, "whole"), "Pip of income");
+
+    speak("German");
+    EXPECT_EQ(textOf(view, "row"), "Pipp: 15.63% des Einkommens (Pip)") << "a finished text stays as it was written";
+    EXPECT_EQ(textOf(view, "whole"), "Pipp des Einkommens");
+
+    element.setProperty("share", "none");
+    element.setProperty("text", "{plain}");
+    speak("English");
+    EXPECT_EQ(textOf(view, "row"), "Pip: none (Pip)") << "the slot of a plain text is not read again";
+    EXPECT_EQ(textOf(view, "whole"), "Pip");
 }
 
 TEST_F(Text, AStatePicksATextAndAnUnlistedOneLeavesNone) {

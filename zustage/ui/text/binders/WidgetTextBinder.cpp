@@ -2,7 +2,9 @@
 
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/device/EngineLog.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 #include "zuengine/foundation/logging/LogUtil.h"
+#include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/text/binders/TextTemplateHelper.h"
 
 using namespace Platform;
@@ -52,7 +54,18 @@ void WidgetTextBinder::monitorProperties() {
     monitorVariables();
     WidgetBinder::monitorProperties();
     if (canChangeText)
-        monitorProperty(BinderProperty::text, &WidgetTextBinder::changeTemplate);
+        monitorProperty(BinderProperty::text, &WidgetTextBinder::changeTemplateValue);
+}
+
+void WidgetTextBinder::changeTemplateValue(const Value& text) {
+    if (!followsLanguage(text)) {
+        templateValue = nullptr;
+        changeTemplate(propertyAs<std::string>(text));
+        return;
+    }
+    templateValue = text;
+    followLanguage();
+    changeTemplate(text.toString());
 }
 
 void WidgetTextBinder::unmonitorAllProperties() {
@@ -88,8 +101,35 @@ void WidgetTextBinder::fillSlot(const Variable& variable, const Value& value) {
         return;
     if (value.empty())
         EngineLog::logError("Null value passed to Variable: " + variable.name, sceneObject().path());
+    for (Variable& present : variables)
+        if (present.slot == variable.slot)
+            present.shown = value;
+    if (followsLanguage(value))
+        followLanguage();
     template_[variable.slot] = value.toString();
     setText(TextTemplateHelper::writeTemplate(template_));
+}
+
+void WidgetTextBinder::followLanguage() {
+    if (!languageReg)
+        languageReg = LanguageManager::instance().registerOnLanguageChange([this] { relocalize(); });
+}
+
+void WidgetTextBinder::relocalize() {
+    if (templateValue.hasValue()) {
+        changeTemplate(templateValue.toString());  // fills the slots anew too
+        return;
+    }
+    bool changed = false;
+    for (const Variable& variable : variables) {
+        if (!followsLanguage(variable.shown))
+            continue;
+        std::string text = variable.shown.toString();
+        changed |= text != template_[variable.slot];
+        template_[variable.slot] = std::move(text);
+    }
+    if (changed)
+        setText(TextTemplateHelper::writeTemplate(template_));
 }
 
 }  // namespace ZuStage
