@@ -108,6 +108,10 @@ void PopupPanelElement::hideWhileShown(ButtonElement& beneath) {
     hiddenBeneath.push_back(&beneath);
 }
 
+void PopupPanelElement::keepBeneath(std::vector<ButtonElement*> beneath) {
+    hiddenBeneath.insert(hiddenBeneath.end(), beneath.begin(), beneath.end());
+}
+
 void PopupPanelElement::showBeneath() {
     for (ButtonElement* beneath : std::exchange(hiddenBeneath, {}))
         beneath->setEnabled(true);

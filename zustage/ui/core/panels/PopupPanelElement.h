@@ -3,6 +3,7 @@
 #include "zustage/ui/core/panels/UIPanelElement.h"
 #include "zustage/ui/elements/ButtonElement.h"
 
+#include <utility>
 #include <vector>
 
 namespace ZuStage {
@@ -54,6 +55,10 @@ protected:
     void popSelf();
     /// Shows again what `hideWhileShown` hid.
     void showBeneath();
+    /// What `hideWhileShown` hid, handed over so that a hide that is followed at once by the next show of the same
+    /// popup leaves it hidden: give it back with `keepBeneath` after that hide.
+    std::vector<ButtonElement*> takeBeneath() { return std::exchange(hiddenBeneath, {}); }
+    void keepBeneath(std::vector<ButtonElement*> beneath);
 
 private:
     static std::vector<PopupPanelElement*>& stack();
