@@ -131,7 +131,10 @@ void ConfirmReceiveInventoryPopupUIPanel::showNext() {
         endRun(true);
         return;
     }
+    // The cards of one run come in one window: what it hid beneath it stays hidden from one card to the next.
+    std::vector<ButtonElement*> beneath = takeBeneath();
     hidePanelImmediate();
+    keepBeneath(std::move(beneath));
     const Card card = std::move(queue.front());
     queue.pop_front();
     fillCard(card);

@@ -1,6 +1,10 @@
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/world/rewards/RewardDispatcher.h"
 #include "tests/game/support/GameFixture.h"
+#include "zuengine/observable/core/Map.h"
+#include "zustage/ui/core/OnElementCallback.h"
+#include "zustage/ui/core/UIRouter.h"
+#include "zustage/ui/elements/ButtonElement.h"
 
 namespace Kestin::Orvale {
 namespace {
@@ -26,6 +30,32 @@ TEST_F(ReceivedItems, AHideFromOutsideEndsTheRunAndKeepsTheRestQueued) {
 
     const Future<bool> second = popup().showQueue();
     EXPECT_FALSE(second.isCompleted()) << "the second card waited for the next run";
+}
+
+// The close of the window beneath, which would stand over the card's own, is out of sight for the whole run: from one
+// card to the next, as the popup hides and shows again, and back once the last has gone.
+TEST_F(ReceivedItems, TheCloseBeneathStaysHiddenFromCardToCardUntilTheRunEnds) {
+    ButtonElement close;
+    enqueue("Token(GachaTicket,1)");
+    enqueue("Token(HardCurrency,5)");
+    const Future<bool> run = popup().showQueue();
+    popup().hideWhileShown(close);
+    EXPECT_FALSE(close.enabled());
+
+    const auto confirm = [] {
+        popup()
+            .map()
+            ->getOrDefault({UIRouter::getRouteCode(0, "confirmButton"), UIRouter::tokenize("leftClickCallback")})
+            .as<OnElementCallback>()(Value());
+    };
+    confirm();
+    ASSERT_FALSE(run.isCompleted()) << "the second card is up";
+    EXPECT_FALSE(close.enabled());
+
+    confirm();
+    ASSERT_TRUE(run.isCompleted());
+    EXPECT_TRUE(run.value());
+    EXPECT_TRUE(close.enabled());
 }
 
 TEST_F(ReceivedItems, AccessoriesAndGachaDrawsHaveNoCardAndArePassedOver) {

@@ -11,6 +11,8 @@
 #include "zuengine/observable/core/Map.h"
 #include "zustage/ui/lists/UISequence.h"
 
+#include <utility>
+
 namespace Kestin::Orvale {
 namespace {
 
@@ -43,9 +45,11 @@ RatingPopupUIPanel::RatingPopupUIPanel() {
     setEnabled(false);
 }
 
-void RatingPopupUIPanel::inquire() {
-    if (MiscDataController::instance().canShowRatingPopup())
-        showPanel();
+void RatingPopupUIPanel::inquire(ButtonElement* beneath) {
+    if (!MiscDataController::instance().canShowRatingPopup())
+        return;
+    showPanel();
+    closeBeneath = beneath;
 }
 
 void RatingPopupUIPanel::SetRatingStar(int rating) {
@@ -62,6 +66,7 @@ int RatingPopupUIPanel::activeStars() const {
 }
 
 void RatingPopupUIPanel::hidePanel() {
+    closeBeneath = nullptr;
     ClearRating();
     AnimatedPopupUIPanelElement::hidePanel();
 }
@@ -90,13 +95,17 @@ void RatingPopupUIPanel::OnSubmit(bool confirm) {
 }
 
 void RatingPopupUIPanel::OnClickedOK() {
+    ButtonElement* const beneath = std::exchange(closeBeneath, nullptr);
     hidePanel();
     MiscRecord& record = MiscDataController::instance().miscRecord;
     if (record.shownRating)
         return;
     record.shownRating = true;
     RewardDispatcher::dispatch(std::make_shared<BoostReward>(thanksMultiplier, thanksSeconds, 1), true);
-    ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
+    auto& rewards = ConfirmReceiveInventoryPopupUIPanel::instance();
+    rewards.showQueue();
+    if (beneath && rewards.enabled())
+        rewards.hideWhileShown(*beneath);
 }
 
 }  // namespace Kestin::Orvale

@@ -24,8 +24,9 @@ public:
 
     static RatingPopupUIPanel& instance();
 
-    /// Shows it if the rules allow it now.
-    void inquire();
+    /// Shows it if the rules allow it now. `closeBeneath` is the close of the window beneath it, which would stand
+    /// above that of the reward that the thanks bring: it is hidden while the reward is up.
+    void inquire(ButtonElement* closeBeneath = nullptr);
 
     /// From 0; -1 is none.
     void SetRatingStar(int rating);
@@ -38,6 +39,8 @@ private:
     using Star = StateButtonElement<ActiveInactiveState>;
 
     RatingPopupUIPanel();
+
+    ButtonElement* closeBeneath = nullptr;  // until the popup hides
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
     int activeStars() const;

@@ -110,12 +110,16 @@ void DailyRewardUIPanel::onClickedCollectButton() {
         ConfirmationPopupUIPanel::instance().showException(claimed.exception());
         return;
     }
-    // Someone who keeps coming back may like the game enough to say so.
+    // Someone who keeps coming back may like the game enough to say so. The close of the gift's window, and of the
+    // rating's reward, stands just beneath this window's own.
     const int day = claimed.value()->day;
-    ConfirmReceiveInventoryPopupUIPanel::instance().showQueue().onComplete([day](const Validation<bool>&) {
+    auto& rewards = ConfirmReceiveInventoryPopupUIPanel::instance();
+    rewards.showQueue().onComplete([this, day](const Validation<bool>&) {
         if (day > 1)
-            RatingPopupUIPanel::instance().inquire();
+            RatingPopupUIPanel::instance().inquire(&cancelButton);
     });
+    if (rewards.enabled())
+        rewards.hideWhileShown(cancelButton);
 }
 
 void DailyRewardUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {

@@ -71,6 +71,10 @@ void UIPanelElement::hideWhileShown(ButtonElement& beneath) {
     hiddenBeneath.push_back(&beneath);
 }
 
+void UIPanelElement::keepBeneath(std::vector<ButtonElement*> beneath) {
+    hiddenBeneath.insert(hiddenBeneath.end(), beneath.begin(), beneath.end());
+}
+
 void UIPanelElement::showBeneath() {
     for (ButtonElement* beneath : std::exchange(hiddenBeneath, {}))
         beneath->setEnabled(true);

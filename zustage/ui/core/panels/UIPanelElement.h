@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ZuStage {
@@ -55,6 +56,10 @@ protected:
 
     /// Shows again what `hideWhileShown` hid; every hide and failed show does.
     void showBeneath();
+    /// What `hideWhileShown` hid, handed over so that a hide that is followed at once by the next show of the same
+    /// panel leaves it hidden: give it back with `keepBeneath` after that hide.
+    std::vector<ButtonElement*> takeBeneath() { return std::exchange(hiddenBeneath, {}); }
+    void keepBeneath(std::vector<ButtonElement*> beneath);
 
 private:
     static inline bool isLowSpec = false;
