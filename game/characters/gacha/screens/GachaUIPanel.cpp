@@ -217,9 +217,10 @@ void GachaUIPanel::playRoll(const GachaRollRecord& roll) {
     std::vector<std::shared_ptr<CharacterIconElement>> cards;
     for (const GachaCardRecord& card : roll.cards)
         cards.push_back(makeResultIcon(card));
+    for (const auto& card : cards)
+        if (const BaseCharacterInfo* row = card->info())
+            card->setProperty("name", row->displayName.localized());
     const bool single = cards.size() == 1;
-    if (const BaseCharacterInfo* row = single ? cards.front()->info() : nullptr)
-        cards.front()->setProperty("name", row->displayName.localized());
     characterList.setEnabled(!single);
     singleCard.setEnabled(single);
     if (!cards.empty())
