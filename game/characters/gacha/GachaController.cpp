@@ -162,7 +162,7 @@ int GachaController::tryGetOffsetFromGuaranteed(const std::string& gachaId) {
 
 Future<std::optional<GachaController::Rewards>> GachaController::startGacha(const std::string& gachaId, int gachaCount,
                                                                             const std::vector<CostPtr>& totalCost,
-                                                                            bool keptUntilSeen) {
+                                                                            RollShowing showing) {
     const GachaInfo* gacha = GachaInfoManager::instance().tryGetValue(gachaId);
     if (!gacha || !CostHandler::hasEnough(totalCost))
         return Futures::failure(LocalizedException::InvalidOperation());
@@ -176,7 +176,7 @@ Future<std::optional<GachaController::Rewards>> GachaController::startGacha(cons
         if (granted.hasException())
             std::rethrow_exception(granted.exception());
         // Before the answer reaches anyone who might save, such as the tutorial, which saves its next step.
-        if (keptUntilSeen)
+        if (showing == RollShowing::KeptUntilSeen)
             keepUnseenRoll(granted.value());
         return granted.value();
     });
@@ -234,6 +234,12 @@ void GachaController::keepUnseenRoll(const Rewards& granted) {
         }
     }
     unseen = std::move(roll);
+}
+
+const GachaRollRecord& GachaController::keptRoll() const {
+    if (!unseen)
+        throw InvalidOperationException("No roll waits to be shown.");
+    return *unseen;
 }
 
 void GachaController::greeted(const std::string& agentId) {

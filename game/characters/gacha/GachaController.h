@@ -34,6 +34,9 @@ class GachaController {
 public:
     using Rewards = std::vector<RewardPtr>;
     using OnRewardDrawn = std::function<void(const RewardPtr&)>;
+    /// Whether a roll is the recruiting screen's to show. Such a roll is kept as the unseen roll in the same call as
+    /// its grant, so that every save from then on holds it; a roll made elsewhere, as a hire of managers, is not.
+    enum class RollShowing { Elsewhere, KeptUntilSeen };
 
     static GachaController& instance();
 
@@ -55,17 +58,18 @@ public:
     std::vector<CostPtr> getGachaCost(const std::string& gachaID, int gachaCount) const;
     /// The rolls left until the guaranteed reward is due. Creates the gacha's entries if they are missing.
     int tryGetOffsetFromGuaranteed(const std::string& gachaId);
-    /// Gives what was granted, in the order of drawing; nothing if the player left the gacha's ad early. A roll of the
-    /// recruiting screen is `keptUntilSeen`: it is kept as the unseen roll in the same call as its grant, so that every
-    /// save from then on holds it.
+    /// Gives what was granted, in the order of drawing; nothing if the player left the gacha's ad early.
     Future<std::optional<Rewards>> startGacha(const std::string& gachaId, int gachaCount,
-                                              const std::vector<CostPtr>& totalCost, bool keptUntilSeen = false);
+                                              const std::vector<CostPtr>& totalCost,
+                                              RollShowing showing = RollShowing::Elsewhere);
 
     // The roll on the recruiting screen that the player has not yet seen through. It is kept, over a restart too,
     // until its cards have been dealt and its newcomers greeted; a profile that replaces this one brings its own.
 
     /// Null when every roll has been seen through.
     const GachaRollRecord* unseenRoll() const { return unseen.get(); }
+    /// The unseen roll, for one who has just made it or found it there. Throws InvalidOperationException without one.
+    const GachaRollRecord& keptRoll() const;
     void greeted(const std::string& agentId);
     void rollSeen() { unseen.reset(); }
 

@@ -1,5 +1,7 @@
 #include "game/flow/boot/DevTutorialCheckState.h"
 
+#include "game/characters/gacha/GachaController.h"
+#include "game/characters/gacha/GachaRollRecord.h"
 #include "game/flow/entry/ClientMain.h"
 #include "game/flow/loading/LoadingUIPanel.h"
 #include "game/flow/tutorial/TutorialController.h"
@@ -38,6 +40,15 @@ const TutorialStateID* DevTutorialCheckState::getTutorialStateID(TutorialID next
     }
 }
 
+const TutorialStateID* DevTutorialCheckState::resumeStep(TutorialID next) {
+    // The free roll saves the return to the tower as soon as it is paid. Left before its newcomer was answered, as by
+    // a kill, it is shown again from the spin, and the tutorial goes on from there as after the roll.
+    const GachaRollRecord* roll = GachaController::instance().unseenRoll();
+    if (next == TutorialID::T5_ClickTower && roll && !roll->greetings.empty())
+        return &TutorialStateID::T3B_PostRollGachaState;
+    return getTutorialStateID(next);
+}
+
 void DevTutorialCheckState::run() {
     if (!ClientMain::showTutorial()) {
         UserProfileController::instance().fireEndTutorial();
@@ -68,7 +79,7 @@ void DevTutorialCheckState::startTutorialController() {
         return;
     }
     // A progress that no step saves resumes at the step after it, so that the player is never left without one.
-    const TutorialStateID* step = getTutorialStateID(next);
+    const TutorialStateID* step = resumeStep(next);
     for (int later = static_cast<int>(next) + 1; !step && later <= static_cast<int>(lastStep); ++later)
         step = TutorialStateID::find(later);
     TutorialUIPanel::instance().showPanel();

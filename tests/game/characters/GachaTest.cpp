@@ -139,7 +139,8 @@ TEST_F(Gacha, AShownRollIsKeptOverRestartsUntilItsLastNewcomerIsGreeted) {
     probe.reward = "Gacha(agent,2)";
     open();
 
-    const auto granted = gacha().startGacha("probe", 1, {}, true).value().value();
+    const auto granted =
+        gacha().startGacha("probe", 1, {}, GachaController::RollShowing::KeptUntilSeen).value().value();
     std::string dealt;
     for (const RewardPtr& reward : granted)
         dealt += newcomer + "#" + std::to_string(rewardAs<CharacterReward>(reward)->LinkedCharacterItem->itemID) + " ";
@@ -156,6 +157,7 @@ TEST_F(Gacha, AShownRollIsKeptOverRestartsUntilItsLastNewcomerIsGreeted) {
     gacha().rollSeen();
     restart();
     EXPECT_EQ(keptRoll(), "none");
+    EXPECT_THROW(gacha().keptRoll(), InvalidOperationException) << "a showing needs a roll to show";
 
     gacha().startGacha("probe", 1, {}).value();
     EXPECT_EQ(keptRoll(), "none") << "a roll made elsewhere, such as a hire of managers, is not the screen's to show";

@@ -1,3 +1,5 @@
+#include "game/characters/gacha/GachaController.h"
+#include "game/characters/gacha/GachaRollRecord.h"
 #include "game/flow/boot/DevTutorialCheckState.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/tutorial/TutorialController.h"
@@ -44,6 +46,26 @@ TEST_F(Tutorial, ASavedProgressResumesAtTheStepAfterIt) {
         UserProfileController::instance().updateTutorialProgress(done);
         EXPECT_EQ(DevTutorialCheckState::getNextTutorial(), ID::TotalTutorialNum);
     }
+}
+
+TEST_F(Tutorial, AFreeRollLeftBeforeItsNewcomerWasAnsweredComesBackToBeShown) {
+    auto& gacha = GachaController::instance();
+    UserProfileController::instance().updateTutorialProgress(ID::T4_GoBackToMainScreen);
+    const ID next = DevTutorialCheckState::getNextTutorial();
+    EXPECT_EQ(DevTutorialCheckState::resumeStep(next), &TutorialStateID::T5_ClickTower);
+
+    grant("Token(GachaTicket,1)");
+    ASSERT_TRUE(gacha
+                    .startGacha("Agent_Tutorial", 1, gacha.getGachaCost("Agent_Tutorial", 1),
+                                GachaController::RollShowing::KeptUntilSeen)
+                    .value());
+    EXPECT_EQ(DevTutorialCheckState::resumeStep(next), &TutorialStateID::T3B_PostRollGachaState);
+    EXPECT_EQ(DevTutorialCheckState::resumeStep(ID::T6_AttachTower), &TutorialStateID::T6_AttachTower)
+        << "only the return to the tower stands for the roll";
+
+    gacha.greeted(gacha.keptRoll().greetings.at(0));
+    EXPECT_EQ(DevTutorialCheckState::resumeStep(next), &TutorialStateID::T5_ClickTower)
+        << "a roll whose newcomer was answered has nothing left for the tutorial";
 }
 
 TEST(TutorialHints, PointAndSpeakWhereTheyHideNeitherTheTargetNorWhatElseTheScreenShows) {

@@ -106,8 +106,8 @@ void GachaUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
         // The pager reports only moves, and the page that it opens on is shown too.
         onPageChanged(currentPage);
     }));
-    if (GachaController::instance().unseenRoll())
-        playRoll();
+    if (const GachaRollRecord* waiting = GachaController::instance().unseenRoll())
+        playRoll(*waiting);
 }
 
 void GachaUIPanel::hidePanel() {
@@ -151,7 +151,7 @@ void GachaUIPanel::startGacha(const std::string& gachaId, int gachaCount, const 
         return;
     const std::string rolled = TutorialController::isActive() ? std::string(tutorialGachaId) : gachaId;
     GachaController::instance()
-        .startGacha(rolled, gachaCount, costs, true)
+        .startGacha(rolled, gachaCount, costs, GachaController::RollShowing::KeptUntilSeen)
         .onComplete(whileAlive([this](const Validation<std::optional<GachaController::Rewards>>& answer) {
             if (answer.hasException()) {
                 ConfirmationPopupUIPanel::instance().showException(answer.exception());
@@ -203,24 +203,24 @@ void GachaUIPanel::onCardTapped(const AgentInfo& agent) {
     if (phase == Phase::Dealing)
         skipDeal();
     else if (phase == Phase::Listed)
-        GachaAgentDetailPopupUIPanel::instance().inquire(agent, false);
+        greet(agent, false);
 }
 
 void GachaUIPanel::startAnimation() {
     if (!TutorialController::isActive())
         AutoSaveController::instance().Save(false).logFailureError("The save before a roll failed.");
-    playRoll();
+    playRoll(GachaController::instance().keptRoll());
 }
 
-void GachaUIPanel::playRoll() {
-    const GachaRollRecord& roll = *GachaController::instance().unseenRoll();
+void GachaUIPanel::playRoll(const GachaRollRecord& roll) {
     clearResult();  // the last cards may still be fading, and the end of that would take the new ones away
     std::vector<std::shared_ptr<CharacterIconElement>> cards;
     for (const GachaCardRecord& card : roll.cards)
         cards.push_back(makeResultIcon(card));
+    for (const auto& card : cards)
+        if (const BaseCharacterInfo* row = card->info())
+            card->setProperty("name", row->displayName);
     const bool single = cards.size() == 1;
-    if (const BaseCharacterInfo* row = single ? cards.front()->info() : nullptr)
-        cards.front()->setProperty("name", row->displayName);
     characterList.setEnabled(!single);
     singleCard.setEnabled(single);
     if (!cards.empty())
@@ -249,7 +249,7 @@ void GachaUIPanel::onMachineAnimationEnd(const std::string& animation) {
         blockButton.setLeftClick([this] { skipDeal(); });
     } else {
         resultElement.setEnabled(false);
-        GachaController::instance().rollSeen();
+        seenThrough();
         onResetClicked();
     }
     ConfirmReceiveInventoryPopupUIPanel::instance().showQueue();
@@ -277,7 +277,7 @@ void GachaUIPanel::onResultListed() {
 void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
     if (newAgentQueue.empty()) {
         if (phase == Phase::Greeting) {
-            GachaController::instance().rollSeen();
+            seenThrough();
             phase = Phase::Listed;
             blockButton.setLeftClick([this] { onResetClicked(); });
         }
@@ -289,18 +289,40 @@ void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
             audio->play(AudioChannels::SFX, newAgentSound);
     }
     const AgentInfo* next = newAgentQueue.front();
-    GachaAgentDetailPopupUIPanel::instance().inquire(*next, true).onSuccess(whileAlive([this, next](bool answered) {
+    greet(*next, true).onSuccess(whileAlive([this, next](bool answered) {
         // A greeting put away unanswered, or an answer to a greeting of a roll that has been cleared away since.
         if (!answered || phase != Phase::Greeting || newAgentQueue.empty() || newAgentQueue.front() != next)
             return;
         newAgentQueue.pop_front();
         GachaController::instance().greeted(next->id);
         CheckNewAgentAndDisplay(false);
+        // The last answer has seen the roll through, which saved it so.
+        if (!newAgentQueue.empty())
+            saveProgress();
         if (TutorialController::isActive()) {
             EventManager::instance().triggerEvent(TutorialEvents::onGachaResultOK);
             onResetClicked();
         }
     }));
+}
+
+Future<bool> GachaUIPanel::greet(const AgentInfo& agent, bool isNew) {
+    GachaAgentDetailPopupUIPanel& popup = GachaAgentDetailPopupUIPanel::instance();
+    Future<bool> answer = popup.inquire(agent, isNew);
+    // A popup on its way takes the taps of the frames before it is seen, so the close beneath would take none.
+    popup.hideWhileShown(cancelButton);
+    return answer;
+}
+
+void GachaUIPanel::seenThrough() {
+    GachaController::instance().rollSeen();
+    saveProgress();
+}
+
+void GachaUIPanel::saveProgress() {
+    // On this device, also during the tutorial: a start after a kill must not greet again whom the player has answered.
+    // The next save that goes to the cloud takes it along.
+    AutoSaveController::instance().SaveLocal().logFailureError("The save of a roll's showing failed.");
 }
 
 void GachaUIPanel::onResetClicked() {

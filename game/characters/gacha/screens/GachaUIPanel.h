@@ -4,6 +4,7 @@
 #include "game/characters/gacha/GachaScreenParam.h"
 #include "game/config/core/Decoded.h"
 #include "game/flow/widgets/DeadlineTimer.h"
+#include "zuengine/concurrent/Future.h"
 #include "zuengine/concurrent/TaskCancelAction.h"
 #include "zuengine/events/Registration.h"
 #include "zuengine/events/RegistrationGroup.h"
@@ -34,6 +35,7 @@ class CurrencyItemElement;
 class UISkeletonModelElement;
 struct AgentInfo;
 struct GachaCardRecord;
+struct GachaRollRecord;
 struct GachaGroupInfo;
 struct GachaGroupRowInfo;
 struct GachaInfo;
@@ -104,7 +106,7 @@ private:
     void goToGroup(const std::string& groupId);
     void showResults(const std::vector<RewardPtr>& rewards);
     /// The spin, then the cards and greetings of the roll that the controller keeps until it has been seen.
-    void playRoll();
+    void playRoll(const GachaRollRecord& roll);
     static std::shared_ptr<CharacterIconElement> makeResultIcon(const GachaCardRecord& card);
     void onCardTapped(const AgentInfo& agent);
     void onMachineAnimationEnd(const std::string& animation);
@@ -113,6 +115,12 @@ private:
     /// Puts every card of the deal in its place at once.
     void skipDeal();
     void onResultListed();
+    /// Opens the popup on a lamplighter of the roll, a newcomer's greeting or a card's.
+    Future<bool> greet(const AgentInfo& agent, bool isNew);
+    /// The roll has been shown and each newcomer answered: it is not shown again, after a restart either.
+    void seenThrough();
+    /// What the player has seen and answered of a roll stays so over a kill.
+    void saveProgress();
     void onResultTweenFinish(const std::string& tweenId);
     /// Stops the machine and takes away the block, with nothing to carry on to.
     void putMachineAtRest();

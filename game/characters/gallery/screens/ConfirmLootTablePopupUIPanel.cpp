@@ -15,6 +15,24 @@
 
 namespace Kestin::Orvale {
 
+namespace {
+
+/// The stars that every prize of the pool shares, if each is a lamplighter; else 0.
+int starsOfPool(const GachaReward& pool) {
+    const GachaPoolInfo* info = GachaPoolInfoManager::instance().tryGetValue(pool.gachaPoolId);
+    int stars = 0;
+    for (const GachaPoolItem& entry : info ? info->rewards : std::vector<GachaPoolItem>()) {
+        const auto* character = entry.getReward()->as<CharacterReward>();
+        const AgentInfo* agent = character ? AgentInfoManager::instance().tryGetValue(character->id) : nullptr;
+        if (!agent || (stars != 0 && agent->rarity != stars))
+            return 0;
+        stars = agent->rarity;
+    }
+    return stars;
+}
+
+}  // namespace
+
 REGISTER_PANEL(ConfirmLootTablePopupUIPanel, "UI/Popup/LootTable/confirmation_loot_table_popup_panel");
 
 ConfirmLootTablePopupUIPanel::LootTableItemElement::LootTableItemElement(const RewardPtr& reward, double chance)
@@ -37,7 +55,10 @@ void ConfirmLootTablePopupUIPanel::LootTableItemElement::show(const RewardPtr& p
         setCurrentState(prize->type());
         shown = prize;
     } else if (const auto* pool = prize->as<GachaReward>()) {
-        // A pool shows one of its members, drawn once for the life of the row.
+        // A pool shows one of its members, drawn once for the life of the row. The chance is the whole pool's, and
+        // its name says so when the pool is a tier of stars.
+        if (tier == 0)
+            tier = starsOfPool(*pool);
         const auto drawn = GachaController::instance().drawRewards(*pool);
         if (drawn.empty()) {
             Logging::logException(std::make_exception_ptr(ArgumentException("Invalid gacha reward, draw nothing.")));
@@ -55,7 +76,9 @@ void ConfirmLootTablePopupUIPanel::LootTableItemElement::localize() {
     // A single prize is the rule: only a bundle of several says how many it holds.
     setProperty("amount", reward->getAmount() == 1 ? std::string() : "x" + reward->getLocalizedAmount());
     std::string name;
-    if (const auto* character = shown ? shown->as<CharacterReward>() : nullptr) {
+    if (tier >= 1 && tier <= 5) {
+        name = LocalizationKey(formatText("LootTableUI_Tier_{0}", tier)).localized();
+    } else if (const auto* character = shown ? shown->as<CharacterReward>() : nullptr) {
         if (const AgentInfo* agent = AgentInfoManager::instance().tryGetValue(character->id))
             name = agent->displayName.localized();
     } else if (shown) {

@@ -40,6 +40,7 @@ public:
         SubUIElement<UIElement>& icon = attach<SubUIElement<UIElement>>("icon");
         RewardPtr reward;
         RewardPtr shown;  // the pool member that stands for a pool; null when the pool drew nothing
+        int tier = 0;     // the stars of a pool whose every prize is a lamplighter of the same stars, else 0
         Registration languageReg;
     };
 
