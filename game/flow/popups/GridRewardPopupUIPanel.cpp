@@ -4,6 +4,7 @@
 #include "game/flow/states/Registry.h"
 #include "game/flow/widgets/RewardElements.h"
 #include "game/world/rewards/Reward.h"
+#include "zustage/ui/elements/ButtonElement.h"
 #include "zustage/ui/lists/ExpandingUISequence.h"
 
 #include <algorithm>
@@ -26,15 +27,14 @@ constexpr std::size_t linesInSight = 3;  // the popup grows no higher, and scrol
 }  // namespace
 
 GridRewardPopupUIPanel::GridRewardPopupUIPanel()
-    : list(attach<AutoExpandingUISequence<RewardItemElement>>()), lines(attach<UIElement>("lines")) {}
+    : list(attach<AutoExpandingUISequence<RewardItemElement>>()), lines(attach<UIElement>("lines")) {
+    attach<ButtonElement>("collectButton", [this] { hidePanel(); });
+}
 
 void GridRewardPopupUIPanel::inquire(const std::vector<RewardPtr>& rewards) {
     std::vector<std::shared_ptr<RewardItemElement>> cards;
-    for (const RewardPtr& reward : rewards) {
-        auto card = std::make_shared<RewardItemElement>(reward);
-        card->setProperty("name", reward->localizedTitle());
-        cards.push_back(std::move(card));
-    }
+    for (const RewardPtr& reward : rewards)
+        cards.push_back(RewardItemElement::named(reward));
     list.setSequence(cards);
     const std::size_t needed = std::max<std::size_t>((rewards.size() + cardsPerLine - 1) / cardsPerLine, 1);
     lines.setProperty(BinderProperty::state, std::to_string(std::min(needed, linesInSight)));

@@ -11,7 +11,7 @@ namespace Kestin::Orvale {
 
 class RewardItemElement;
 
-/// Shows several rewards at once.
+/// Shows several rewards at once, each card with its name and how many came, and a button that takes them.
 class GridRewardPopupUIPanel final : public AnimatedPopupUIPanelElement {
 public:
     static GridRewardPopupUIPanel& instance();

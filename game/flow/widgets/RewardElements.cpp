@@ -122,6 +122,12 @@ RewardItemElement::RewardItemElement() = default;
 RewardItemElement::RewardItemElement(const RewardPtr& reward)
     : SubUIElement(std::make_shared<RewardItemInnerElement>(reward)) {}
 
+std::shared_ptr<RewardItemElement> RewardItemElement::named(const RewardPtr& reward) {
+    auto card = std::make_shared<RewardItemElement>(reward);
+    card->setProperty("name", reward->localizedTitle());
+    return card;
+}
+
 RewardButtonElement::RewardButtonElement(Action leftClick)
     : ButtonElement(std::move(leftClick)), item(attach<SubUIElement<RewardItemInnerElement>>()) {}
 

@@ -61,6 +61,9 @@ class RewardItemElement : public SubUIElement<RewardItemInnerElement> {
 public:
     RewardItemElement();
     explicit RewardItemElement(const RewardPtr& reward);
+
+    /// The card of a list that says beneath each card what it is: its "name" is the reward's title.
+    static std::shared_ptr<RewardItemElement> named(const RewardPtr& reward);
 };
 
 /// A card that can be tapped.

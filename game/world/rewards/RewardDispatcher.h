@@ -42,6 +42,10 @@ std::shared_ptr<const Reward> collapse(const std::vector<RewardPtr>& rewards) {
     return rewardAs<Reward>(collapse(rewards));
 }
 
+/// One reward for each thing in the list, with the amounts of the same thing added up (two "Gems x10" are one "Gems
+/// x20"), in the order that each thing first comes. Kinds without an amount, such as characters, stay one each.
+std::vector<RewardPtr> sumAlike(const std::vector<RewardPtr>& rewards);
+
 /// A copy with its amount scaled and truncated. A kind without an amount stays as it is.
 RewardPtr multiply(const RewardPtr& reward, float factor);
 

@@ -71,6 +71,51 @@ RewardPtr collapse(const std::vector<RewardPtr>& rewards) {
     return total;
 }
 
+namespace {
+
+/// Both together when they are the same thing in two amounts; else null.
+RewardPtr addedUp(const IReward& sum, const IReward& reward) {
+    return visitReward(sum, [&]<class Reward>(const Reward& first) -> RewardPtr {
+        constexpr bool counted = std::same_as<Reward, CurrencyReward> || std::derived_from<Reward, CountedReward>;
+        const Reward* second = reward.as<Reward>();
+        if constexpr (counted) {
+            if (!second)
+                return nullptr;
+            Reward total = *second;
+            total.amount = first.amount;
+            if (total.fields() != first.fields())
+                return nullptr;
+            if constexpr (std::same_as<Reward, CurrencyReward>)
+                total.amount = first.amount + second->amount;
+            else
+                total.amount = saturateTo<int>(first.getAmount() + second->getAmount());
+            return make_shared<Reward>(std::move(total));
+        } else {
+            return nullptr;
+        }
+    });
+}
+
+}  // namespace
+
+std::vector<RewardPtr> sumAlike(const std::vector<RewardPtr>& rewards) {
+    std::vector<RewardPtr> sums;
+    for (const RewardPtr& reward : rewards) {
+        if (!reward)
+            throw ArgumentNullException();
+        bool added = false;
+        for (RewardPtr& sum : sums)
+            if (RewardPtr both = addedUp(*sum, *reward)) {
+                sum = std::move(both);
+                added = true;
+                break;
+            }
+        if (!added)
+            sums.push_back(reward);
+    }
+    return sums;
+}
+
 RewardPtr multiply(const RewardPtr& reward, float factor) {
     if (!reward)
         throw ArgumentNullException();

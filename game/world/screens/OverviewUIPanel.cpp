@@ -34,10 +34,7 @@ OverviewCharacterItemElement::OverviewCharacterItemElement(const FloorRecord& re
         characterReg = InventoryController::instance().agentMap()->monitorNewValue(
             record.characterID, [this, id = record.characterID](const AgentPtr&) { showAgent(id); });
     } else {
-        setCurrentState(ActiveInactiveState::inactive);
-        characterIconButton.setCurrentState(ActiveInactiveState::inactive);
-        characterIconButton.setInteractable(false);
-        setSkillReady(false);
+        showNobody(CharacterType::Agent, record.row);
     }
     currencyType.setCurrentState(WorldInfoManager::instance().at(record.mapID).currency);
     showFloorIncome(record.mapID, record.row);
@@ -103,17 +100,24 @@ void OverviewCharacterItemElement::showManager(CharacterType type, ItemID itemID
         show(manager);
         characterReg = managers->monitorNewValue(itemID, show);
     } else {
-        setCurrentState(ActiveInactiveState::inactive);
-        characterIconButton.setCurrentState(ActiveInactiveState::inactive);
-        // The empty slot's "+" leads to the managers of that kind, to hire one, as it does on the tower.
-        characterIconButton.setInteractable(true);
-        characterIconButton.setLeftClick([type] {
-            GameStateMachine::instance().goToState(GameState::UI_Character,
-                                                   std::make_shared<CharacterState::Param>(type));
-        });
-        setSkillReady(false);
+        showNobody(type, 0);
     }
     characterState.setProperty(levelLabel, stationLevel);  // the station's, not the manager's
+}
+
+void OverviewCharacterItemElement::showNobody(CharacterType type, int floor) {
+    setCurrentState(ActiveInactiveState::inactive);
+    characterIconButton.setCurrentState(ActiveInactiveState::inactive);
+    setSkillReady(false);
+    // The empty slot's "+" leads to those who could work there, as it does on the tower: the managers of that kind,
+    // or the agents, to send one to this floor.
+    const auto choose = [type, floor] {
+        GameStateMachine::instance().goToState(GameState::UI_Character,
+                                               std::make_shared<CharacterState::Param>(type, floor));
+    };
+    characterIconButton.setInteractable(true);
+    characterIconButton.setLeftClick(choose);
+    hireButton.setLeftClick(choose);
 }
 
 void OverviewCharacterItemElement::showFloorIncome(const std::string& mapID, int row) {

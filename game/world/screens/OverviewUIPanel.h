@@ -22,7 +22,8 @@ struct ElevatorRecord;
 struct FloorRecord;
 
 /// One who works in the world: the agent of a floor, or the manager of the bank or the lift, with the station's income
-/// and the character's skill. It is `active` while someone is assigned.
+/// and the character's skill. It is `active` while someone is assigned; while nobody is, its empty slot and the rest
+/// of the row lead to those who could work there.
 class OverviewCharacterItemElement final : public StateControl<ActiveInactiveState> {
 public:
     static constexpr char levelLabel[] = "level";
@@ -44,6 +45,7 @@ public:
 private:
     void showAgent(ItemID itemID);
     void showManager(CharacterType type, ItemID itemID, int stationLevel);
+    void showNobody(CharacterType type, int floor);
     void showFloorIncome(const std::string& mapID, int row);
     void showStationIncome(const std::string& mapID, bool bank);
 
@@ -52,6 +54,7 @@ private:
         characterState.attach<StateControl<CurrencyType>>("idleIcon", CurrencyType::Soft0);
     CharacterStateButtonElement& characterIconButton = attach<CharacterStateButtonElement>("icon");
     CharacterSkillTimerStateElement& skillPanel = characterState.attach<CharacterSkillTimerStateElement>("skillPanel");
+    ButtonElement& hireButton = attach<ButtonElement>("hire");  // the row beside the empty slot
     Registration multiplierReg;
     Registration incomeReg;
     Registration characterReg;

@@ -103,6 +103,29 @@ TEST(RewardSum, OnlyMoneyOfOneKindAddsUp) {
     EXPECT_THROW(adding("Currency(Soft0,5)", "Token(0,1)")(), ArgumentException);
 }
 
+TEST(RewardSum, AListNamesEachThingOnceWithAllThatCameOfIt) {
+    const auto summed = [](const std::vector<std::string>& texts) {
+        std::vector<std::string> sums;
+        for (const RewardPtr& reward : RewardDispatcher::sumAlike(decodeRewards(texts)))
+            sums.push_back(reward->encode());
+        return sums;
+    };
+    EXPECT_THAT(summed({"Token(HardCurrency,10)", "Chest(Rare,1)", "Token(HardCurrency,25)", "Chest(Normal,1)",
+                        "Token(HardCurrency,10)", "Chest(Rare,2)"}),
+                ElementsAre("Token(HardCurrency,45)", "Chest(Rare,3)", "Chest(Normal,1)"));
+    // Only the same thing adds up: another currency, boost or soul is a card of its own, and so is every character.
+    EXPECT_THAT(summed({"Currency(Soft0,5)", "Currency(Soft1,7)", "Currency(Soft0,1e30)", "Boost(2,30m,1)",
+                        "Boost(3,30m,1)", "Boost(2,30m,2)", "Soul(General,3,1)", "Soul(General,4,1)",
+                        "Character(Agent,A_A)", "Character(Agent,A_A)"}),
+                ElementsAre("Currency(Soft0,1000000000000000000000000000005)", "Currency(Soft1,7)", "Boost(2,1800,3)",
+                            "Boost(3,1800,1)", "Soul(General,3,1)", "Soul(General,4,1)", "Character(Agent,A_A)",
+                            "Character(Agent,A_A)"));
+    EXPECT_THAT(summed({"Token(HardCurrency,2147483000)", "Token(HardCurrency,1000)"}),
+                ElementsAre("Token(HardCurrency,2147483647)"));
+    EXPECT_TRUE(RewardDispatcher::sumAlike({}).empty());
+    EXPECT_THROW(RewardDispatcher::sumAlike({nullptr}), ArgumentNullException);
+}
+
 TEST(LootTable, FlattensPoolsWithinPools) {
     const auto addPool = [](const char* id, std::initializer_list<std::pair<const char*, int>> entries) {
         GachaPoolInfo pool{id};

@@ -100,6 +100,7 @@ Panel::OpenChestAccessoryElement::OpenChestAccessoryElement(const AccessoryRewar
     setContent(std::move(card));
 
     setProperty("count", formatText("x{0}", reward.amount));
+    setProperty("name", reward.localizedTitle());
     auto& twice = attach<StateControl<int>>("multiple2", owned->tier());
     auto& thrice = attach<StateControl<int>>("multiple3", owned->tier());
     twice.setEnabled(reward.amount > 1);

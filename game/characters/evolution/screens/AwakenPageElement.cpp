@@ -28,7 +28,8 @@ AwakenPageElement::AwakenPageElement(Action cancelAction)
     : AgentPageElement(std::move(cancelAction), true),
       awakenButton(attach<SelectToggleButtonElement>("awakenButton", ToggleInteracterableMode::Enable)),
       characterList(attach<AutoExpandingUISequence<CharacterSelectionItemElement>>("characterList")),
-      animationTrigger(characterList.attach<TriggerElement>()) {
+      animationTrigger(characterList.attach<TriggerElement>()),
+      places(attach<UISequence<CharacterStateIconElement>>("places")) {
     blocker.setEnabled(false);
     sortButton.setCurrentState(SortState::Down);
     sortButton.setLeftClick([this] {
@@ -133,6 +134,32 @@ void AwakenPageElement::clearSelection() {
 void AwakenPageElement::refreshSelection() {
     awakenButton.setProperty("selected", toText(numberPicks(selection)));
     awakenButton.setIsSelected(selection.isFull());
+    showPlaces(selection.getSelection()->toList(), true);
+}
+
+void AwakenPageElement::showPlaces(const std::vector<Item>& picked, bool tappable) {
+    std::vector<std::shared_ptr<CharacterStateIconElement>> shown;
+    for (int place = 0; place < selection.maxElement(); ++place) {
+        auto slot = std::make_shared<CharacterStateIconElement>();
+        if (place < std::ssize(picked)) {
+            const Item& copy = picked[static_cast<std::size_t>(place)];
+            slot->setCurrentState(ActiveInactiveState::active);
+            slot->setInfo(copy->item()->info());
+            slot->icon().setLevel(copy->item()->level);
+            // A tap on a picked copy puts it back, as a tap on it in the list does.
+            slot->setInteractable(tappable);
+            if (tappable)
+                slot->setLeftClick([this, weak = std::weak_ptr(copy)] {
+                    if (const Item copy = weak.lock())
+                        onItemClicked(copy);
+                });
+        } else {
+            slot->setCurrentState(ActiveInactiveState::inactive);
+            slot->setInteractable(false);
+        }
+        shown.push_back(std::move(slot));
+    }
+    places.setSequence(shown);
 }
 
 // Awakening
@@ -159,6 +186,7 @@ void AwakenPageElement::awaken() {
     blocker.setEnabled(true);
     selection.clear();
     refreshSelection();
+    showPlaces(picked, false);  // what melts, until the show ends
 
     const AgentInfo* row = awakened.value();
     showAgentAction = [this, row] { endAwakening(row); };

@@ -14,6 +14,7 @@
 #include "zustage/ui/elements/TextureElement.h"
 #include "zustage/ui/elements/TweenElement.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
+#include "zustage/ui/lists/UISequence.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,8 @@ namespace Kestin::Orvale {
 
 struct AgentInfo;
 
-/// Turns several copies of one agent into one copy of its awakened form, with a show that ends on its portrait.
+/// Turns several copies of one agent into one copy of its awakened form, with a show that ends on its portrait. A row
+/// of places, one for each copy that it takes, shows those picked so far.
 class AwakenPageElement final : public AgentPageElement {
 public:
     using Item = CharacterSelectionItemElement::Item;
@@ -43,6 +45,8 @@ private:
     void autoSelect();
     void clearSelection();
     void refreshSelection();
+    /// `picked` in the first places; a tap on one puts it back while `tappable`.
+    void showPlaces(const std::vector<Item>& picked, bool tappable);
     void awaken();
     void playAwakening();
     void playNormalAnimation();
@@ -62,6 +66,7 @@ private:
     AutoExpandingUISequence<CharacterSelectionItemElement>& characterList;
     TriggerElement& animationTrigger;
     UIElement& emptyIcon = attach<UIElement>("emptyIcon");
+    UISequence<CharacterStateIconElement>& places;  // one for each copy that the awakening takes, the picked first
 
     FlexibleSelectionList<CharacterSelectionItemElement> selection{5};
     std::vector<Item> currentElements;

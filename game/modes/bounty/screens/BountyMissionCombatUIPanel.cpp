@@ -70,7 +70,7 @@ void BountyMissionCombatUIPanel::startBattle() {
 void BountyMissionCombatUIPanel::startVictoryAnimation(const std::vector<RewardPtr>& rewards) {
     std::vector<std::shared_ptr<RewardItemElement>> cards;
     for (const RewardPtr& reward : rewards)
-        cards.push_back(std::make_shared<RewardItemElement>(reward));
+        cards.push_back(RewardItemElement::named(reward));
     victoryRewards.setSequence(cards);
     victory.setEnabled(true);
 }

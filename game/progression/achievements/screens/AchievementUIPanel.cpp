@@ -10,6 +10,7 @@
 #include "game/progression/achievements/AchievementController.h"
 #include "game/progression/achievements/screens/AchievementState.h"
 #include "game/progression/missions/DailyMissionController.h"
+#include "game/world/rewards/RewardDispatcher.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/views/MappedSeq.h"
@@ -256,13 +257,14 @@ void AchievementUIPanel::OnClaimAllButtonClicked() {
     }
     collecting = false;
     updateClaimAllButton();
-    // Several claims are shown together, on one grid; rewards that show themselves, such as draws, are not on it.
+    // Several claims are shown together, on one grid, each thing once with all that came of it; rewards that show
+    // themselves, such as draws, are not on it.
     if (claims < 2) {
         showReceiveItemsQueue();
         return;
     }
     if (const std::vector<RewardPtr> won = received.takeQueued(waiting); !won.empty())
-        GridRewardPopupUIPanel::instance().inquire(won);
+        GridRewardPopupUIPanel::instance().inquire(RewardDispatcher::sumAlike(won));
 }
 
 void AchievementUIPanel::showReceiveItemsQueue() {

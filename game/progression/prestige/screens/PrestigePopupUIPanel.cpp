@@ -40,6 +40,16 @@ bool isNotEnoughCurrency(const std::exception_ptr& failure) {
 
 }  // namespace
 
+void showPrestigeSteps(UIElement& element, int awaken) {
+    const PrestigeController& prestige = PrestigeController::instance();
+    element.setProperty("current", multiplierText(prestige.getCurrent(awaken).rewardMultiplier));
+    const AwakenPrestigeInfo* next = prestige.tryGetNext(awaken);
+    if (next)
+        element.setProperty("next", multiplierText(next->rewardMultiplier));
+    else
+        element.setProperty("next", LocalizationKey("Label_MAX"));
+}
+
 REGISTER_PANEL(PrestigePopupUIPanel, "UI/Prestige/prestige_popup_panel");
 REGISTER_PANEL(PrestigeCongratsPopUpUIPanel, "UI/Prestige/prestige_congrats_popup_panel");
 
@@ -55,20 +65,18 @@ PrestigePopupUIPanel::PrestigePopupUIPanel() = default;
 void PrestigePopupUIPanel::inquire(int awaken) {
     const PrestigeController& prestige = PrestigeController::instance();
     state.setCurrentState(CurrencyHelper::getCurrencyTypeFromAwaken(awaken));
-    setProperty("current", multiplierText(prestige.getCurrent(awaken).rewardMultiplier));
+    showPrestigeSteps(*this, awaken);
     setProperty("description", LocalizationKey(formatText("PrestigeUI_Text_{0}", awaken)));
     prestigeButton.setLeftClick([this, awaken] { onPrestigeClicked(awaken); });
 
     onCostEnoughReg = {};
-    if (const AwakenPrestigeInfo* next = prestige.tryGetNext(awaken)) {
-        setProperty("next", multiplierText(next->rewardMultiplier));
+    if (prestige.tryGetNext(awaken)) {
         // The same cost that the prestige charges, research included.
         const CostPtr cost = prestige.getNextCost(awaken);
         setCost(cost, CostHandler::hasEnough(cost));
         onCostEnoughReg = CostHandler::registerCostEnoughChange(
             cost, [this](const CostPtr& changed, bool enough) { setCost(changed, enough); });
     } else {
-        setProperty("next", LocalizationKey("Label_MAX"));
         setProperty("cost", LocalizationKey("Label_MAXED"));
     }
     NotifyController::instance().setNotifier(NotifierID::PRESTIGE, false);

@@ -12,6 +12,10 @@ namespace Kestin::Orvale {
 
 struct AwakenPrestigeInfo;
 
+/// Writes the income multiplier of an awaken level now and after its next prestige into "current" and "next", as the
+/// prestige popup and the world map's prestige drawer both show them.
+void showPrestigeSteps(UIElement& element, int awaken);
+
 /// What the prestige of an awaken level gives now and after the next one, and what that costs; it performs it, and
 /// offers the shop when the currency is short.
 class PrestigePopupUIPanel final : public AnimatedPopupUIPanelElement {

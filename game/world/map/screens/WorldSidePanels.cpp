@@ -1,6 +1,5 @@
 #include "game/world/map/screens/WorldSidePanels.h"
 
-#include "game/config/tables/PrestigeInfo.h"
 #include "game/config/tables/WorldInfo.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/popups/RequestAdPopupUIPanel.h"
@@ -114,9 +113,9 @@ void WorldCollectPanelElement::onClickBoostButton() {
 
 // Prestige
 
-WorldPrestigeItemElement::WorldPrestigeItemElement(int awaken, int prestigeLevel) {
+WorldPrestigeItemElement::WorldPrestigeItemElement(int awaken) {
     setCurrentState(awaken);
-    setProperty("multiplier", PrestigeInfoManager::instance().get(awaken, prestigeLevel).rewardMultiplier);
+    showPrestigeSteps(*this, awaken);
     const bool maxed = PrestigeController::instance().isPrestigeMax(awaken);
     auto& button = attach<StateButtonElement<ActiveInactiveState>>(
         "prestigeButton", [awaken] { PrestigePopupUIPanel::instance().inquire(awaken); });
@@ -128,7 +127,7 @@ WorldPrestigePanelElement::WorldPrestigePanelElement()
     : levels(content.attach<UISequence<WorldPrestigeItemElement>>("levels")) {
     levels.setSequence(PrestigeController::instance().prestigeMap()->pairs() |
                        ZuEngine::map([](const ImmutablePair<int, int>& pair) {
-                           return std::make_shared<WorldPrestigeItemElement>(pair.a(), pair.b());
+                           return std::make_shared<WorldPrestigeItemElement>(pair.a());
                        }));
 }
 

@@ -70,10 +70,11 @@ private:
     Registration adLimitReg;
 };
 
-/// The prestige of one awaken level, and the way to the prestige popup.
+/// The prestige of one awaken level as the prestige popup explains it, and the way to that popup. It is made again
+/// whenever the level's prestige changes.
 class WorldPrestigeItemElement final : public StateControl<int> {
 public:
-    WorldPrestigeItemElement(int awaken, int prestigeLevel);
+    explicit WorldPrestigeItemElement(int awaken);
 };
 
 class WorldPrestigePanelElement final : public SidePanelElement {
