@@ -49,7 +49,7 @@ GameState currentState() {
 
 /// From here on the world earns as an unwatched one.
 void leaveWorld() {
-    if (!isWorldRunning(currentState()))
+    if (!isWorldWatched(currentState()))
         return;
     IdleSummaryState::instance().restartIdleEarnings(UserProfileController::instance().mapID());
     AutoSaveController::instance().SaveLocal();
@@ -170,7 +170,8 @@ void ClientMain::checkIdleTimeOnFocus(std::optional<DateTime> lastPause) {
     // While the server was being asked for the time, the tower may have been taken down.
     const bool hasTower = !isBootState(currentState()) && currentState() != GameState::BattleCleanUp;
     if (hasTower && away.totalMinutes() >= IdleCashTriggerTimeInMinutes) {
-        GameStateMachine::instance().goToStateSafe(
+        // Also from a welcome-back that is up, which then adds this absence to its own.
+        GameStateMachine::instance().goToState(
             GameState::UI_IdleSummary,
             std::make_shared<IdleSummaryState::Param>(UserProfileController::instance().mapID()));
     }

@@ -7,6 +7,7 @@
 #include "game/flow/states/Registry.h"
 #include "game/flow/states/screens/IdleSummaryState.h"
 #include "game/persistence/ads/AdService.h"
+#include "game/persistence/save/AutoSaveController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/rewards/Reward.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
@@ -65,6 +66,8 @@ void IdleSummaryUIPanel::collect(int multiplier) {
     GameStateMachine::instance().goToState(GameState::Battle);
     if (paid.hasException())
         ConfirmationPopupUIPanel::instance().showException(paid.exception());
+    else
+        AutoSaveController::instance().Save();  // what the player has answered stays answered, killed or not
 }
 
 void IdleSummaryUIPanel::onClickCollect() {

@@ -29,6 +29,11 @@ constexpr bool isWorldRunning(GameState state) {
     return state > GameState::UI_IdleSummary;
 }
 
+/// The world's tower is up, and the world earns as a watched one: also while the welcome-back is shown over it.
+constexpr bool isWorldWatched(GameState state) {
+    return state >= GameState::UI_IdleSummary;
+}
+
 constexpr bool isOrdinaryScreen(GameState state) {
     return state > GameState::UI_PowerSaving;
 }

@@ -113,6 +113,15 @@ void UserProfileController::save(ProfileData& profile) const {
     profile.Floors = floorRecordSet->Values().toList();
     profile.Banks = bankRecordSet->Values().toList();
     profile.Worlds = worldRecordSet->Values().toList();
+    // A watched world stops being watched with the save, as far as the save goes: a run that ends with no pause, as a
+    // killed one does, was away from its last save on.
+    if (isWorldWatched(GameStateMachine::instance().currentState()))
+        for (auto& world : profile.Worlds)
+            if (world->mapID == mapID()) {
+                auto saved = std::make_shared<WorldRecord>(*world);
+                saved->stopWatching(SynchronizedTime::now());
+                world = std::move(saved);
+            }
     profile.CurrentMap = mapID();
     profile.TutorialProgress = enumName(tutorialProgress.getValue());
     profile.AccountCreationTimestamp = accountCreated.toUnixMilliseconds();

@@ -124,6 +124,9 @@ public:
     void gainWorldIdleCash(const std::string& mapID, const BigInteger& gain);
     /// Starts the world's account afresh from now.
     void startAccumulateIdleCash(const std::string& mapID);
+    /// The world has been watched since its idle cash was last brought up to date: it earns as an unwatched one from
+    /// now on, and keeps what it has saved.
+    void stopWatchingWorld(const std::string& mapID);
     Validation<RewardPtr> collectIdleCash(const std::string& mapID, float multiplier);
     /// Of every unlocked world but `currentMap`.
     Future<bool> collectAllWorldIdleCashWithAd(const std::string& currentMap, float multiplier);

@@ -46,6 +46,11 @@ void UserProfileController::startAccumulateIdleCash(const std::string& mapID) {
     });
 }
 
+void UserProfileController::stopWatchingWorld(const std::string& mapID) {
+    if (worldRecordSet->ContainsKey(mapID))
+        worldRecordSet->update(mapID, [](WorldRecord& record) { record.stopWatching(SynchronizedTime::now()); });
+}
+
 Validation<RewardPtr> UserProfileController::collectIdleCash(const std::string& mapID, float multiplier) {
     const WorldRecordPtr world = worldRecordSet->at(mapID);
     const BigInteger amount(BigIntFloat(world->savedIdleCash) * multiplier);

@@ -35,6 +35,14 @@ std::shared_ptr<const CurrencyReward> WorldRecord::idleCashReward() const {
     return std::make_shared<CurrencyReward>(currencyType(), savedIdleCash);
 }
 
+void WorldRecord::stopWatching(DateTime now) {
+    if (lastIdleCashUpdate == DateTime::minValue() || lastIdleCashUpdate >= now)
+        return;
+    if (lastCollected != DateTime::minValue())
+        lastCollected += now - lastIdleCashUpdate;
+    lastIdleCashUpdate = now;
+}
+
 void WorldRecord::readJson(const JsonToken& token, const JsonSerializer& serializer) {
     // The default of "unlocked" depends on the world, so the first reading only finds out which one this is.
     serializer.readFields(token, *this);

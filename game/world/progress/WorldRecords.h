@@ -101,6 +101,9 @@ struct WorldRecord {
     const WorldInfo& info() const;
     CurrencyType currencyType() const;
     std::shared_ptr<const CurrencyReward> idleCashReward() const;
+    /// The world has been watched since its idle cash was last brought up to date, and is from `now` on no longer: that
+    /// time was no absence, so the absence that `lastCollected` begins leaves it out, and its earnings start at `now`.
+    void stopWatching(DateTime now);
 
     void readJson(const JsonToken& token, const JsonSerializer& serializer);
 

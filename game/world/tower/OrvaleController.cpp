@@ -9,6 +9,7 @@
 #include "game/world/transport/BankController.h"
 #include "game/world/transport/WarehouseController.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/assets/pools/TemplatePoolManager.h"
@@ -105,6 +106,15 @@ void OrvaleController::clear() {
 
 void OrvaleController::SetMainCamera(bool active) {
     mainCam->setActive(active);
+}
+
+void OrvaleController::setTakesInput(bool takesInput) {
+    auto* group = getComponent<CanvasGroup>();
+    if (!group)
+        group = &sceneObject().addComponent<CanvasGroup>();
+    // Taps pass through, so that the buttons' own callbacks never hear them.
+    group->setInteractable(takesInput);
+    group->setBlocksRaycasts(takesInput);
 }
 
 FloorController* OrvaleController::getFloorController(int floor) const {

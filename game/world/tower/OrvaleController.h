@@ -30,6 +30,8 @@ public:
     const std::string& mapID() const { return mapID_; }
 
     void SetMainCamera(bool active);
+    /// Whether the tower's buttons take taps. Off, they are not offered, while a screen that cannot answer them comes.
+    void setTakesInput(bool takesInput);
 
     // Floors
 

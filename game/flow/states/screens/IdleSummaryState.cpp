@@ -3,6 +3,7 @@
 #include "game/flow/idle/IdleSummaryUIPanel.h"
 #include "game/world/idle/IdleCashController.h"
 #include "game/world/progress/UserProfileController.h"
+#include "game/world/tower/OrvaleController.h"
 #include "zuengine/observable/core/Map.h"
 
 #include <utility>
@@ -22,11 +23,19 @@ REGISTER_GAME_STATE(IdleSummaryState);
 IdleSummaryState::IdleSummaryState()
     : UIPanelGameState({.id = GameState::UI_IdleSummary,
                         .showMenuUI = MenuUIType::TopBar | MenuUIType::BottomBar,
-                        .enableMainCamera = true}) {}
+                        .enableMainCamera = true}) {
+    // What was owed belongs to the player who is reset.
+    GameStateMachine::instance().onResetUser(nullptr, [this] {
+        owedMapID.clear();
+        resuming = false;
+    });
+}
 
 bool IdleSummaryState::resumeWaiting(const std::string& mapID) {
-    if (std::exchange(waitingMapID, {}) != mapID || !hasEarnings(mapID))
+    if (std::exchange(owedMapID, {}) != mapID || !hasEarnings(mapID))
         return false;
+    // Since it was first shown the player has been at the world's screens, and the world has earned as a watched one.
+    UserProfileController::instance().stopWatchingWorld(mapID);
     resuming = true;
     goToState(GameState::UI_IdleSummary, std::make_shared<Param>(mapID));
     return true;
@@ -34,8 +43,8 @@ bool IdleSummaryState::resumeWaiting(const std::string& mapID) {
 
 void IdleSummaryState::restartIdleEarnings(const std::string& mapID) const {
     UserProfileController& profile = UserProfileController::instance();
-    if (mapID == waitingMapID)
-        profile.gainWorldIdleCash(mapID, BigInteger());
+    if (mapID == owedMapID)
+        profile.stopWatchingWorld(mapID);
     else
         profile.startAccumulateIdleCash(mapID);
 }
@@ -48,21 +57,29 @@ void IdleSummaryState::showPanel() {
     const auto param = stateParamAs<Param>();
     if (!param)
         throw ArgumentException("The idle summary must be told its world.");
-    waitingMapID.clear();
-    // Since it was first shown the player has been at the world's screens, and the world has earned as a watched one.
+    // Its panel covers the tower once it is up; until then the tower's buttons, whose screens only the tower opens, are
+    // not offered.
+    if (OrvaleController* tower = OrvaleController::tryGetInstance())
+        tower->setTakesInput(false);
     if (!std::exchange(resuming, false))
         IdleCashController::instance().updateSavedIdleCash(param->mapID);
 
-    if (hasEarnings(param->mapID))
+    if (hasEarnings(param->mapID)) {
+        owedMapID = param->mapID;
         PanelState::showPanel();
-    else
+    } else {
+        owedMapID.clear();
         goToStateIfCurrentState(GameState::Battle);
+    }
 }
 
 void IdleSummaryState::onExit(GameState nextState) {
-    // A bar's button took the player elsewhere before the earnings were collected, which always leads to the tower.
-    if (const auto param = stateParamAs<Param>(); param && nextState != GameState::Battle && hasEarnings(param->mapID))
-        waitingMapID = param->mapID;
+    // A bar's button took the player elsewhere before the earnings were collected, or to the tower with a popup over
+    // it; either way leads back to the tower.
+    if (const auto param = stateParamAs<Param>(); !param || !hasEarnings(param->mapID))
+        owedMapID.clear();
+    if (OrvaleController* tower = OrvaleController::tryGetInstance())
+        tower->setTakesInput(true);
     PanelState::onExit(nextState);
 }
 

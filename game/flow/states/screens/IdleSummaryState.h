@@ -8,7 +8,8 @@
 namespace Kestin::Orvale {
 
 /// Shows what a world earned while the player was away, or goes straight on to the tower if that is nothing. A
-/// welcome-back that the player leaves for another screen before collecting it waits for the tower.
+/// welcome-back that the player leaves for another screen, or for a popup over the tower, before collecting it waits
+/// for the tower.
 class IdleSummaryState final : public UIPanelGameState<IdleSummaryState> {
 public:
     struct Param : StateParamOf<Param> {
@@ -21,8 +22,8 @@ public:
 
     /// Brings back, at the tower of its world, the welcome-back that was left uncollected. True when it does.
     bool resumeWaiting(const std::string& mapID);
-    /// The world stops earning as a watched one: its idle earnings start anew, but those of a welcome-back that waits
-    /// are kept for it.
+    /// The world stops earning as a watched one: its idle earnings start anew, but those of a welcome-back that is up
+    /// or waits are kept for it.
     void restartIdleEarnings(const std::string& mapID) const;
 
 private:
@@ -30,8 +31,8 @@ private:
     void showPanel() override;
     void onExit(GameState nextState) override;
 
-    std::string waitingMapID;  // the world of a welcome-back left for another screen, or empty
-    bool resuming = false;     // its earnings were brought up to date when it was first shown
+    std::string owedMapID;  // the world of a welcome-back that is up or waits for the tower, or empty
+    bool resuming = false;  // its earnings were brought up to date when it was first shown
 };
 
 }  // namespace Kestin::Orvale

@@ -315,20 +315,24 @@ TEST_F(Panels, AnAnimatedScreenTweensInOnlyFromAGameState) {
     EXPECT_FALSE(screen.enabled());
 }
 
-// The screen's state is entered again in the moment between a tap that leaves it and its hide: it stays up.
+// The screen's state is entered again in the moment between a tap that leaves it and its hide: it stays up, also when
+// the hide was asked for twice.
 TEST_F(Panels, AShowCancelsADelayedHideThatHasYetToBegin) {
     for (const bool shownInFull : {true, false}) {
-        AnimatedScreen screen;
-        preload(screen, shownInFull ? "Shown" : "Showing");
-        screen.showPanel(nullptr, 0);
-        if (shownInFull)
-            endTween(screen);
-        screen.delayedHidePanel(0.1f);
-        screen.showPanel(nullptr, 0);
-        FrameLoop::runFor(0.5);
-        EXPECT_EQ(endTween(screen), "show_panel") << shownInFull;
-        EXPECT_TRUE(screen.enabled());
-        EXPECT_EQ(screen.getProperty("interactable"), Value(true)) << shownInFull;
+        for (const int hides : {1, 2}) {
+            AnimatedScreen screen;
+            preload(screen, (shownInFull ? "Shown" : "Showing") + std::to_string(hides));
+            screen.showPanel(nullptr, 0);
+            if (shownInFull)
+                endTween(screen);
+            for (int each = 0; each < hides; ++each)
+                screen.delayedHidePanel(0.1f);
+            screen.showPanel(nullptr, 0);
+            FrameLoop::runFor(0.5);
+            EXPECT_EQ(endTween(screen), "show_panel") << shownInFull << hides;
+            EXPECT_TRUE(screen.enabled());
+            EXPECT_EQ(screen.getProperty("interactable"), Value(true)) << shownInFull << hides;
+        }
     }
 }
 
@@ -360,6 +364,25 @@ TEST_F(Panels, HidingAnAnimatedPopupThatIsNotShownDoesNothing) {
     popup.hidePanelImmediate();
     popup.hidePanel();
     EXPECT_EQ(popup.getProperty("playTween"), "show_panel");
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+// A popup whose own hide waits a moment hides at once before its template has arrived, without coming back to it.
+TEST_F(Panels, AnAnimatedPopupWhoseHideIsDelayedHidesAtOnceWhileLoading) {
+    struct DelayedPopup : AnimatedPopupUIPanelElement {
+        void hidePanel() override {
+            if (++hides < 3)
+                delayedHidePanel(1);
+        }
+        int hides = 0;
+    } popup;
+    attach(popup);
+    popup.showPanel();
+    popup.hidePanel();
+    EXPECT_EQ(popup.hides, 1);
+    finishLoads();
+    EXPECT_FALSE(popup.enabled());
     EXPECT_THAT(popups(), IsEmpty());
     EXPECT_THAT(log.errors(), IsEmpty());
 }

@@ -16,12 +16,13 @@ protected:
     AnimatedPopupUIPanelElement() : PanelAnimation(static_cast<UIElement&>(*this)) {}
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
-    /// One whose template has yet to arrive hides at once, as it would without a delay.
+    /// One whose template has yet to arrive hides at once, as it would without a delay: with this class's own hide,
+    /// since a popup's override may come back here.
     void delayedHidePanel(float delay) {
         if (templateLoaded())
             playHideAfter(delay);
         else
-            hidePanel();
+            AnimatedPopupUIPanelElement::hidePanel();
     }
 
 private:

@@ -41,6 +41,8 @@ void PanelAnimation::playHide() {
 
 void PanelAnimation::playHideAfter(float delay) {
     canvasGroup.setInteractable(false);
+    // One hide at a time, so that the show that cancels it leaves none behind.
+    delayedHide.dispatch();
     delayedHide = schedule(delay, [this] {
         delayedHide.clear();
         startTween(TWEEN_HIDE_PANEL);
