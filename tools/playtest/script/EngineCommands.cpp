@@ -209,8 +209,16 @@ void expectDrawCalls(Playthrough&, Arguments& line) {
         throw ScriptFailure(fmt::format("the frame takes {}", calls));
 }
 
-void shot(Playthrough&, Arguments& line) {
+/// A screenshot is also a check of every text that it shows: none cut short, and none squeezed into its box below
+/// nine tenths of its size but those that an `allow shrink` line lets shrink. The picture is saved either way, so
+/// that a failed shot can be looked at.
+void shot(Playthrough& play, Arguments& line) {
     Screenshot::savePng(Screenshot::capture(), line.text());
+    const std::vector<std::string> misfits = Sight::misfitTexts([&](const SceneObject& object) {
+        return std::ranges::any_of(play.shrinkable(), [&](const std::string& path) { return Sight::hasPath(object, path); });
+    });
+    if (!misfits.empty())
+        throw ScriptFailure(fmt::format("the shot shows texts that do not fit: {}", fmt::join(misfits, "; ")));
 }
 
 void dump(Playthrough&, Arguments&) {
@@ -278,7 +286,11 @@ const Command commands[] = {
     {"allow error", "TEXT", "tolerates errors that contain it, from here on",
      [](Playthrough& play, Arguments& line) { play.allowErrors(line.text()); }},
 
-    {"shot", "FILE.png", "saves a screenshot", shot},
+    {"allow shrink", "PATH", "lets the texts on or beneath it shrink to fit their boxes in the shots from here on",
+     [](Playthrough& play, Arguments& line) { play.allowShrinking(line.word()); }},
+
+    {"shot", "FILE.png", "saves a screenshot, and fails if a text on it is cut short or shrunk below 9/10 of its size",
+     shot},
     {"dump", "", "prints the state, the visible texts and the tappable paths", dump},
 };
 

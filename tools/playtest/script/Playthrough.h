@@ -78,6 +78,10 @@ public:
     void allowErrors(std::string text);
     std::optional<LoggedError> firstError() const;
 
+    /// The texts on or beneath these paths may shrink to fit their boxes in the screenshots from here on.
+    void allowShrinking(std::string path) { shrinkable_.push_back(std::move(path)); }
+    const std::vector<std::string>& shrinkable() const { return shrinkable_; }
+
 private:
     void record(Platform::LogType type, const std::string& text, bool verbose);
     void advanceClock(ZuEngine::TimeSpan span);
@@ -90,6 +94,7 @@ private:
     bool hasQuit_ = false;
     bool timing = false;
     FrameTimes frameTimes;
+    std::vector<std::string> shrinkable_;
     Platform::EngineLog::Sink earlierSink;
 
     mutable std::mutex logMutex;  // guards the rest

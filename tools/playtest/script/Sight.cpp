@@ -168,6 +168,30 @@ std::vector<std::string> shrunkTextsOf(const SceneObject& object) {
     return shrunk;
 }
 
+std::vector<std::string> misfitTexts(const std::function<bool(const SceneObject&)>& mayShrink) {
+    constexpr float least = 0.9f;  // of the text's own size; less is seen as a text squeezed into its box
+    std::vector<std::string> found;
+    for (const SceneObject* root : SceneObject::roots()) {
+        for (const auto& [part, label] : shownTextsOf(*root)) {
+            if (label->plainText().empty())
+                continue;
+            if (isCut(*label)) {
+                found.push_back(fmt::format("{} \"{}\" cut short", part->path(), label->plainText()));
+                continue;
+            }
+            const TextFormat format = label->format();
+            const float full = format.autoSize ? format.fontSizeMax : format.fontSize;
+            const float size = label->layout().fontSize;
+            bool allowed = false;
+            for (const Transform* at = &part->transform(); at && !allowed; at = at->parent())
+                allowed = mayShrink(at->sceneObject());
+            if (size < full * least && !allowed)
+                found.push_back(fmt::format("{} \"{}\" at {} of {}", part->path(), label->plainText(), size, full));
+        }
+    }
+    return found;
+}
+
 std::vector<std::string> missingTexts() {
     std::vector<std::string> found;
     for (const SceneObject* object : allShown()) {

@@ -31,6 +31,11 @@ std::vector<std::string> cutTextsOf(const Platform::SceneObject& object);
 /// "path \"text\" at SIZE of SIZE" each.
 std::vector<std::string> shrunkTextsOf(const Platform::SceneObject& object);
 
+/// Every shown text on the screen that a screenshot must not show: cut short as `cutTextsOf` finds, or drawn below
+/// nine tenths of its own size, unless it lies on or beneath an object whose path `mayShrink` holds for.
+/// "path \"text\" cut short" or "path \"text\" at SIZE of SIZE" each.
+std::vector<std::string> misfitTexts(const std::function<bool(const Platform::SceneObject&)>& mayShrink);
+
 /// The shown texts that stand for a text key that was missing, as "ERR: KEY" does: "path \"text\"" each.
 std::vector<std::string> missingTexts();
 
