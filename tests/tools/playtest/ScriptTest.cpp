@@ -12,6 +12,7 @@
 #include "tools/playtest/script/Sight.h"
 #include "zuengine/foundation/logging/LogUtil.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -114,6 +115,26 @@ TEST_F(ScriptTest, MeasuresMeanTheFirstMatchThatIsNotCovered) {
     // from it at all.
     EXPECT_THAT(failureOf("tap open\nwait 1s\nexpect within message spot\nexpect apart spot message 1"),
                 AllOf(StartsWith("test:4:"), HasSubstr("popup/frame/spot and")));
+}
+
+// A shot checks what it shows: the sign of the world, one line about a point, is whole at any length; a title squeezed
+// into a narrow box fails every shot until a line lets it shrink.
+TEST_F(ScriptTest, AShotFailsOnATextShrunkToFitUnlessItIsLetShrink) {
+    play.runFrame();
+    const std::string shot = fmt::format("shot {}shot.png", testing::TempDir());
+    EXPECT_NO_THROW(Command::run(play, shot));
+
+    Label& title = *Sight::requireShownAt("row1/title").front()->getComponent<Label>();
+    TextFormat format = title.format();
+    format.autoSize = true;
+    format.fontSizeMin = 4;
+    format.fontSizeMax = 60;  // far more than the row's height lets it be
+    title.setFormat(format);
+    play.runFrame();
+    EXPECT_THAT([&] { Command::run(play, shot); },
+                testing::ThrowsMessage<ScriptFailure>(HasSubstr("row1/title \"Cellar 1\" at")));
+    Command::run(play, "allow shrink row1");
+    EXPECT_NO_THROW(Command::run(play, shot));
 }
 
 // A line after kill would be skipped without a word, since the process ends there: the script does not play at all.

@@ -215,7 +215,8 @@ void expectDrawCalls(Playthrough&, Arguments& line) {
 void shot(Playthrough& play, Arguments& line) {
     Screenshot::savePng(Screenshot::capture(), line.text());
     const std::vector<std::string> misfits = Sight::misfitTexts([&](const SceneObject& object) {
-        return std::ranges::any_of(play.shrinkable(), [&](const std::string& path) { return Sight::hasPath(object, path); });
+        return std::ranges::any_of(play.shrinkable(),
+                                   [&](const std::string& path) { return Sight::hasPath(object, path); });
     });
     if (!misfits.empty())
         throw ScriptFailure(fmt::format("the shot shows texts that do not fit: {}", fmt::join(misfits, "; ")));

@@ -81,9 +81,11 @@ bool isCut(const Label& label) {
     constexpr float tolerance = 0.5f;
     const TextLayout& layout = label.layout();
     const Vector2 box(label.textArea().width, label.textArea().height);
-    // Laid out from the box's top left corner, y up.
-    const bool spills = glm::any(glm::lessThan(layout.bounds.min(), Vector2(0, -box.y) - tolerance)) ||
-                        glm::any(glm::greaterThan(layout.bounds.max(), Vector2(box.x, 0) + tolerance));
+    // Laid out from the box's top left corner, y up. A box that is a point, as a world text's is by default, holds one
+    // unwrapped line of any length, so nothing spills out of it.
+    const bool isPoint = box.x <= 0 && box.y <= 0;
+    const bool spills = !isPoint && (glm::any(glm::lessThan(layout.bounds.min(), Vector2(0, -box.y) - tolerance)) ||
+                                     glm::any(glm::greaterThan(layout.bounds.max(), Vector2(box.x, 0) + tolerance)));
     return spills || std::ranges::any_of(layout.placements, [](const TextLayout::Placement& placement) {
                return placement.cluster.characterCount == 0 && placement.cluster.glyphCount > 0;
            });
