@@ -23,11 +23,11 @@ std::string lookUp(std::string_view keyPattern, const Parts&... parts) {
 }  // namespace
 
 std::string localizedCurrencyType(CurrencyType type) {
-    return lookUp("Item_Currency_{0}", type);
+    return currencyTypeName(type).localized();
 }
 
 std::string localizedTokenType(TokenType type) {
-    return lookUp("Item_Token_{0}", type);
+    return tokenTypeName(type).localized();
 }
 
 std::string localizedTokenUse(TokenType type) {
@@ -53,11 +53,11 @@ std::string localizedTokenUse(TokenType type) {
 }
 
 std::string localizedChest(ChestTier tier) {
-    return lookUp("Item_Chest_{0}", tier);
+    return chestName(tier).localized();
 }
 
 std::string localizedSubscription(SubscriptionType type) {
-    return lookUp("Item_Subscription_{0}", type);
+    return subscriptionName(type).localized();
 }
 
 std::string localizedSubscriptionDescription(SubscriptionType type) {
@@ -65,7 +65,7 @@ std::string localizedSubscriptionDescription(SubscriptionType type) {
 }
 
 std::string localizedDailyReward(DailyRewardType type) {
-    return lookUp("Item_DailyReward_{0}", type);
+    return dailyRewardName(type).localized();
 }
 
 std::string localizedDailyRewardDescription(DailyRewardType type) {
@@ -73,7 +73,7 @@ std::string localizedDailyRewardDescription(DailyRewardType type) {
 }
 
 std::string localizedNonConsumable(std::string_view productId) {
-    return lookUp("Item_{0}", productId);
+    return nonConsumableName(productId).localized();
 }
 
 std::string localizedNonConsumableDescripton(std::string_view productId) {
@@ -86,35 +86,78 @@ std::string localizeTitle(const ProductInfo& product) {
 }
 
 std::string localizeAgentSoul(SoulType type, int index) {
+    return agentSoulName(type, index).toString();
+}
+
+std::string localizeCharacter(CharacterType type, const std::string& id) {
+    return characterName(type, id).toString();
+}
+
+std::string localizeBoost(int multiplier, int duration) {
+    return boostName(multiplier, duration).toString();
+}
+
+std::string localizeInstantCash(int duration) {
+    return instantCashName(duration).toString();
+}
+
+std::string localizeDuration(int duration) {
+    return durationName(duration).toString();
+}
+
+LocalizationKey currencyTypeName(CurrencyType type) {
+    return LocalizationKey(formatText("Item_Currency_{0}", type));
+}
+
+LocalizationKey tokenTypeName(TokenType type) {
+    return LocalizationKey(formatText("Item_Token_{0}", type));
+}
+
+LocalizationKey chestName(ChestTier tier) {
+    return LocalizationKey(formatText("Item_Chest_{0}", tier));
+}
+
+LocalizationKey subscriptionName(SubscriptionType type) {
+    return LocalizationKey(formatText("Item_Subscription_{0}", type));
+}
+
+LocalizationKey dailyRewardName(DailyRewardType type) {
+    return LocalizationKey(formatText("Item_DailyReward_{0}", type));
+}
+
+LocalizationKey nonConsumableName(std::string_view productId) {
+    return LocalizationKey(formatText("Item_{0}", productId));
+}
+
+Value agentSoulName(SoulType type, int index) {
     switch (type) {
-    case SoulType::General: return lookUp("Item_AgentSoul_General_{0}", index);
+    case SoulType::General: return LocalizationKey(formatText("Item_AgentSoul_General_{0}", index));
     case SoulType::Specific:
-        return formatText(lookUp("Item_AgentSoul_Specific"), AgentInfoManager::instance().get(index, 0).displayName);
+        return LocalizedText("Item_AgentSoul_Specific", AgentInfoManager::instance().get(index, 0).displayName);
     }
     throw ArgumentOutOfRangeException("type");
 }
 
-std::string localizeCharacter(CharacterType type, const std::string& id) {
+Value characterName(CharacterType type, const std::string& id) {
     const BaseCharacterInfo* character = CharacterInfoResolver::getCharacterInfo(type, id);
-    return character ? character->displayName.toString() : "";
+    return character ? Value(character->displayName) : Value(std::string());
 }
 
-std::string localizeBoost(int multiplier, int duration) {
-    return formatText(lookUp("Item_Boost"), multiplier, localizeDuration(duration));
+LocalizedText boostName(int multiplier, int duration) {
+    return LocalizedText("Item_Boost", multiplier, durationName(duration));
 }
 
-std::string localizeInstantCash(int duration) {
-    return formatText(lookUp("Item_InstantCash"), localizeDuration(duration));
+LocalizedText instantCashName(int duration) {
+    return LocalizedText("Item_InstantCash", durationName(duration));
 }
 
-std::string localizeDuration(int duration) {
-    const auto& texts = LocalizationInfoManager::instance();
+LocalizedText durationName(int duration) {
     static constexpr std::pair<const char*, int> units[]{{"Dd", 86400}, {"Hh", 3600}, {"Mm", 60}};
     for (const auto& [format, seconds] : units) {
         if (duration >= seconds)
-            return formatText(texts.getTimerFormatString(format), duration / seconds);
+            return LocalizedText(std::string("TimerFormat_") + format, duration / seconds);
     }
-    return formatText(texts.getTimerFormatString("Ss"), duration);
+    return LocalizedText("TimerFormat_Ss", duration);
 }
 
 }  // namespace Kestin::Orvale::LocalizationResolver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/config/ItemTypes.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 
 #include <string>
 #include <string_view>
@@ -37,6 +38,22 @@ std::string localizeInstantCash(int duration);
 
 /// In its largest unit, rounded down.
 std::string localizeDuration(int duration);
+
+// The same names as the keys of their texts, or as a key's text with its parts: written into an element's property,
+// they follow a change of language.
+
+LocalizationKey currencyTypeName(CurrencyType type);
+LocalizationKey tokenTypeName(TokenType type);
+LocalizationKey chestName(ChestTier tier);
+LocalizationKey subscriptionName(SubscriptionType type);
+LocalizationKey dailyRewardName(DailyRewardType type);
+LocalizationKey nonConsumableName(std::string_view productId);
+Value agentSoulName(SoulType type, int index);
+/// An empty text for an id that has no row.
+Value characterName(CharacterType type, const std::string& id);
+LocalizedText boostName(int multiplier, int duration);
+LocalizedText instantCashName(int duration);
+LocalizedText durationName(int duration);
 
 /// Of a boost or of instant cash, be it an item or a reward.
 template <class Timed>

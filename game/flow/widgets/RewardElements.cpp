@@ -124,7 +124,7 @@ RewardItemElement::RewardItemElement(const RewardPtr& reward)
 
 std::shared_ptr<RewardItemElement> RewardItemElement::named(const RewardPtr& reward) {
     auto card = std::make_shared<RewardItemElement>(reward);
-    card->setProperty("name", reward->localizedTitle());
+    card->setProperty("name", reward->title());
     return card;
 }
 

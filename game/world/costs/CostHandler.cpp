@@ -37,10 +37,10 @@ Registration watchHoldings(const ICost& cost, std::function<void()> onChange) {
 
 }  // namespace
 
-std::string priceText(const CostPtr& cost) {
+Value priceText(const CostPtr& cost) {
     if (!cost)
         throw ArgumentOutOfRangeException("cost");
-    return cost->isEmpty() ? LocalizationKey("GachaUI_FreeCost").localized() : cost->toString();
+    return cost->isEmpty() ? Value(LocalizationKey("GachaUI_FreeCost")) : Value(cost->toString());
 }
 
 bool hasEnough(const ICost& cost) {

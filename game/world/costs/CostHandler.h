@@ -3,6 +3,7 @@
 #include "game/world/costs/Cost.h"
 #include "zuengine/concurrent/Validation.h"
 #include "zuengine/events/Registration.h"
+#include "zuengine/foundation/core/Value.h"
 
 #include <functional>
 #include <memory>
@@ -31,8 +32,9 @@ std::shared_ptr<const Cost> decodeCostAs(std::string_view text) {
 CostPtr decodeAgentSoulCost(std::string_view text, int agentIndex);
 std::vector<CostPtr> decodeAgentSoulCosts(const std::vector<std::string>& texts, int agentIndex);
 
-/// A price as a button shows it: "Free" for one of nothing, which must not read as a bare zero.
-std::string priceText(const CostPtr& cost);
+/// A price as a button shows it: "Free" for one of nothing, which must not read as a bare zero. That word is given as
+/// its key, so that it follows a change of language.
+Value priceText(const CostPtr& cost);
 
 // Affordability
 

@@ -24,6 +24,10 @@ bool isSpecific(SoulType type) {
 
 }  // namespace
 
+std::string IReward::localizedTitle() const {
+    return title().toString();
+}
+
 std::string IReward::localizedDescription() const {
     return formatText("{0}, x{1}", localizedTitle(), getLocalizedAmount());
 }
@@ -40,8 +44,8 @@ std::string IReward::encode() const {
                       visitReward(*this, [&](const auto& reward) { return std::apply(join, reward.fields()); }));
 }
 
-std::string CurrencyReward::localizedTitle() const {
-    return localizedCurrencyType(currencyType);
+Value CurrencyReward::title() const {
+    return currencyTypeName(currencyType);
 }
 
 std::string CurrencyReward::getLocalizedAmount() const {
@@ -52,28 +56,28 @@ std::string CurrencyReward::toString() const {
     return CurrencyHelper::toRichTextSprite(currencyType) + getLocalizedAmount();
 }
 
-std::string TokenReward::localizedTitle() const {
-    return localizedTokenType(tokenType);
+Value TokenReward::title() const {
+    return tokenTypeName(tokenType);
 }
 
 std::string TokenReward::toString() const {
     return CurrencyHelper::toRichTextSprite(tokenType) + getLocalizedAmount();
 }
 
-std::string CharacterReward::localizedTitle() const {
-    return localizeCharacter(characterType, id);
+Value CharacterReward::title() const {
+    return characterName(characterType, id);
 }
 
-std::string BoostReward::localizedTitle() const {
-    return localizeBoost(multiplier, duration);
+Value BoostReward::title() const {
+    return boostName(multiplier, duration);
 }
 
-std::string InstantCashReward::localizedTitle() const {
-    return localizeInstantCash(duration);
+Value InstantCashReward::title() const {
+    return instantCashName(duration);
 }
 
-std::string AgentSoulReward::localizedTitle() const {
-    return localizeAgentSoul(soulType, content);
+Value AgentSoulReward::title() const {
+    return agentSoulName(soulType, content);
 }
 
 int AgentSoulReward::index() const {
@@ -90,36 +94,36 @@ int AgentSoulReward::displayRarity() const {
     return isSpecific(soulType) ? AgentInfoManager::instance().get(content, 0).rarity : content;
 }
 
-std::string ChestReward::localizedTitle() const {
-    return localizedChest(tier);
+Value ChestReward::title() const {
+    return chestName(tier);
 }
 
-std::string AccessoryReward::localizedTitle() const {
-    return info().name.toString();
+Value AccessoryReward::title() const {
+    return info().name;
 }
 
 const AccessoryInfo& AccessoryReward::info() const {
     return AccessoryInfoManager::instance().at(id);
 }
 
-std::string SubscriptionReward::localizedTitle() const {
-    return localizedSubscription(subscriptionType);
+Value SubscriptionReward::title() const {
+    return subscriptionName(subscriptionType);
 }
 
 std::string SubscriptionReward::localizedDescription() const {
     return localizedSubscriptionDescription(subscriptionType);
 }
 
-std::string DailyRewardReward::localizedTitle() const {
-    return localizedDailyReward(dailyRewardType);
+Value DailyRewardReward::title() const {
+    return dailyRewardName(dailyRewardType);
 }
 
 std::string DailyRewardReward::localizedDescription() const {
     return localizedDailyRewardDescription(dailyRewardType);
 }
 
-std::string NonConsumableReward::localizedTitle() const {
-    return localizedNonConsumable(id);
+Value NonConsumableReward::title() const {
+    return nonConsumableName(id);
 }
 
 std::string NonConsumableReward::localizedDescription() const {

@@ -3,6 +3,7 @@
 #include "game/config/ItemTypes.h"
 #include "game/config/core/Decoded.h"
 #include "zuengine/foundation/core/Exceptions.h"
+#include "zuengine/foundation/core/Value.h"
 #include "zuengine/foundation/numbers/BigInteger.h"
 
 #include <memory>
@@ -31,7 +32,11 @@ public:
     virtual ~IReward() = default;
 
     virtual RewardType type() const = 0;
-    virtual std::string localizedTitle() const = 0;
+    /// The name of what is granted, as a text key or a key's text with its parts, so that a card made once follows a
+    /// change of language.
+    virtual Value title() const = 0;
+    /// That name in the present language.
+    std::string localizedTitle() const;
     /// The title and the amount, unless the kind has better to say.
     virtual std::string localizedDescription() const;
 
@@ -71,7 +76,7 @@ public:
         : currencyType(currencyType), amount(std::move(amount)) {}
 
     RewardType type() const override { return RewardType::Currency; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     double getAmount() const override { return amount.toDouble(); }
     std::string getLocalizedAmount() const override;
     /// The currency's icon and the amount.
@@ -88,7 +93,7 @@ public:
     TokenReward(TokenType tokenType, int amount) : CountedReward(amount), tokenType(tokenType) {}
 
     RewardType type() const override { return RewardType::Token; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     /// The token's icon and the amount.
     std::string toString() const;
     auto fields() const { return std::tie(tokenType, amount); }
@@ -101,7 +106,7 @@ public:
     CharacterReward(CharacterType characterType, std::string id) : characterType(characterType), id(std::move(id)) {}
 
     RewardType type() const override { return RewardType::Character; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     std::string localizedDescription() const override { return localizedTitle(); }
     auto fields() const { return std::tie(characterType, id); }
 
@@ -119,7 +124,7 @@ public:
         : CountedReward(amount), multiplier(multiplier), duration(duration) {}
 
     RewardType type() const override { return RewardType::Boost; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     std::string localizedDescription() const override { return localizedTitle(); }
     auto fields() const { return std::tie(multiplier, duration, amount); }
 
@@ -132,7 +137,7 @@ public:
     InstantCashReward(int duration, int amount) : CountedReward(amount), duration(duration) {}
 
     RewardType type() const override { return RewardType::InstantCash; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     std::string localizedDescription() const override { return localizedTitle(); }
     auto fields() const { return std::tie(duration, amount); }
 
@@ -145,7 +150,7 @@ public:
         : CountedReward(amount), soulType(soulType), content(content) {}
 
     RewardType type() const override { return RewardType::Soul; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     auto fields() const { return std::tie(soulType, content, amount); }
 
     /// The agent of a specific soul. A general one throws NotSupportedException.
@@ -163,7 +168,7 @@ public:
     ChestReward(ChestTier tier, int amount) : CountedReward(amount), tier(tier) {}
 
     RewardType type() const override { return RewardType::Chest; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     auto fields() const { return std::tie(tier, amount); }
 
     ChestTier tier;
@@ -174,7 +179,7 @@ public:
     AccessoryReward(std::string id, int amount) : CountedReward(amount), id(std::move(id)) {}
 
     RewardType type() const override { return RewardType::Accessory; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     auto fields() const { return std::tie(id, amount); }
 
     const AccessoryInfo& info() const;
@@ -188,7 +193,7 @@ public:
         : subscriptionType(subscriptionType), duration(duration) {}
 
     RewardType type() const override { return RewardType::Subscription; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     std::string localizedDescription() const override;
     auto fields() const { return std::tie(subscriptionType, duration); }
 
@@ -201,7 +206,7 @@ public:
     DailyRewardReward(DailyRewardType dailyRewardType, int quota) : dailyRewardType(dailyRewardType), quota(quota) {}
 
     RewardType type() const override { return RewardType::DailyReward; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     std::string localizedDescription() const override;
     double getAmount() const override { return quota; }
     auto fields() const { return std::tie(dailyRewardType, quota); }
@@ -216,7 +221,7 @@ public:
     explicit NonConsumableReward(std::string id) : id(std::move(id)) {}
 
     RewardType type() const override { return RewardType::NonConsumable; }
-    std::string localizedTitle() const override;
+    Value title() const override;
     std::string localizedDescription() const override;
     auto fields() const { return std::tie(id); }
 
@@ -229,7 +234,7 @@ public:
     GachaReward(std::string gachaPoolId, int amount) : CountedReward(amount), gachaPoolId(std::move(gachaPoolId)) {}
 
     RewardType type() const override { return RewardType::Gacha; }
-    std::string localizedTitle() const override { return {}; }
+    Value title() const override { return std::string(); }
     std::string localizedDescription() const override { return {}; }
     auto fields() const { return std::tie(gachaPoolId, amount); }
 

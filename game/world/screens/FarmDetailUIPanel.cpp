@@ -8,7 +8,7 @@
 #include "game/flow/states/screens/FarmDetailState.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/stats/AdjustedFloorInfo.h"
-#include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 #include "zuengine/foundation/core/Text.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
@@ -46,18 +46,17 @@ void FarmDetailUIPanel::updateFloorStatus(const std::string& mapID, int floor) {
     setProperty("name", enemy.name);
     setProperty("health", BigIntegerExtension::toDisplayString(stats->enemyHealth));
     setProperty("reward", CurrencyHelper::setRichTextSpritePrefix(world.currency, stats->enemyReward.toString()));
-    setProperty("respawnTime",
-                toText(stats->respawnTime) + LocalizationKey("timeFormatter_secondSeparator").localized());
+    setProperty("respawnTime", LocalizedText("TimerFormat_Ss", toText(stats->respawnTime)));
     setProperty("enemyCount", stats->enemyCount);
 
     const ItemID agentID = UserProfileController::instance().getFloorRecord(mapID, floor)->characterID;
     const AgentPtr agent = agentID != 0 ? InventoryController::instance().agentMap()->getOrDefault(agentID) : nullptr;
     // The money that the agent adds to every gloom's reward, in the words and figure of its level-up window.
     const BigInteger addend = agent ? agent->getRewardAddend(0) : BigInteger();
-    setProperty("multiplier", addend.sign() > 0 ? CurrencyHelper::setRichTextSpritePrefix(
+    setProperty("multiplier", addend.sign() > 0 ? Value(CurrencyHelper::setRichTextSpritePrefix(
                                                       CurrencyHelper::getCurrencyTypeFromAwaken(agent->info().awaken),
-                                                      BigIntFloat(addend).toString())
-                                                : LocalizationKey("UpgradeUI_NoBonus").localized());
+                                                      BigIntFloat(addend).toString()))
+                                                : Value(LocalizationKey("UpgradeUI_NoBonus")));
 }
 
 }  // namespace Kestin::Orvale

@@ -6,6 +6,7 @@
 #include "game/config/text/ItemIdParsers.h"
 #include "game/config/text/LocalizationInfo.h"
 #include "game/config/text/LocalizationResolver.h"
+#include "game/world/rewards/Reward.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/Markup.h"
@@ -127,6 +128,17 @@ TEST_F(LocalizationTest, TimerFormatsShowTheLettersOfTheLanguageAsWritten) {
     EXPECT_EQ(LocalizationResolver::localizeDuration(59), "59 Sek.");
     EXPECT_EQ(LocalizationResolver::localizeBoost(5, 7200), "x5 für 2 Std.");
     EXPECT_EQ(texts.getString("Lines"), "Eins\nZwei\n");
+}
+
+// A name kept as keys, as a row made once holds it, reads the language of the moment, down to its duration.
+TEST_F(LocalizationTest, NamesKeptAsKeysFollowAChangeOfLanguage) {
+    const Value boost = BoostReward(5, 7200, 1).title();
+    const LocalizedText duration = LocalizationResolver::durationName(59);
+    EXPECT_EQ(boost.toString(), "x5 for 2h");
+    EXPECT_EQ(duration.toString(), "59s");
+    ZuStage::LanguageManager::instance().setLanguage("German");
+    EXPECT_EQ(boost.toString(), "x5 für 2 Std.");
+    EXPECT_EQ(duration.toString(), "59 Sek.");
 }
 
 TEST_F(LocalizationTest, ItemIdsSpellOutTheirValues) {

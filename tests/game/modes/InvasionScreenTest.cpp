@@ -177,7 +177,7 @@ TEST_F(InvasionScreenTest, ABannerTellsItsPriceAndAPriceOfNothingIsFree) {
                                        {"Currency(InvasionToken,250)", "<sprite name=currency_InvasionToken>250"}}) {
         const ProductInfo product = pricedAt(ProductInfoManager::instance().at("Invasion_Brine"), price);
         const InvasionShopBannerElement banner(product);
-        EXPECT_EQ(banner.getProperty<std::string>("cost", ""), shown) << price;
+        EXPECT_EQ(banner.getProperty("cost").toString(), shown) << price;
     }
 }
 

@@ -100,7 +100,7 @@ Panel::OpenChestAccessoryElement::OpenChestAccessoryElement(const AccessoryRewar
     setContent(std::move(card));
 
     setProperty("count", formatText("x{0}", reward.amount));
-    setProperty("name", reward.localizedTitle());
+    setProperty("name", reward.title());
     auto& twice = attach<StateControl<int>>("multiple2", owned->tier());
     auto& thrice = attach<StateControl<int>>("multiple3", owned->tier());
     twice.setEnabled(reward.amount > 1);
@@ -176,7 +176,7 @@ void ChestUIPanel::hidePanel() {
 
 void ChestUIPanel::selectChest(ChestTier tier) {
     currentTier = tier;
-    setProperty("title", LocalizationResolver::localizedChest(tier));
+    setProperty("title", LocalizationResolver::chestName(tier));
     const int held = InventoryController::instance().getStackableAmount(ChestItem::genKey(tier));
     // How many the player has to open; none at all is said in words rather than as a bare 0.
     openButton.setProperty("count", held > 0 ? Value(LocalizedText("ChestUI_Held", held))

@@ -164,7 +164,7 @@ void CharacterUIPanel::updateHireManagerButton() {
         return;
     }
     const auto costs = GachaController::instance().getGachaCost(GachaID::get(type, mapAwakenState.currentState()), 1);
-    const std::string cost = costs.empty() ? std::string() : CostHandler::priceText(costs.front());
+    const Value cost = costs.empty() ? Value(std::string()) : CostHandler::priceText(costs.front());
     hireButton.setProperty("cost", cost);
     hireFirstButton.setProperty("cost", cost);
     const auto showAffordable = [this](bool enough) {

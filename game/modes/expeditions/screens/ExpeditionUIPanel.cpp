@@ -1,6 +1,5 @@
 #include "game/modes/expeditions/screens/ExpeditionUIPanel.h"
 
-#include "game/config/text/LocalizationInfo.h"
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/popups/RequestAdPopupUIPanel.h"
@@ -9,6 +8,7 @@
 #include "game/modes/expeditions/ExpeditionController.h"
 #include "game/modes/expeditions/screens/ExpeditionState.h"
 #include "game/progression/daily/DailyLimitController.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/core/Seq.h"
 #include "zuengine/observable/views/MappedSeq.h"
@@ -22,18 +22,17 @@ namespace {
 constexpr const char* workerPath = "Characters/UI/expedition_worker";
 
 /// A trip's length as its offer reads: "45m", "2h", "1h 30m". A part that is zero is left out, and trips are whole
-/// minutes, so an hour's seconds are not shown.
-std::string durationText(TimeSpan duration) {
-    const LocalizationInfoManager& texts = LocalizationInfoManager::instance();
+/// minutes, so an hour's seconds are not shown. The row is made once, so the length is given as its format's key, to
+/// follow a change of language.
+LocalizedText durationText(TimeSpan duration) {
     const int hours = duration.days() * 24 + duration.hours();
     const int minutes = duration.minutes();
     if (hours > 0)
-        return minutes > 0 ? formatText(texts.getTimerFormatString("HhMm"), hours, minutes)
-                           : formatText(texts.getTimerFormatString("Hh"), hours);
+        return minutes > 0 ? LocalizedText("TimerFormat_HhMm", hours, minutes) : LocalizedText("TimerFormat_Hh", hours);
     if (minutes > 0)
-        return duration.seconds() > 0 ? formatText(texts.getTimerFormatString("MmSs"), minutes, duration.seconds())
-                                      : formatText(texts.getTimerFormatString("Mm"), minutes);
-    return formatText(texts.getTimerFormatString("Ss"), duration.seconds());
+        return duration.seconds() > 0 ? LocalizedText("TimerFormat_MmSs", minutes, duration.seconds())
+                                      : LocalizedText("TimerFormat_Mm", minutes);
+    return LocalizedText("TimerFormat_Ss", duration.seconds());
 }
 
 std::vector<std::shared_ptr<RewardStateItemElement>> blankCards(int count) {

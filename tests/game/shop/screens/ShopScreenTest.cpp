@@ -114,7 +114,7 @@ TEST_F(ShopScreenTest, APriceOfNothingIsFreeOnEveryRowAndQuestionThatSellsIt) {
     const ProductInfo bundle = freeOf(ProductInfoManager::instance().at("Bundle_Sparks_Small"));
     const auto buttonCost = [](const UIElement& panel, std::string_view button = "purchaseButton") {
         const Value shown = panel.map()->getOrDefault({UIRouter::getRouteCode(0, button), UIRouter::tokenize("cost")});
-        return shown.empty() ? std::string("nothing") : shown.as<std::string>();
+        return shown.empty() ? std::string("nothing") : shown.toString();
     };
     EXPECT_EQ(buttonCost(ShopBoostProductElement(boost)), "Free") << "a brew's row";
     EXPECT_EQ(buttonCost(ShopChestProductElement(chest)), "Free") << "a chest's row";
@@ -129,7 +129,7 @@ TEST_F(ShopScreenTest, APriceOfNothingIsFreeOnEveryRowAndQuestionThatSellsIt) {
     auto& confirmation = ConfirmPurchasePopupUIPanel::instance();
     confirmation.initialize("UI/Shop/confirmation_purchase_panel");
     (void)confirmation.inquire(chest);
-    EXPECT_EQ(confirmation.getProperty<std::string>("cost", ""), "Free") << "the purchase question";
+    EXPECT_EQ(confirmation.getProperty("cost").toString(), "Free") << "the purchase question";
     confirmation.hidePanel();
 }
 

@@ -89,7 +89,7 @@ TEST_F(UpsellTest, ARowTellsItsPriceAndAPriceOfNothingIsFree) {
         product.cost = price;
         product.rewards = {"Token(MythicalHard,5)"};
         const ProductBoardItem row(product, *CostHandler::decodeCost("Token(MythicalHard,10)"));
-        EXPECT_EQ(row.getProperty<std::string>("cost", ""), shown) << price;
+        EXPECT_EQ(row.getProperty("cost").toString(), shown) << price;
     }
 }
 
