@@ -56,14 +56,20 @@ MapPtr<std::string, TVRecordPtr> TVDropController::tvMap() const {
     return tvSet;
 }
 
-Future<bool> TVDropController::activateTV(const std::string& mapID) {
+RewardPtr TVDropController::offeredReward(const std::string& mapID) const {
     const TVRecordPtr tv = tvSet->getOrDefault(mapID);
     if (!tv || SynchronizedTime::now() > tv->endTime)
-        return Futures::failure(Claims::productNotReady());
-
-    // Taken before the ad: a long one counts as an absence, and that removes the TVs.
+        return nullptr;
     const bool isFirst = !StatisticController::instance().getStatistic(StatisticController::TV_FIRST_BOOST_UNLOCKED);
-    const RewardPtr reward = isFirst ? firstReward() : tv->reward;
+    return isFirst ? firstReward() : tv->reward;
+}
+
+Future<bool> TVDropController::activateTV(const std::string& mapID) {
+    // Taken before the ad: a long one counts as an absence, and that removes the TVs.
+    const RewardPtr reward = offeredReward(mapID);
+    if (!reward)
+        return Futures::failure(Claims::productNotReady());
+    const bool isFirst = !StatisticController::instance().getStatistic(StatisticController::TV_FIRST_BOOST_UNLOCKED);
 
     return AdService::instance().ShowRewardedAd("TV").validateWith(true, [this, mapID, isFirst, reward] {
         return RewardDispatcher::dispatch(reward, true).map([&](const RewardPtr&) {

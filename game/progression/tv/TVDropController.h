@@ -33,6 +33,9 @@ public:
 
     /// By world. A TV that has run out stays until the stretch ends.
     MapPtr<std::string, TVRecordPtr> tvMap() const;
+    /// What the world's TV would give for a film now: the first film of a game always brings the same brew. Null
+    /// when the world has no TV, or its time is up.
+    RewardPtr offeredReward(const std::string& mapID) const;
     /// Puts the boost into the inventory. False if the ad was closed early.
     Future<bool> activateTV(const std::string& mapID);
 

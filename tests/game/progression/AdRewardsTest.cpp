@@ -95,11 +95,20 @@ TEST_F(TVDropTest, TVsComeAfterTenMinutesOfOneStretchOfPlay) {
 }
 
 TEST_F(TVDropTest, TheFirstClaimEverIsFixedAndALongAdStillPays) {
+    EXPECT_EQ(tvs.offeredReward("1"), nullptr);
     Random::setSource([] { return std::uint64_t(0); });  // x5 for a minute
     tvs.drop();
     Random::setSource(nullptr);
+    // What the offer shows is what the film pays: the fixed first boost, then the TV's own.
+    const auto offered = [&](const std::string& world) {
+        const auto boost = rewardAs<BoostReward>(tvs.offeredReward(world));
+        return std::pair(boost->multiplier, boost->duration);
+    };
+    EXPECT_EQ(offered("1"), std::pair(10, 600));
     EXPECT_TRUE(tvs.activateTV("1").value());
     EXPECT_EQ(boostsHeld(10, 600), 1);
+    EXPECT_EQ(tvs.offeredReward("1"), nullptr);
+    EXPECT_EQ(offered("2"), std::pair(5, 60));
 
     Promise<bool> ad;
     ads->answer = ad.future();

@@ -5,6 +5,7 @@
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/widgets/BlingTweenElement.h"
+#include "game/flow/widgets/RewardElements.h"
 #include "game/persistence/appstore/screens/RatingPopupUIPanel.h"
 #include "game/progression/tv/TVDropController.h"
 #include "game/world/progress/UserProfileController.h"
@@ -19,10 +20,16 @@ TVPopupUIPanel& TVPopupUIPanel::instance() {
     return panel;
 }
 
-TVPopupUIPanel::TVPopupUIPanel() {
+TVPopupUIPanel::TVPopupUIPanel() : offer(attach<SubUIElement<RewardItemElement>>("offer")) {
     attach<BlingTweenElement>("bling");
     attach<AutoPlayTweenElement>("rotateBg", "rotate", true);
     attach<ButtonElement>("watchButton", [this] { OnWatchButtonClicked(); });
+}
+
+void TVPopupUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
+    AnimatedPopupUIPanelElement::onPanelShown(param, prevState);
+    const RewardPtr reward = TVDropController::instance().offeredReward(UserProfileController::instance().mapID());
+    offer.setContent(reward ? RewardItemElement::named(reward) : nullptr);
 }
 
 void TVPopupUIPanel::OnWatchButtonClicked() {
