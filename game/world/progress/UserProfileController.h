@@ -127,7 +127,8 @@ public:
     /// The world has been watched since its idle cash was last brought up to date: it earns as an unwatched one from
     /// now on, and keeps what it has saved.
     void stopWatchingWorld(const std::string& mapID);
-    Validation<RewardPtr> collectIdleCash(const std::string& mapID, float multiplier);
+    /// Pays the world's saved idle cash times `multiplier`, and `extra` on top, and starts its account afresh.
+    Validation<RewardPtr> collectIdleCash(const std::string& mapID, float multiplier, const BigInteger& extra = {});
     /// Of every unlocked world but `currentMap`.
     Future<bool> collectAllWorldIdleCashWithAd(const std::string& currentMap, float multiplier);
     const Event<>& onCollectCash() const { return cashCollected; }

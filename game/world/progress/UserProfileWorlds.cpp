@@ -51,9 +51,10 @@ void UserProfileController::stopWatchingWorld(const std::string& mapID) {
         worldRecordSet->update(mapID, [](WorldRecord& record) { record.stopWatching(SynchronizedTime::now()); });
 }
 
-Validation<RewardPtr> UserProfileController::collectIdleCash(const std::string& mapID, float multiplier) {
+Validation<RewardPtr> UserProfileController::collectIdleCash(const std::string& mapID, float multiplier,
+                                                             const BigInteger& extra) {
     const WorldRecordPtr world = worldRecordSet->at(mapID);
-    const BigInteger amount(BigIntFloat(world->savedIdleCash) * multiplier);
+    const BigInteger amount = BigInteger(BigIntFloat(world->savedIdleCash) * multiplier) + extra;
     const Validation<RewardPtr> grant =
         RewardDispatcher::dispatch(std::make_shared<CurrencyReward>(world->currencyType(), amount), false);
     if (!grant.hasException()) {
