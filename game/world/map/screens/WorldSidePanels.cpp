@@ -9,6 +9,7 @@
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/progress/UserProfileController.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/views/Filter.h"
@@ -116,11 +117,24 @@ void WorldCollectPanelElement::onClickBoostButton() {
 WorldPrestigeItemElement::WorldPrestigeItemElement(int awaken) {
     setCurrentState(awaken);
     showPrestigeSteps(*this, awaken);
-    const bool maxed = PrestigeController::instance().isPrestigeMax(awaken);
+    const PrestigeController& prestige = PrestigeController::instance();
+    const bool maxed = prestige.isPrestigeMax(awaken);
     auto& button = attach<StateButtonElement<ActiveInactiveState>>(
         "prestigeButton", [awaken] { PrestigePopupUIPanel::instance().inquire(awaken); });
-    button.setCurrentState(maxed ? ActiveInactiveState::inactive : ActiveInactiveState::active);
+    button.setCurrentState(ActiveInactiveState::inactive);
     button.setInteractable(!maxed);
+    if (maxed || !prestige.tryGetNext(awaken)) {
+        setProperty("cost", LocalizationKey("Label_MAXED"));
+        return;
+    }
+    // Grey while it cannot be paid, yet it still opens the popup, which says what is short and offers the shop.
+    const auto show = [this, &button](const CostPtr& cost, bool enough) {
+        showPrestigeCost(*this, cost, enough);
+        button.setCurrentState(enough ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+    };
+    const CostPtr cost = prestige.getNextCost(awaken);
+    show(cost, CostHandler::hasEnough(cost));
+    costReg = CostHandler::registerCostEnoughChange(cost, show);
 }
 
 WorldPrestigePanelElement::WorldPrestigePanelElement()

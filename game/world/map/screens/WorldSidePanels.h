@@ -70,11 +70,14 @@ private:
     Registration adLimitReg;
 };
 
-/// The prestige of one awaken level as the prestige popup explains it, and the way to that popup. It is made again
-/// whenever the level's prestige changes.
+/// The prestige of one awaken level as the prestige popup explains it, with its price, and the way to that popup; its
+/// button is grey while the player cannot pay. It is made again whenever the level's prestige changes.
 class WorldPrestigeItemElement final : public StateControl<int> {
 public:
     explicit WorldPrestigeItemElement(int awaken);
+
+private:
+    Registration costReg;
 };
 
 class WorldPrestigePanelElement final : public SidePanelElement {
