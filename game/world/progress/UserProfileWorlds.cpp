@@ -64,11 +64,21 @@ Validation<RewardPtr> UserProfileController::collectIdleCash(const std::string& 
     return grant;
 }
 
-Future<bool> UserProfileController::collectAllWorldIdleCashWithAd(const std::string& currentMap, float multiplier) {
-    const auto collectAll = [this, currentMap, multiplier] {
-        for (const WorldRecordPtr& world : worldRecordSet->Values().toList())
-            if (world->unlocked && world->mapID != currentMap)
-                collectIdleCash(world->mapID, multiplier);
+Future<bool>
+UserProfileController::collectAllWorldIdleCashWithAd(const std::string& currentMap, float multiplier,
+                                                     std::function<void(const std::vector<RewardPtr>&)> collected) {
+    const auto collectAll = [this, currentMap, multiplier, collected = std::move(collected)] {
+        std::vector<RewardPtr> paid;
+        for (const WorldRecordPtr& world : worldRecordSet->Values().toList()) {
+            if (!world->unlocked || world->mapID == currentMap)
+                continue;
+            const bool saved = world->savedIdleCash > 0;
+            if (const Validation<RewardPtr> grant = collectIdleCash(world->mapID, multiplier);
+                saved && !grant.hasException())
+                paid.push_back(grant.value());
+        }
+        if (collected)
+            collected(paid);
     };
     return AdService::instance().ShowRewardedAd("WorldMapDoubleIdleCash").mapCheck(true, collectAll);
 }

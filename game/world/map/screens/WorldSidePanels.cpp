@@ -2,6 +2,7 @@
 
 #include "game/config/tables/WorldInfo.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/popups/GridRewardPopupUIPanel.h"
 #include "game/flow/popups/RequestAdPopupUIPanel.h"
 #include "game/progression/daily/DailyLimitController.h"
 #include "game/progression/prestige/PrestigeController.h"
@@ -9,6 +10,7 @@
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/progress/UserProfileController.h"
+#include "game/world/rewards/RewardDispatcher.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
@@ -83,9 +85,12 @@ WorldCollectItemElement::WorldCollectItemElement(const WorldRecordPtr& record, c
 
 WorldCollectPanelElement::WorldCollectPanelElement()
     : worlds(content.attach<UISequence<WorldCollectItemElement>>("worlds")),
+      collectButton(content.attach<ButtonElement>("worldCollectButton", [this] { onClickCollectButton(); })),
       watchAdButton(content.attach<SelectToggleButtonElement>("worldWatchAdButton", ToggleInteracterableMode::Enable)) {
-    content.attach<ButtonElement>("worldCollectButton", [this] { onClickCollectButton(); });
     watchAdButton.setLeftClick([this] { onClickBoostButton(); });
+    offerCollect();
+    savingsReg = UserProfileController::instance().worldRecordMap()->onAnyChange([this] { offerCollect(); });
+    mapReg = mapVar.explicitHandle([this](const std::string&) { offerCollect(); });
 
     worlds.setSequence(UserProfileController::instance().worldRecordMap()->values() |
                        filterBy([](const WorldRecordPtr& record) { return record->unlocked; }) |
@@ -99,9 +104,21 @@ WorldCollectPanelElement::WorldCollectPanelElement()
         boost, [this](const CostPtr&, bool enough) { watchAdButton.setIsSelected(enough); });
 }
 
+void WorldCollectPanelElement::offerCollect() {
+    const std::string& current = mapVar.getValue();
+    bool anySaved = false;
+    for (const WorldRecordPtr& world : UserProfileController::instance().worldRecordMap()->Values())
+        anySaved = anySaved || (world->unlocked && world->mapID != current && world->savedIdleCash > 0);
+    collectButton.setInteractable(anySaved);
+}
+
 void WorldCollectPanelElement::onClickCollectButton() {
+    const auto tell = [](const std::vector<RewardPtr>& paid) {
+        if (!paid.empty())
+            GridRewardPopupUIPanel::instance().inquire(RewardDispatcher::sumAlike(paid));
+    };
     UserProfileController::instance()
-        .collectAllWorldIdleCashWithAd(mapVar.getValue(), collectMultiplier)
+        .collectAllWorldIdleCashWithAd(mapVar.getValue(), collectMultiplier, tell)
         .onFailure(
             [](const std::exception_ptr& failure) { ConfirmationPopupUIPanel::instance().showException(failure); });
 }
