@@ -15,12 +15,6 @@
 
 namespace Kestin::Orvale {
 
-namespace {
-
-constexpr int adMultiplier = 2;
-
-}  // namespace
-
 REGISTER_PANEL(IdleSummaryUIPanel, "UI/IdleSummary/idle_summary_panel");
 
 IdleSummaryUIPanel& IdleSummaryUIPanel::instance() {
@@ -42,12 +36,16 @@ void IdleSummaryUIPanel::onPanelShown(const StateParamPtr& param, int prevState)
     mapID = dynamic_cast<const IdleSummaryState::Param&>(*param).mapID;
     const WorldRecordPtr world = record();
     currencyType.setCurrentState(world->currencyType());
-    collectButton.setLeftClick([this] { onClickCollect(); });
-    watchAdButton.setEnabled(true);
+    const bool doubled = IdleSummaryState::instance().watchedDoubling(mapID) > 0;
+    if (doubled)
+        collectButton.setLeftClick([this] { onClickDoubleCollect(); });
+    else
+        collectButton.setLeftClick([this] { onClickCollect(); });
+    watchAdButton.setEnabled(!doubled);
     watchAdButton.setLoading(AdService::instance().getRewardedAdLoadingProgress());
     setProperty("duration", std::string(trimmed(TimeUnitFormatter::buildLargest(
                                 SynchronizedTime::timeSince(world->lastCollected), 2, TimeUnit::Seconds))));
-    showAmount(1);
+    showAmount();
     AnimatedUIPanelElement::onPanelShown(param, prevState);
 }
 
@@ -55,14 +53,15 @@ WorldRecordPtr IdleSummaryUIPanel::record() const {
     return UserProfileController::instance().getWorldRecord(mapID);
 }
 
-void IdleSummaryUIPanel::showAmount(int multiplier) {
+void IdleSummaryUIPanel::showAmount() {
     CurrencyReward reward = *record()->idleCashReward();
-    reward.amount *= multiplier;
+    reward.amount += IdleSummaryState::instance().watchedDoubling(mapID);
     setProperty("amount", reward.toString());
 }
 
-void IdleSummaryUIPanel::collect(int multiplier) {
-    const auto paid = UserProfileController::instance().collectIdleCash(mapID, static_cast<float>(multiplier));
+void IdleSummaryUIPanel::collect() {
+    const auto paid = UserProfileController::instance().collectIdleCash(
+        mapID, 1, IdleSummaryState::instance().watchedDoubling(mapID));
     GameStateMachine::instance().goToState(GameState::Battle);
     if (paid.hasException())
         ConfirmationPopupUIPanel::instance().showException(paid.exception());
@@ -72,11 +71,11 @@ void IdleSummaryUIPanel::collect(int multiplier) {
 
 void IdleSummaryUIPanel::onClickCollect() {
     GainEffects::playCurrency(currencyType.currentState());
-    collect(1);
+    collect();
 }
 
 void IdleSummaryUIPanel::onClickDoubleCollect() {
-    collect(adMultiplier);
+    collect();
 }
 
 void IdleSummaryUIPanel::onClickDoubleReward() {
@@ -84,8 +83,10 @@ void IdleSummaryUIPanel::onClickDoubleReward() {
         if (watched.hasException()) {
             ConfirmationPopupUIPanel::instance().showException(watched.exception());
         } else if (watched.value()) {
+            // The sum that was shown when the ad was watched is the one doubled.
+            IdleSummaryState::instance().keepDoubling(mapID, record()->savedIdleCash);
             watchAdButton.setEnabled(false);
-            showAmount(adMultiplier);
+            showAmount();
             collectButton.setLeftClick([this] { onClickDoubleCollect(); });
         }
     });

@@ -12,7 +12,8 @@ namespace Kestin::Orvale {
 
 struct WorldRecord;
 
-/// Greets the player after an absence with what the world has earned, and offers an ad that doubles it.
+/// Greets the player after an absence with what the world has earned, and offers an ad that doubles it. A doubling that
+/// was watched holds until Collect, further absences adding to the sum undoubled.
 class IdleSummaryUIPanel final : public AnimatedUIPanelElement {
 public:
     static IdleSummaryUIPanel& instance();
@@ -24,8 +25,8 @@ private:
 
     void onPanelShown(const StateParamPtr& param, int prevState) override;
     std::shared_ptr<const WorldRecord> record() const;
-    void showAmount(int multiplier);
-    void collect(int multiplier);
+    void showAmount();
+    void collect();
     void onClickCollect();
     void onClickDoubleCollect();
     void onClickDoubleReward();

@@ -127,9 +127,11 @@ public:
     /// The world has been watched since its idle cash was last brought up to date: it earns as an unwatched one from
     /// now on, and keeps what it has saved.
     void stopWatchingWorld(const std::string& mapID);
-    Validation<RewardPtr> collectIdleCash(const std::string& mapID, float multiplier);
-    /// Of every unlocked world but `currentMap`.
-    Future<bool> collectAllWorldIdleCashWithAd(const std::string& currentMap, float multiplier);
+    /// Pays the world's saved idle cash times `multiplier`, and `extra` on top, and starts its account afresh.
+    Validation<RewardPtr> collectIdleCash(const std::string& mapID, float multiplier, const BigInteger& extra = {});
+    /// Of every unlocked world but `currentMap`, once the ad has been watched; `collected` is then told what was paid.
+    Future<bool> collectAllWorldIdleCashWithAd(const std::string& currentMap, float multiplier,
+                                               std::function<void(const std::vector<RewardPtr>&)> collected = {});
     const Event<>& onCollectCash() const { return cashCollected; }
 
     // The tower books each move of money as it happens, so that a save at any moment finds all of it.

@@ -51,9 +51,10 @@ void UserProfileController::stopWatchingWorld(const std::string& mapID) {
         worldRecordSet->update(mapID, [](WorldRecord& record) { record.stopWatching(SynchronizedTime::now()); });
 }
 
-Validation<RewardPtr> UserProfileController::collectIdleCash(const std::string& mapID, float multiplier) {
+Validation<RewardPtr> UserProfileController::collectIdleCash(const std::string& mapID, float multiplier,
+                                                             const BigInteger& extra) {
     const WorldRecordPtr world = worldRecordSet->at(mapID);
-    const BigInteger amount(BigIntFloat(world->savedIdleCash) * multiplier);
+    const BigInteger amount = BigInteger(BigIntFloat(world->savedIdleCash) * multiplier) + extra;
     const Validation<RewardPtr> grant =
         RewardDispatcher::dispatch(std::make_shared<CurrencyReward>(world->currencyType(), amount), false);
     if (!grant.hasException()) {
@@ -63,11 +64,21 @@ Validation<RewardPtr> UserProfileController::collectIdleCash(const std::string& 
     return grant;
 }
 
-Future<bool> UserProfileController::collectAllWorldIdleCashWithAd(const std::string& currentMap, float multiplier) {
-    const auto collectAll = [this, currentMap, multiplier] {
-        for (const WorldRecordPtr& world : worldRecordSet->Values().toList())
-            if (world->unlocked && world->mapID != currentMap)
-                collectIdleCash(world->mapID, multiplier);
+Future<bool>
+UserProfileController::collectAllWorldIdleCashWithAd(const std::string& currentMap, float multiplier,
+                                                     std::function<void(const std::vector<RewardPtr>&)> collected) {
+    const auto collectAll = [this, currentMap, multiplier, collected = std::move(collected)] {
+        std::vector<RewardPtr> paid;
+        for (const WorldRecordPtr& world : worldRecordSet->Values().toList()) {
+            if (!world->unlocked || world->mapID == currentMap)
+                continue;
+            const bool saved = world->savedIdleCash > 0;
+            if (const Validation<RewardPtr> grant = collectIdleCash(world->mapID, multiplier);
+                saved && !grant.hasException())
+                paid.push_back(grant.value());
+        }
+        if (collected)
+            collected(paid);
     };
     return AdService::instance().ShowRewardedAd("WorldMapDoubleIdleCash").mapCheck(true, collectAll);
 }

@@ -32,7 +32,7 @@ TEST_F(Satchel, TheOverviewSaysWhatEachKindOfBoostGivesAndForHowLong) {
 
 TEST_F(Satchel, ACardShowsTheDurationOfABoostAndThePayOfAPurse) {
     const BoostItemElement card(BoostItem(2, 3600, 1));
-    EXPECT_EQ(card.getProperty("title"), Value(std::string("<sprite name=clock3>1h")));
+    EXPECT_EQ(card.getProperty("title"), Value(std::string("<sprite name=clock3>\u00A01h")));
     EXPECT_EQ(card.getProperty("spriteName"), Value(std::string("bg_boost_x2")));
 
     // A new player earns nothing yet, so an hour of income is nothing: the card shows only its hour, not a "+0".

@@ -10,7 +10,9 @@ namespace Kestin::Orvale {
 
 namespace {
 
-constexpr char clockTag[] = "<sprite name=clock3>";
+// A no-break space keeps the clock off the first letter in every script: right to left, Arabic's hour sign has no
+// room of its own beside it.
+constexpr char clockTag[] = "<sprite name=clock3>\u00A0";
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "game/world/tower/OrvaleController.h"
 #include "zuengine/observable/core/Map.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Kestin::Orvale {
@@ -28,12 +29,15 @@ IdleSummaryState::IdleSummaryState()
     GameStateMachine::instance().onResetUser(nullptr, [this] {
         owedMapID.clear();
         resuming = false;
+        doubling = 0;
     });
 }
 
 bool IdleSummaryState::resumeWaiting(const std::string& mapID) {
-    if (std::exchange(owedMapID, {}) != mapID || !hasEarnings(mapID))
+    if (std::exchange(owedMapID, {}) != mapID || !hasEarnings(mapID)) {
+        doubling = 0;
         return false;
+    }
     // Since it was first shown the player has been at the world's screens, and the world has earned as a watched one.
     UserProfileController::instance().stopWatchingWorld(mapID);
     resuming = true;
@@ -47,6 +51,19 @@ void IdleSummaryState::restartIdleEarnings(const std::string& mapID) const {
         profile.stopWatchingWorld(mapID);
     else
         profile.startAccumulateIdleCash(mapID);
+}
+
+BigInteger IdleSummaryState::watchedDoubling(const std::string& mapID) const {
+    const WorldRecordPtr world = UserProfileController::instance().worldRecordMap()->getOrDefault(mapID);
+    if (mapID != owedMapID || !world)
+        return 0;
+    // Nothing else pays out the current world's earnings, but what is paid once more is never more than is owed.
+    return std::min(doubling, world->savedIdleCash);
+}
+
+void IdleSummaryState::keepDoubling(const std::string& mapID, const BigInteger& amount) {
+    if (mapID == owedMapID)
+        doubling = amount;
 }
 
 UIPanelElement* IdleSummaryState::myPanel() const {
@@ -69,6 +86,7 @@ void IdleSummaryState::showPanel() {
         PanelState::showPanel();
     } else {
         owedMapID.clear();
+        doubling = 0;
         goToStateIfCurrentState(GameState::Battle);
     }
 }
@@ -76,8 +94,10 @@ void IdleSummaryState::showPanel() {
 void IdleSummaryState::onExit(GameState nextState) {
     // A bar's button took the player elsewhere before the earnings were collected, or to the tower with a popup over
     // it; either way leads back to the tower.
-    if (const auto param = stateParamAs<Param>(); !param || !hasEarnings(param->mapID))
+    if (const auto param = stateParamAs<Param>(); !param || !hasEarnings(param->mapID)) {
         owedMapID.clear();
+        doubling = 0;
+    }
     if (OrvaleController* tower = OrvaleController::tryGetInstance())
         tower->setTakesInput(true);
     PanelState::onExit(nextState);

@@ -65,15 +65,14 @@ private:
     void markOwnRow();
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
-    // The card scrolls as one: the own row, the empty board and the hint lie in it, beneath the rows.
+    // The rows scroll, with the own row and the empty board beneath them; the hint keeps to the card's foot.
     ScrollRectElement& scrollView = attach<ScrollRectElement>("scrollView");
     LeaderboardItemUI& rankItem;
     UISequence<LeaderboardItemUI>& playerList;
     std::vector<std::shared_ptr<LeaderboardItemUI>> rows;
     int ownPosition = -1;
     UIElement& empty;
-    UIElement& hint =
-        scrollView.attach("hint");  // how a place is won, under the rows; the empty board says it its own way
+    UIElement& hint = attach("hint");  // how a place is won; the empty board says it its own way
     Registration listReg;
     Registration rankReg;
     ZuEngine::TaskCancelAction scrollTask;

@@ -50,6 +50,11 @@ void showPrestigeSteps(UIElement& element, int awaken) {
         element.setProperty("next", LocalizationKey("Label_MAX"));
 }
 
+void showPrestigeCost(UIElement& element, const CostPtr& cost, bool enough) {
+    const std::string text = cost->toString();
+    element.setProperty("cost", enough ? text : inRed(text));
+}
+
 REGISTER_PANEL(PrestigePopupUIPanel, "UI/Prestige/prestige_popup_panel");
 REGISTER_PANEL(PrestigeCongratsPopUpUIPanel, "UI/Prestige/prestige_congrats_popup_panel");
 
@@ -84,8 +89,7 @@ void PrestigePopupUIPanel::inquire(int awaken) {
 }
 
 void PrestigePopupUIPanel::setCost(const CostPtr& cost, bool enough) {
-    const std::string text = cost->toString();
-    setProperty("cost", enough ? text : inRed(text));
+    showPrestigeCost(*this, cost, enough);
     prestigeButton.setIsSelected(enough);
 }
 

@@ -15,6 +15,8 @@ struct AwakenPrestigeInfo;
 /// Writes the income multiplier of an awaken level now and after its next prestige into "current" and "next", as the
 /// prestige popup and the world map's prestige drawer both show them.
 void showPrestigeSteps(UIElement& element, int awaken);
+/// Writes the price of a prestige into "cost", in red while the player cannot pay it, as both of them show it.
+void showPrestigeCost(UIElement& element, const CostPtr& cost, bool enough);
 
 /// What the prestige of an awaken level gives now and after the next one, and what that costs; it performs it, and
 /// offers the shop when the currency is short.

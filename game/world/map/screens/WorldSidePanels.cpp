@@ -2,6 +2,7 @@
 
 #include "game/config/tables/WorldInfo.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
+#include "game/flow/popups/GridRewardPopupUIPanel.h"
 #include "game/flow/popups/RequestAdPopupUIPanel.h"
 #include "game/progression/daily/DailyLimitController.h"
 #include "game/progression/prestige/PrestigeController.h"
@@ -9,6 +10,8 @@
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/progress/UserProfileController.h"
+#include "game/world/rewards/RewardDispatcher.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/views/Filter.h"
@@ -82,9 +85,12 @@ WorldCollectItemElement::WorldCollectItemElement(const WorldRecordPtr& record, c
 
 WorldCollectPanelElement::WorldCollectPanelElement()
     : worlds(content.attach<UISequence<WorldCollectItemElement>>("worlds")),
+      collectButton(content.attach<ButtonElement>("worldCollectButton", [this] { onClickCollectButton(); })),
       watchAdButton(content.attach<SelectToggleButtonElement>("worldWatchAdButton", ToggleInteracterableMode::Enable)) {
-    content.attach<ButtonElement>("worldCollectButton", [this] { onClickCollectButton(); });
     watchAdButton.setLeftClick([this] { onClickBoostButton(); });
+    offerCollect();
+    savingsReg = UserProfileController::instance().worldRecordMap()->onAnyChange([this] { offerCollect(); });
+    mapReg = mapVar.explicitHandle([this](const std::string&) { offerCollect(); });
 
     worlds.setSequence(UserProfileController::instance().worldRecordMap()->values() |
                        filterBy([](const WorldRecordPtr& record) { return record->unlocked; }) |
@@ -98,9 +104,21 @@ WorldCollectPanelElement::WorldCollectPanelElement()
         boost, [this](const CostPtr&, bool enough) { watchAdButton.setIsSelected(enough); });
 }
 
+void WorldCollectPanelElement::offerCollect() {
+    const std::string& current = mapVar.getValue();
+    bool anySaved = false;
+    for (const WorldRecordPtr& world : UserProfileController::instance().worldRecordMap()->Values())
+        anySaved = anySaved || (world->unlocked && world->mapID != current && world->savedIdleCash > 0);
+    collectButton.setInteractable(anySaved);
+}
+
 void WorldCollectPanelElement::onClickCollectButton() {
+    const auto tell = [](const std::vector<RewardPtr>& paid) {
+        if (!paid.empty())
+            GridRewardPopupUIPanel::instance().inquire(RewardDispatcher::sumAlike(paid));
+    };
     UserProfileController::instance()
-        .collectAllWorldIdleCashWithAd(mapVar.getValue(), collectMultiplier)
+        .collectAllWorldIdleCashWithAd(mapVar.getValue(), collectMultiplier, tell)
         .onFailure(
             [](const std::exception_ptr& failure) { ConfirmationPopupUIPanel::instance().showException(failure); });
 }
@@ -116,11 +134,24 @@ void WorldCollectPanelElement::onClickBoostButton() {
 WorldPrestigeItemElement::WorldPrestigeItemElement(int awaken) {
     setCurrentState(awaken);
     showPrestigeSteps(*this, awaken);
-    const bool maxed = PrestigeController::instance().isPrestigeMax(awaken);
+    const PrestigeController& prestige = PrestigeController::instance();
+    const bool maxed = prestige.isPrestigeMax(awaken);
     auto& button = attach<StateButtonElement<ActiveInactiveState>>(
         "prestigeButton", [awaken] { PrestigePopupUIPanel::instance().inquire(awaken); });
-    button.setCurrentState(maxed ? ActiveInactiveState::inactive : ActiveInactiveState::active);
+    button.setCurrentState(ActiveInactiveState::inactive);
     button.setInteractable(!maxed);
+    if (maxed || !prestige.tryGetNext(awaken)) {
+        setProperty("cost", LocalizationKey("Label_MAXED"));
+        return;
+    }
+    // Grey while it cannot be paid, yet it still opens the popup, which says what is short and offers the shop.
+    const auto show = [this, &button](const CostPtr& cost, bool enough) {
+        showPrestigeCost(*this, cost, enough);
+        button.setCurrentState(enough ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+    };
+    const CostPtr cost = prestige.getNextCost(awaken);
+    show(cost, CostHandler::hasEnough(cost));
+    costReg = CostHandler::registerCostEnoughChange(cost, show);
 }
 
 WorldPrestigePanelElement::WorldPrestigePanelElement()

@@ -55,6 +55,8 @@ private:
     Registration mapReg;
 };
 
+/// Lists what each world has saved. Its collect button, which pays every other world's savings doubled for an ad, is
+/// offered only while another world has saved something, and shows what it paid.
 class WorldCollectPanelElement final : public SidePanelElement {
 public:
     WorldCollectPanelElement();
@@ -64,17 +66,25 @@ public:
     void onClickBoostButton();
 
 private:
+    void offerCollect();
+
     Variable<std::string> mapVar;
     UISequence<WorldCollectItemElement>& worlds;
+    ButtonElement& collectButton;
     SelectToggleButtonElement& watchAdButton;
     Registration adLimitReg;
+    Registration savingsReg;
+    Registration mapReg;
 };
 
-/// The prestige of one awaken level as the prestige popup explains it, and the way to that popup. It is made again
-/// whenever the level's prestige changes.
+/// The prestige of one awaken level as the prestige popup explains it, with its price, and the way to that popup; its
+/// button is grey while the player cannot pay. It is made again whenever the level's prestige changes.
 class WorldPrestigeItemElement final : public StateControl<int> {
 public:
     explicit WorldPrestigeItemElement(int awaken);
+
+private:
+    Registration costReg;
 };
 
 class WorldPrestigePanelElement final : public SidePanelElement {
