@@ -48,13 +48,13 @@ void CharacterSkillTimerStateElement::updateSkillState(const CharacterPtr& item)
         return;
     skillPanel.setCurrentState(item->skillState);
     if (item->skillState == SkillState::activated) {
-        cooldownTimer.reset();
+        cooldownTimer.hide();
         updateSkillFill(static_cast<float>(item->remainingSeconds()));
-        skillTimer.start(item->remainingSeconds());
+        skillTimer.showUntil(item->expiryTime());
     } else if (item->skillState == SkillState::cooldown) {
-        skillTimer.reset();
+        skillTimer.hide();
         updateCooldownFill(static_cast<float>(item->remainingCooldownSeconds()));
-        cooldownTimer.start(item->remainingCooldownSeconds());
+        cooldownTimer.showUntil(item->cooldownEndTime());
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "game/Prelude.h"
 #include "game/characters/items/CharacterItem.h"
+#include "game/flow/widgets/DeadlineTimer.h"
 #include "zuengine/events/Registration.h"
 #include "zustage/ui/elements/ButtonElement.h"
-#include "zustage/ui/elements/CountdownTimer.h"
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/StateControl.h"
 
@@ -37,9 +37,11 @@ private:
     SpriteElement& skillIcon = attach<SpriteElement>("skillIcon");
     ButtonElement& skillButton = skillIcon.attach<ButtonElement>();
     SpriteElement& skillIconDisable = attach<SpriteElement>("skillIconDisable");
-    CountdownTimer& skillTimer = attach<CountdownTimer>("skillTimer");
+    // Both count to the character's own moments, so that every view of one skill shows the same time, however long
+    // it was hidden.
+    DeadlineTimer& skillTimer = attach<DeadlineTimer>("skillTimer", DeadlineTimer::AlwaysShown{});
     SpriteElement& skillFill = attach<SpriteElement>("skillFill");
-    CountdownTimer& cooldownTimer = attach<CountdownTimer>("cooldownTimer");
+    DeadlineTimer& cooldownTimer = attach<DeadlineTimer>("cooldownTimer", DeadlineTimer::AlwaysShown{});
     SpriteElement& cooldownFill = attach<SpriteElement>("cooldownFill");
     CharacterPtr charItem;
     Registration localizationReg;

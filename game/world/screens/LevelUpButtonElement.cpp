@@ -2,6 +2,7 @@
 
 #include "game/world/costs/CostHandler.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 
 namespace Kestin::Orvale {
 
@@ -10,7 +11,8 @@ LevelUpButtonElement::LevelUpButtonElement(Action leftClick) : ButtonElement(std
 }
 
 void LevelUpButtonElement::setCurrentLevel(int level, bool maxed) {
-    setProperty("level", maxed ? Value(LocalizationKey("Label_MAX")) : Value(std::to_string(level)));
+    setProperty("level", maxed ? Value(LocalizationKey("Label_MAX"))
+                               : Value(LocalizedText("Tower_Level", std::to_string(level))));
 }
 
 void LevelUpButtonElement::registerUpgradeCost(const CurrencyCost& cost, float multiplier) {

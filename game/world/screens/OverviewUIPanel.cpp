@@ -110,10 +110,10 @@ void OverviewCharacterItemElement::showNobody(CharacterType type, int floor) {
     characterIconButton.setCurrentState(ActiveInactiveState::inactive);
     setSkillReady(false);
     // The empty slot's "+" leads to those who could work there, as it does on the tower: the managers of that kind,
-    // or the agents, to send one to this floor.
+    // or the agents, to send one to this floor. The choice comes back here.
     const auto choose = [type, floor] {
-        GameStateMachine::instance().goToState(GameState::UI_Character,
-                                               std::make_shared<CharacterState::Param>(type, floor));
+        GameStateMachine::instance().goToState(
+            GameState::UI_Character, std::make_shared<CharacterState::Param>(type, floor, GameState::UI_Overview));
     };
     characterIconButton.setInteractable(true);
     characterIconButton.setLeftClick(choose);

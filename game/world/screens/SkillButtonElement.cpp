@@ -40,16 +40,16 @@ void SkillButtonElement::setSkillIconSprite(const std::string& spriteName) {
 
 void SkillButtonElement::setReady() {
     setAvailable(true);
-    timer.reset();
+    timer.hide();
     skillIcon.setFill(1);
 }
 
 void SkillButtonElement::setActive(const ITimed& item, float duration) {
-    countDown(item.remainingSeconds(), [duration](float remaining) { return remaining / duration; });
+    countDown(item.expiryTime(), [duration](float remaining) { return remaining / duration; });
 }
 
 void SkillButtonElement::setCooldown(const ICooldownTimed& item, float duration) {
-    countDown(item.remainingCooldownSeconds(), [duration](float remaining) { return 1 - remaining / duration; });
+    countDown(item.cooldownEndTime(), [duration](float remaining) { return 1 - remaining / duration; });
 }
 
 void SkillButtonElement::setAvailable(bool available) {
@@ -58,11 +58,11 @@ void SkillButtonElement::setAvailable(bool available) {
     setInteractable(available);
 }
 
-void SkillButtonElement::countDown(double seconds, std::function<float(float)> fillAt) {
+void SkillButtonElement::countDown(DateTime end, std::function<float(float)> fillAt) {
     setAvailable(false);
     timer.setTimeChangeCallback(
         [this, fillAt = std::move(fillAt)](float remaining) { skillIcon.setFill(fillAt(remaining)); });
-    timer.start(seconds);
+    timer.showUntil(end);
 }
 
 }  // namespace Kestin::Orvale

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/characters/items/CharacterItem.h"
-#include "zustage/ui/elements/CountdownTimer.h"
+#include "game/flow/widgets/DeadlineTimer.h"
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/StateButtonElement.h"
 #include "zustage/ui/elements/TweenElement.h"
@@ -31,12 +31,13 @@ public:
 
 private:
     void setAvailable(bool available);
-    void countDown(double seconds, std::function<float(float remaining)> fillAt);
+    void countDown(DateTime end, std::function<float(float remaining)> fillAt);
 
     SpriteElement& skillIcon = attach<SpriteElement>("skillIcon");
     SpriteElement& disableIcon = attach<SpriteElement>("disableIcon");
     AutoPlayTweenElement& tween = attach<AutoPlayTweenElement>("glow", "skillBg", true);
-    CountdownTimer& timer = attach<CountdownTimer>();
+    DeadlineTimer& timer =
+        attach<DeadlineTimer>("", DeadlineTimer::AlwaysShown{});  // to the skill's own moments, as the overview's
 };
 
 }  // namespace Kestin::Orvale

@@ -37,7 +37,7 @@ bool roundsUp() {
     return OptionsController::instance().getPreferenceBool(std::string(roundUpOption));
 }
 
-LocalizationKey maxLevelText() {
+LocalizationKey maxLevelKey() {
     return LocalizationKey("UpgradeUI_Max_Level");
 }
 
@@ -308,7 +308,7 @@ void UpgradeUIPanel::updateCharacterStatus() {
 
 void UpgradeUIPanel::setCharacterLevel() {
     const int level = form->level();
-    setProperty("level", level < form->cap() ? Value(std::to_string(level)) : Value(maxLevelText()));
+    setProperty("level", level < form->cap() ? Value(std::to_string(level)) : Value(maxLevelKey()));
     climb.setCurrentState(level < form->cap() ? ActiveInactiveState::active : ActiveInactiveState::inactive);
     upgradeButton.setEnabled(level < form->cap());
     steps.setEnabled(level < form->cap());
@@ -338,7 +338,7 @@ void UpgradeUIPanel::refreshPayoutLevelInfo() {
     const int level = form->level();
     const auto [nextLevel, nextReward] = form->nextPayout(level);
     if (!nextReward) {
-        climb.setProperty("nextRewardLevel", maxLevelText());
+        climb.setProperty("nextRewardLevel", maxLevelKey());
         climb.setProperty("reward", std::string("+0"));
         currentFill.updateMinMax(1, 1);
         currentFill.setCurrent(1, 1);
