@@ -1,6 +1,7 @@
 #include "tools/playtest/script/Script.h"
 
 #include "platform/canvas/graphics/Image.h"
+#include "platform/canvas/text/CanvasText.h"
 #include "platform/canvas/widgets/Button.h"
 #include "platform/device/Application.h"
 #include "platform/device/BackgroundWork.h"
@@ -107,20 +108,31 @@ TEST_F(ScriptTest, ATapOnWhatIsCoveredFailsWithItsLineNumber) {
                 AllOf(StartsWith("test:4: tap row0/light:"), HasSubstr("popup would take the hit")));
 }
 
-// Of two spots, the first in the hierarchy lies beneath the popup: the lines that measure mean the one on top.
+// Of two spots, the first in the hierarchy lies beneath the popup: the lines that measure mean the one on top, be the
+// spots pictures, which take hits, or texts, which take none and are covered by what is drawn over them.
 TEST_F(ScriptTest, MeasuresMeanTheFirstMatchThatIsNotCovered) {
     play.runFrame();
     Transform& screen = *Sight::requireShownAt("widgets").front()->transform().parent();
     for (const char* holder : {"widgets", "popup/frame"}) {
         SceneObject& spot = SceneObject::createRect("spot", screen.find(holder));
         spot.addComponent<Image>();
-        spot.transform().asRect()->stretchToParent();
-        spot.transform().setAsFirstSibling();  // beneath the popup's message and close
+        SceneObject& note = SceneObject::createRect("note", screen.find(holder));
+        note.addComponent<CanvasText>().setText("Note");
+        for (SceneObject* made : {&note, &spot}) {
+            made->transform().asRect()->stretchToParent();
+            made->transform().setAsFirstSibling();  // beneath the popup's message and close, and the note over the spot
+        }
     }
     // The message lies within the spot on top, but not within the one beneath, and the spot on top is no distance
     // from it at all.
-    EXPECT_THAT(failureOf("tap open\nwait 1s\nexpect within message spot\nexpect apart spot message 1"),
-                AllOf(StartsWith("test:4:"), HasSubstr("popup/frame/spot and")));
+    Command::run(play, "tap open");
+    play.settle();
+    Command::run(play, "wait 1s");
+    for (const std::string spot : {"spot", "note"}) {
+        EXPECT_NO_THROW(Command::run(play, "expect within message " + spot));
+        EXPECT_THAT([&] { Command::run(play, "expect apart message " + spot + " 1"); },
+                    testing::ThrowsMessage<ScriptFailure>(HasSubstr("popup/frame/" + spot)));
+    }
 }
 
 // A line after kill would be skipped without a word, since the process ends there: the script does not play at all.
