@@ -165,6 +165,7 @@ int run(std::vector<std::string> arguments) {
         return 0;
     }
     std::istringstream script(Files::read(name));
+    requireKillLast(script.view(), name);  // a file is at hand whole, so it is refused before the game starts
     std::vector<std::string> defaults = optionsOf(script.view());
     arguments.insert(arguments.begin(), defaults.begin(), defaults.end());
     play({options, arguments}, script, name);

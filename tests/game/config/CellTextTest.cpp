@@ -11,6 +11,7 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/Markup.h"
 #include "tests/game/support/Tables.h"
+#include "tests/support/Language.h"
 #include "tests/support/LogCapture.h"
 #include "zustage/services/language/LanguageManager.h"
 
@@ -82,6 +83,7 @@ TEST(CellTextTest, SpritesChangeAtTheirThresholds) {
 class LocalizationTest : public testing::Test {
 protected:
     LocalizationTest() {
+        Testing::startInLanguage("English");
         const auto row = [](std::string key, std::string english, std::string german) {
             return LocalizationInfo{.key = std::move(key), .English = std::move(english), .German = std::move(german)};
         };

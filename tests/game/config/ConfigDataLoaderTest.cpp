@@ -7,6 +7,7 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/game/support/MemoryStorage.h"
+#include "tests/support/Language.h"
 #include "tests/support/LogCapture.h"
 #include "zustage/services/storage/WebStorage.h"
 
@@ -25,6 +26,7 @@ using testing::HasSubstr;
 class ConfigDataLoaderTest : public testing::Test {
 protected:
     ConfigDataLoaderTest() {
+        Testing::startInLanguage("English");  // whose column the texts are read from
         EngineLog::setSink([lines = engineLog](LogType, const std::string& line) { lines->push_back(line); });
         for (const TableKind& table : TableKind::all())
             storage.files[table.byteFileName()] = TableFile::encode(table.listType, table.makeList().get());

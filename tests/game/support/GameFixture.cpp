@@ -10,6 +10,7 @@
 #include "platform/device/BackgroundWork.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/game/support/Tables.h"
+#include "tests/support/Language.h"
 #include "zuengine/foundation/core/Random.h"
 #include "zuengine/foundation/time/Clock.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
@@ -65,6 +66,7 @@ GameFixture::GameFixture(Start start, const std::vector<std::shared_ptr<GameStat
     Clock::setSource([] { return deviceTime.load(); });
     setUtcOffset(TimeSpan::zero());
     Random::seed(1);
+    Testing::startInLanguage("English");
     Application::openDataDirectory(dataDirectory.path());
     MainThreadExecutor::create();
     Json::initialize();

@@ -1,6 +1,7 @@
 #include "tools/playtest/script/Script.h"
 
 #include "platform/canvas/graphics/Image.h"
+#include "platform/canvas/text/CanvasText.h"
 #include "platform/canvas/widgets/Button.h"
 #include "platform/device/Application.h"
 #include "platform/device/BackgroundWork.h"
@@ -12,11 +13,15 @@
 #include "tools/playtest/script/Sight.h"
 #include "zuengine/foundation/logging/LogUtil.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 namespace Playtest {
@@ -25,7 +30,9 @@ namespace {
 using namespace Platform;
 using namespace std::chrono_literals;
 using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 const Command complain("complain", "TEXT", "",
@@ -45,10 +52,11 @@ protected:
         Assets::require<SceneTemplate>("Scenes/Showroom")->instantiate();
     }
 
-    /// Why the script failed; empty if it did not.
+    /// Why the script failed; empty if it did not. It is played as a file is, which is at hand whole.
     std::string failureOf(const std::string& script) {
         std::istringstream lines(script);
         try {
+            requireKillLast(script, "test");
             runScript(play, lines, "test");
             return "";
         } catch (const ScriptFailure& failure) {
@@ -101,20 +109,31 @@ TEST_F(ScriptTest, ATapOnWhatIsCoveredFailsWithItsLineNumber) {
                 AllOf(StartsWith("test:4: tap row0/light:"), HasSubstr("popup would take the hit")));
 }
 
-// Of two spots, the first in the hierarchy lies beneath the popup: the lines that measure mean the one on top.
+// Of two spots, the first in the hierarchy lies beneath the popup: the lines that measure mean the one on top, be the
+// spots pictures, which take hits, or texts, which take none and are covered by what is drawn over them.
 TEST_F(ScriptTest, MeasuresMeanTheFirstMatchThatIsNotCovered) {
     play.runFrame();
     Transform& screen = *Sight::requireShownAt("widgets").front()->transform().parent();
     for (const char* holder : {"widgets", "popup/frame"}) {
         SceneObject& spot = SceneObject::createRect("spot", screen.find(holder));
         spot.addComponent<Image>();
-        spot.transform().asRect()->stretchToParent();
-        spot.transform().setAsFirstSibling();  // beneath the popup's message and close
+        SceneObject& note = SceneObject::createRect("note", screen.find(holder));
+        note.addComponent<CanvasText>().setText("Note");
+        for (SceneObject* made : {&note, &spot}) {
+            made->transform().asRect()->stretchToParent();
+            made->transform().setAsFirstSibling();  // beneath the popup's message and close, and the note over the spot
+        }
     }
     // The message lies within the spot on top, but not within the one beneath, and the spot on top is no distance
     // from it at all.
-    EXPECT_THAT(failureOf("tap open\nwait 1s\nexpect within message spot\nexpect apart spot message 1"),
-                AllOf(StartsWith("test:4:"), HasSubstr("popup/frame/spot and")));
+    Command::run(play, "tap open");
+    play.settle();
+    Command::run(play, "wait 1s");
+    for (const std::string spot : {"spot", "note"}) {
+        EXPECT_NO_THROW(Command::run(play, "expect within message " + spot));
+        EXPECT_THAT([&] { Command::run(play, "expect apart message " + spot + " 1"); },
+                    testing::ThrowsMessage<ScriptFailure>(HasSubstr("popup/frame/" + spot)));
+    }
 }
 
 // A shot checks what it shows: the sign of the world, one line about a point, is whole at any length; a title squeezed
@@ -142,6 +161,71 @@ TEST_F(ScriptTest, AScriptWithALineAfterKillIsRefusedBeforeItPlays) {
     EXPECT_EQ(failureOf("tap open\nkill\n# Comments and blank lines may follow.\n\nwait 1s"),
               "test:5: wait 1s: kill on line 2 ends the process, and must be the last line");
     EXPECT_TRUE(Sight::shownAt("popup").empty());
+}
+
+// On a stream the lines before kill have played when the one after it comes, which is refused as it comes.
+TEST_F(ScriptTest, OnAStreamALineAfterKillIsRefusedWhenItComes) {
+    std::istringstream lines("wait 1s\nkill\n\nwait 2s\nwait 3s");
+    EXPECT_THAT([&] { runScript(play, lines, "stdin"); },
+                testing::ThrowsMessage<ScriptFailure>("stdin:4: wait 2s: kill on line 2 ends the process, and must be "
+                                                      "the last line"));
+    EXPECT_NEAR(Time::time(), 1, 0.1);
+}
+
+/// A driver at the other end of the pipes: it writes each line only once it has read what the game printed until
+/// then, as a program that reads what `dump` answers before it decides on its next line does.
+class Driver : public std::streambuf {
+public:
+    explicit Driver(std::vector<std::string> lines) : lines(std::move(lines)) {
+        std::fflush(stdout);
+        if (pipe(ends) != 0 || fcntl(ends[0], F_SETFL, O_NONBLOCK) != 0 || (shownOutput = dup(STDOUT_FILENO)) < 0 ||
+            dup2(ends[1], STDOUT_FILENO) < 0)
+            throw std::system_error(errno, std::generic_category(), "the driver's pipe");
+    }
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver() override {
+        std::fflush(stdout);
+        dup2(shownOutput, STDOUT_FILENO);
+        for (int end : {ends[0], ends[1], shownOutput})
+            close(end);
+    }
+
+    /// What had been printed when each line was written, and when the input ended.
+    std::vector<std::string> printedBefore;
+
+protected:
+    int_type underflow() override {
+        char buffer[4096];
+        for (ssize_t read; (read = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            printed.append(buffer, static_cast<std::size_t>(read));
+        printedBefore.push_back(printed);
+        if (written == lines.size())
+            return traits_type::eof();
+        std::string& line = lines[written++];
+        setg(line.data(), line.data(), line.data() + line.size());
+        return traits_type::to_int_type(line.front());
+    }
+
+private:
+    std::vector<std::string> lines;
+    std::size_t written = 0;
+    std::string printed;
+    int ends[2] = {-1, -1};
+    int shownOutput = -1;
+};
+
+TEST_F(ScriptTest, EachLineIsPlayedAsItComesAndDumpAnswersAtOnce) {
+    Driver driver({"tap open\n", "dump\n", "expect shown message\n", "tap close\n", "dump\n"});
+    std::istream lines(&driver);
+    runScript(play, lines, "stdin");
+
+    const std::vector<std::string>& printed = driver.printedBefore;
+    ASSERT_EQ(printed.size(), 6u);
+    EXPECT_THAT(printed[1], Not(HasSubstr("drawn ")));
+    EXPECT_THAT(printed[2], AllOf(HasSubstr("tap   Showroom/screen/popup/frame/close"), EndsWith(" culled\n")));
+    EXPECT_EQ(printed[3], printed[2]);
+    EXPECT_THAT(printed[5].substr(printed[2].size()), Not(HasSubstr("popup")));
 }
 
 TEST_F(ScriptTest, AnErrorThatIsNeitherExpectedNorAllowedEndsTheRun) {

@@ -168,10 +168,11 @@ void expectFullSize(Playthrough&, Arguments& line) {
 }
 
 /// Of the shown things at the path, the first that nothing covers, as a tap would mean; the first shown if all are.
+/// What takes no taps, as a text, is covered by what is drawn over it and would take them in its place.
 const SceneObject* uncoveredAt(std::string_view path) {
     const std::vector<SceneObject*> shown = Sight::requireShownAt(path);
-    const auto uncovered =
-        std::ranges::find_if(shown, [](SceneObject* object) { return HitTest::tapPointOf(*object).has_value(); });
+    const auto uncovered = std::ranges::find_if(
+        shown, [](SceneObject* object) { return HitTest::tapPointOf(*object) || Sight::isUncovered(*object); });
     return uncovered == shown.end() ? shown.front() : *uncovered;
 }
 

@@ -9,7 +9,7 @@
 
 #include <istream>
 #include <optional>
-#include <vector>
+#include <sstream>
 
 namespace Playtest {
 namespace {
@@ -23,51 +23,61 @@ bool isSkipped(std::string_view line) {
     return line.empty() || line.starts_with('#');
 }
 
-/// `kill` ends the process at once, so a line after it would never run: such a script is refused before it plays.
-std::vector<std::string> readLines(std::istream& script, std::string_view name) {
-    std::vector<std::string> lines;
-    std::optional<std::size_t> killedAt;
-    for (std::string written; std::getline(script, written);) {
-        const std::string_view line = ZuEngine::trimmed(written);
-        if (killedAt && !isSkipped(line))
-            throw ScriptFailure(fmt::format("{}:{}: {}: kill on line {} ends the process, and must be the last line",
-                                            name, lines.size() + 1, line, *killedAt + 1));
-        if (line == "kill" || (line.starts_with("kill") && line[4] <= ' '))
-            killedAt = lines.size();
-        lines.push_back(std::move(written));
+bool isKill(std::string_view line) {
+    return line == "kill" || (line.starts_with("kill") && line[4] <= ' ');
+}
+
+/// `kill` ends the process at once, so a line after it would never run.
+ScriptFailure lineAfterKill(std::string_view name, int number, std::string_view line, int killedAt) {
+    return ScriptFailure(fmt::format("{}:{}: {}: kill on line {} ends the process, and must be the last line", name,
+                                     number, line, killedAt));
+}
+
+void runLine(Playthrough& play, std::string_view name, int number, std::string_view line,
+             const std::function<void()>& afterEachLine) {
+    if (!Gestures::joinsFrame(line))
+        play.settle();  // the frame that the lines before have left, whose errors are theirs
+    if (!line.starts_with("expect") && !line.starts_with("allow"))
+        requireNoError(play, name);
+
+    play.beginLine(number);
+    try {
+        Command::run(play, line);
+    } catch (const std::exception& failure) {
+        auto error = play.firstError();
+        std::string cause = error ? fmt::format("\n  line {} had logged: {}", error->line, error->text) : "";
+        throw ScriptFailure(fmt::format("{}:{}: {}: {}{}", name, number, line, failure.what(), cause));
     }
-    return lines;
+    if (const auto missing = Sight::missingTexts(); !missing.empty())
+        throw ScriptFailure(fmt::format("{}:{}: {}: the screen shows a missing text: {}", name, number, line,
+                                        fmt::join(missing, ", ")));
+    if (afterEachLine)
+        afterEachLine();
 }
 
 void runLines(Playthrough& play, std::istream& script, std::string_view name,
               const std::function<void()>& afterEachLine) {
-    const std::vector<std::string> lines = readLines(script, name);
     play.runFrame();
     int number = 0;
-    for (const std::string& written : lines) {
+    std::optional<int> killedAt;  // that line runs once the input has ended with it
+    std::string killLine;
+    for (std::string written; std::getline(script, written);) {
         ++number;
-        std::string_view line = ZuEngine::trimmed(written);
+        const std::string_view line = ZuEngine::trimmed(written);
         if (isSkipped(line))
             continue;
-        if (!Gestures::joinsFrame(line))
-            play.settle();  // the frame that the lines before have left, whose errors are theirs
-        if (!line.starts_with("expect") && !line.starts_with("allow"))
-            requireNoError(play, name);
-
-        play.beginLine(number);
-        try {
-            Command::run(play, line);
-        } catch (const std::exception& failure) {
-            auto error = play.firstError();
-            std::string cause = error ? fmt::format("\n  line {} had logged: {}", error->line, error->text) : "";
-            throw ScriptFailure(fmt::format("{}:{}: {}: {}{}", name, number, line, failure.what(), cause));
+        if (killedAt)
+            throw lineAfterKill(name, number, line, *killedAt);
+        if (isKill(line)) {
+            play.settle();  // only the end of the process waits for the end of the input
+            killedAt = number;
+            killLine = line;
+        } else {
+            runLine(play, name, number, line, afterEachLine);
         }
-        if (const auto missing = Sight::missingTexts(); !missing.empty())
-            throw ScriptFailure(fmt::format("{}:{}: {}: the screen shows a missing text: {}", name, number, line,
-                                            fmt::join(missing, ", ")));
-        if (afterEachLine)
-            afterEachLine();
     }
+    if (killedAt)
+        runLine(play, name, *killedAt, killLine, afterEachLine);
     play.settle();
     if (const auto missing = Sight::missingTexts(); !missing.empty())
         throw ScriptFailure(
@@ -87,6 +97,22 @@ void runScript(Playthrough& play, std::istream& script, std::string_view name,
     }
     play.close();
     requireNoError(play, name);
+}
+
+void requireKillLast(std::string_view script, std::string_view name) {
+    std::istringstream lines{std::string(script)};
+    int number = 0;
+    std::optional<int> killedAt;
+    for (std::string written; std::getline(lines, written);) {
+        ++number;
+        const std::string_view line = ZuEngine::trimmed(written);
+        if (isSkipped(line))
+            continue;
+        if (killedAt)
+            throw lineAfterKill(name, number, line, *killedAt);
+        if (isKill(line))
+            killedAt = number;
+    }
 }
 
 }  // namespace Playtest

@@ -5,12 +5,14 @@
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/graphics/RectMask.h"
 #include "platform/canvas/input/HitTest.h"
+#include "platform/device/Screen.h"
 #include "platform/text/Label.h"
 #include "tools/playtest/script/Playthrough.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Playtest::Sight {
 namespace {
@@ -101,7 +103,71 @@ std::vector<std::pair<const SceneObject*, const Label*>> shownTextsOf(const Scen
     return shown;
 }
 
+/// The canvas that places the object's graphics among all others: the outermost, or the nearest that sorts itself.
+const Canvas* sortingCanvasOf(const SceneObject& object) {
+    const Canvas* canvas = object.getComponentInParent<Canvas>(true);
+    while (canvas && !canvas->overrideSorting()) {
+        const SceneObject* parent = canvas->sceneObject().parentObject();
+        const Canvas* outer = parent ? parent->getComponentInParent<Canvas>(true) : nullptr;
+        if (!outer)
+            break;
+        canvas = outer;
+    }
+    return canvas;
+}
+
+/// Depth first, as a canvas draws: an object before its descendants, and those before its later siblings.
+bool comesBefore(const Transform& first, const Transform& second) {
+    const auto rootward = [](const Transform& from) {
+        std::vector<const Transform*> path;
+        for (const Transform* at = &from; at; at = at->parent())
+            path.push_back(at);
+        return path;
+    };
+    const std::vector<const Transform*> a = rootward(first), b = rootward(second);
+    auto fromA = a.rbegin(), fromB = b.rbegin();
+    for (; fromA != a.rend() && fromB != b.rend() && *fromA == *fromB; ++fromA, ++fromB) {
+    }
+    if (fromA == a.rend() || fromB == b.rend())
+        return fromA == a.rend() && fromB != b.rend();  // an ancestor comes first
+    if (fromA == a.rbegin())
+        return false;  // two roots, which no one canvas draws
+    return (*fromA)->siblingIndex() < (*fromB)->siblingIndex();
+}
+
+/// Whether what a tap there would hit is drawn over the object, which may take no hits itself. Off the canvases only
+/// its own parts leave it uncovered.
+bool isDrawnOver(const SceneObject& hit, const SceneObject& object) {
+    if (hit.transform().isChildOf(object.transform()))
+        return false;
+    const Canvas* below = sortingCanvasOf(object);
+    const Canvas* above = sortingCanvasOf(hit);
+    if (!below)
+        return true;
+    if (!above)
+        return !below->isOverlay();  // a collider in the world lies beneath every overlay
+    if (above == below)
+        return comesBefore(object.transform(), hit.transform());
+    return Renderer::isBehind(*below, *above);
+}
+
 }  // namespace
+
+bool isUncovered(const SceneObject& object) {
+    constexpr std::array shares{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+    const Rect area = HitTest::screenAreaOf(object);
+    const Rect screen = Rect::fromCorners(Vector2(0), Screen::size());
+    for (const float y : shares) {
+        for (const float x : shares) {
+            const Vector2 point = area.min() + area.size() * Vector2(x, y);
+            if (!screen.contains(point))
+                continue;
+            if (const SceneObject* hit = HitTest::at(point).object; !hit || !isDrawnOver(*hit, object))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool hasPath(const SceneObject& object, std::string_view path) {
     // Only the object's own name is looked at first, since `until` asks every object in every frame.

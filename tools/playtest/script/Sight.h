@@ -20,6 +20,10 @@ std::vector<Platform::SceneObject*> shownAt(std::string_view path);
 /// The same, but fails with the reason if there is none.
 std::vector<Platform::SceneObject*> requireShownAt(std::string_view path);
 
+/// Whether at some point of the object nothing is drawn over it that takes taps or shields them, such as a popup's
+/// panel or the dimmer behind it: covered as a player sees it, for what takes no taps itself, such as a text.
+bool isUncovered(const Platform::SceneObject& object);
+
 /// The shown texts on and beneath the object, without their tags.
 std::vector<std::string> textsOf(const Platform::SceneObject& object);
 

@@ -1,5 +1,6 @@
 #include "PackedContentTest.h"
 #include "platform/render/AtlasRequests.h"
+#include "tests/support/Language.h"
 #include "zustage/services/assets/ResourceUnloader.h"
 #include "zustage/services/assets/SpriteAtlasManager.h"
 #include "zustage/services/assets/TextureManager.h"
@@ -100,6 +101,8 @@ TEST_F(AssetManagerTest, AnAtlasRequestWaitsUntilTheGameLoadsTheAtlas) {
 
 class TextureManagerTest : public PackedContentTest {
 protected:
+    TextureManagerTest() { Testing::startInLanguage("English"); }
+
     TextureManager& textures = TextureManager::instance();
     std::shared_ptr<FakeCache<TexturePtr>> cache = std::make_shared<FakeCache<TexturePtr>>();
     TexturePtr picture = std::make_shared<Texture>(1, 1);

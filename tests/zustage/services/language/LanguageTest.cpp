@@ -1,3 +1,4 @@
+#include "tests/support/Language.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestContent.h"
 #include "zuengine/concurrent/Promise.h"
@@ -19,22 +20,25 @@ class LanguageTest : public Test {
 protected:
     LanguageTest() {
         Testing::openTestContent();
+        Testing::startInLanguage("English");
         languages.setStartUpLanguage("English");
-        languages.register_([this](const ZuLanguage& language) { events.push_back("to " + language.key); });
+        // Not a lasting handler, which would outlive the test.
+        heard = languages.registerOnLanguageChange(
+            [this](const ZuLanguage& language) { events.push_back("to " + language.key); });
     }
 
     Testing::LogCapture log;
     LanguageManager& languages = LanguageManager::instance();
     std::vector<std::string> events;
+    Registration heard;
 };
 
 TEST_F(LanguageTest, ASwitchIsAnnouncedOnceAndAnUnknownKeyMeansTheDefault) {
     const Registration before =
         languages.registerPreLanguageChange([this] { events.push_back("from " + languages.currentLanguage()->key); });
-    for (const char* key : {"English", "French", "French", "french"})
+    for (const char* key : {"French", "French", "french"})
         languages.setLanguage(key);
-    EXPECT_THAT(events,
-                ElementsAre("from English", "to English", "from English", "to French", "from French", "to English"));
+    EXPECT_THAT(events, ElementsAre("from English", "to French", "from French", "to English"));
 }
 
 TEST_F(LanguageTest, OnlyTheLatestRequestIsApplied) {
@@ -57,7 +61,7 @@ TEST_F(LanguageTest, OnlyTheLatestRequestIsApplied) {
 TEST_F(LanguageTest, AFailureIsTranslatedWhenItIsRead) {
     const auto failure = std::make_exception_ptr(LocalizedException::NetworkError());
     LocalizationKey::setGetFunction(
-        [this](const std::string& key) { return key + languages.currentLanguage()->suffix; });
+        [&languages = languages](const std::string& key) { return key + languages.currentLanguage()->suffix; });
     languages.setLanguage("French");
     EXPECT_EQ(messageOf(failure), "Exception_WebRequest_NetworkError_fr");
     EXPECT_STREQ(BypassLocalizedException("abc").what(), "abc");

@@ -5,6 +5,7 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/Markup.h"
 #include "platform/text/Label.h"
+#include "tests/support/Language.h"
 #include "tests/support/LogCapture.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zustage/services/language/LanguageManager.h"
@@ -22,6 +23,7 @@ protected:
     TextFixture() {
         provide("ZuLanguageSettings", R"(
             <ZuLanguageSettings><settings><item key="English"/><item key="German"/></settings></ZuLanguageSettings>)");
+        startInLanguage("English");
         ZuEngine::LocalizationKey::setGetFunction([](const std::string& key) {
             static const std::map<std::string, std::pair<std::string, std::string>> table{
                 {"level", {"Level {level}", "Stufe {level}"}},
