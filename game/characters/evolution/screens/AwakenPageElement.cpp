@@ -10,6 +10,8 @@
 #include "zuengine/observable/core/Map.h"
 #include "zustage/ui/lists/ExpandingUISequence.h"
 
+#include <algorithm>
+
 namespace Kestin::Orvale {
 
 namespace {
@@ -91,6 +93,7 @@ void AwakenPageElement::onCharacterSelected(const AgentInfo& info) {
     selection.clear();
     playNormalAnimation();
     portrait.setTexture(info.portraitPath);
+    setProperty("name", info.displayName);
 
     currentElements.clear();
     const auto copies = InventoryController::instance().availableSortedAgentIdGroup()->at(info.id);
@@ -176,6 +179,7 @@ void AwakenPageElement::awaken() {
     }
 
     std::vector<int> positions;
+    melting = picked;
     for (const Item& item : picked) {
         item->dissolve();
         characterList.forEachIdx([&](int index, const Item& shown) {
@@ -196,6 +200,16 @@ void AwakenPageElement::awaken() {
 }
 
 void AwakenPageElement::playAwakening() {
+    // The melted copies have gone into the portrait: the rest close up, so that none is left alone where they stood,
+    // and nothing marks those places any more.
+    std::vector<Item> rest;
+    characterList.forEach([&](const Item& shown) {
+        if (std::ranges::find(melting, shown) == melting.end())
+            rest.push_back(shown);
+    });
+    melting.clear();
+    characterList.setSequence(rest);
+    animationTrigger.clearTrigger();
     portraitParticles.setSimulationSpeed(10);
     portraitParticles.setEmissionRate(20);
     portraitTween.resetTween(TWEEN_SHINE);
