@@ -148,7 +148,6 @@ void AwakenPageElement::showPlaces(const std::vector<Item>& picked, bool tappabl
             const Item& copy = picked[static_cast<std::size_t>(place)];
             slot->setCurrentState(ActiveInactiveState::active);
             slot->setInfo(copy->item()->info());
-            slot->icon().setLevel(copy->item()->level);
             // A tap on a picked copy puts it back, as a tap on it in the list does.
             slot->setInteractable(tappable);
             if (tappable)
