@@ -239,6 +239,7 @@ void AwakenPageElement::onPortraitTweenFinish(const std::string& tweenId) {
 
 void AwakenPageElement::endAwakening(const AgentInfo* awakened) {
     showAgentAction = nullptr;
+    melting.clear();  // a show cut short by a tap never reached its close-up
     blocker.setLeftClick(nullptr);
     animationTrigger.clearTrigger();
     animationTrigger.setTriggerCallback(nullptr);
