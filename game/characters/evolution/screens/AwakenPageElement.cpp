@@ -10,6 +10,8 @@
 #include "zuengine/observable/core/Map.h"
 #include "zustage/ui/lists/ExpandingUISequence.h"
 
+#include <algorithm>
+
 namespace Kestin::Orvale {
 
 namespace {
@@ -91,6 +93,7 @@ void AwakenPageElement::onCharacterSelected(const AgentInfo& info) {
     selection.clear();
     playNormalAnimation();
     portrait.setTexture(info.portraitPath);
+    setProperty("name", info.displayName);
 
     currentElements.clear();
     const auto copies = InventoryController::instance().availableSortedAgentIdGroup()->at(info.id);
@@ -145,7 +148,6 @@ void AwakenPageElement::showPlaces(const std::vector<Item>& picked, bool tappabl
             const Item& copy = picked[static_cast<std::size_t>(place)];
             slot->setCurrentState(ActiveInactiveState::active);
             slot->setInfo(copy->item()->info());
-            slot->icon().setLevel(copy->item()->level);
             // A tap on a picked copy puts it back, as a tap on it in the list does.
             slot->setInteractable(tappable);
             if (tappable)
@@ -176,6 +178,7 @@ void AwakenPageElement::awaken() {
     }
 
     std::vector<int> positions;
+    melting = picked;
     for (const Item& item : picked) {
         item->dissolve();
         characterList.forEachIdx([&](int index, const Item& shown) {
@@ -196,6 +199,16 @@ void AwakenPageElement::awaken() {
 }
 
 void AwakenPageElement::playAwakening() {
+    // The melted copies have gone into the portrait: the rest close up, so that none is left alone where they stood,
+    // and nothing marks those places any more.
+    std::vector<Item> rest;
+    characterList.forEach([&](const Item& shown) {
+        if (std::ranges::find(melting, shown) == melting.end())
+            rest.push_back(shown);
+    });
+    melting.clear();
+    characterList.setSequence(rest);
+    animationTrigger.clearTrigger();
     portraitParticles.setSimulationSpeed(10);
     portraitParticles.setEmissionRate(20);
     portraitTween.resetTween(TWEEN_SHINE);
@@ -226,6 +239,7 @@ void AwakenPageElement::onPortraitTweenFinish(const std::string& tweenId) {
 
 void AwakenPageElement::endAwakening(const AgentInfo* awakened) {
     showAgentAction = nullptr;
+    melting.clear();  // a show cut short by a tap never reached its close-up
     blocker.setLeftClick(nullptr);
     animationTrigger.clearTrigger();
     animationTrigger.setTriggerCallback(nullptr);

@@ -70,6 +70,7 @@ private:
 
     FlexibleSelectionList<CharacterSelectionItemElement> selection{5};
     std::vector<Item> currentElements;
+    std::vector<Item> melting;  // the copies that the awakening under way takes, until they have flown
     const AgentInfo* currentinfo = nullptr;
     Action showAgentAction;  // the end of the awakening, while one is under way
     Registration productReg;

@@ -66,8 +66,8 @@ void CharacterItemElement::updateItem(const CharacterPtr& item) {
     characterIconButton.setInfo(item->info());
     if (const auto* agent = dynamic_cast<const AgentItem*>(item.get())) {
         characterState.setProperty("value", agent->getDps(0).toString());
+        // The level is told once, on the tag beside the damage, so the card keeps no badge of its own.
         characterState.setProperty("level", agent->level);
-        characterIconButton.icon().setLevel(agent->level);
         awakenState.setCurrentState(agent->agentInfo().awaken);
         characterIconButton.setInteractable(true);
         characterIconButton.setLeftClick([this] { onPortraitClicked(); });
