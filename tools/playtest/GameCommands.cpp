@@ -17,6 +17,7 @@
 #include "tools/playtest/script/Gestures.h"
 #include "tools/playtest/script/Monkey.h"
 #include "tools/playtest/script/Sight.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/core/Base64.h"
 #include "zuengine/foundation/core/Enums.h"
 #include "zuengine/foundation/core/Utf8.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -138,6 +140,23 @@ void allowErrorText(Playthrough& play, Arguments& line) {
     for (const LanguageColumn& column : LanguageColumn::all())
         if (const std::string& text = row->*column.text; !text.empty())
             play.allowErrors(text);
+}
+
+/// What a script that is played in several languages checks a text by: the game's text of that key in the language
+/// being played, such as the name of a drawn agent.
+void expectGameText(Playthrough&, Arguments& line) {
+    const std::string path = line.word();
+    const std::string key = line.text();
+    if (!LocalizationInfoManager::instance().tryGetValue(key))
+        throw ScriptFailure("the game has no text " + key);
+    const std::string wanted = ZuEngine::LocalizationKey(key).localized();
+    std::vector<std::string> found;
+    for (const SceneObject* object : Sight::requireShownAt(path))
+        std::ranges::move(Sight::textsOf(*object), std::back_inserter(found));
+    if (std::ranges::find(found, wanted) == found.end())
+        throw ScriptFailure(found.empty()
+                                ? fmt::format("it shows no text, not \"{}\"", wanted)
+                                : fmt::format("it reads \"{}\", not \"{}\"", fmt::join(found, "\", \""), wanted));
 }
 
 void grant(Playthrough& play, Arguments& line) {
@@ -378,6 +397,8 @@ const Command commands[] = {
      backAnswers},
     {"allow error text", "KEY", "tolerates errors that hold that text of the game's, in any of its languages",
      allowErrorText},
+    {"expect game text", "PATH KEY", "a text on or beneath it reads as the game's text KEY does in the language played",
+     expectGameText},
     {"grant", "REWARD", "through the game's own dispatcher: Token(HardCurrency,100)", grant},
     {"expect saved", "FIELD VALUE", "a save made now holds that: Banks/0/level 2", expectSaved},
     {"write save", "FILE.json", "the present progress, in the form that --save takes", writeSave},

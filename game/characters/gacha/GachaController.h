@@ -35,8 +35,9 @@ public:
     using Rewards = std::vector<RewardPtr>;
     using OnRewardDrawn = std::function<void(const RewardPtr&)>;
     /// Whether a roll is the recruiting screen's to show. Such a roll is kept as the unseen roll in the same call as
-    /// its grant, so that every save from then on holds it; a roll made elsewhere, as a hire of managers, is not.
-    enum class RollShowing { Elsewhere, KeptUntilSeen };
+    /// its grant, so that every save from then on holds it. One that its caller shows as it likes, as a hire of
+    /// managers, is not kept.
+    enum class RollShowing { ByCaller, KeptUntilSeen };
 
     static GachaController& instance();
 
@@ -61,7 +62,7 @@ public:
     /// Gives what was granted, in the order of drawing; nothing if the player left the gacha's ad early.
     Future<std::optional<Rewards>> startGacha(const std::string& gachaId, int gachaCount,
                                               const std::vector<CostPtr>& totalCost,
-                                              RollShowing showing = RollShowing::Elsewhere);
+                                              RollShowing showing = RollShowing::ByCaller);
 
     // The roll on the recruiting screen that the player has not yet seen through. It is kept, over a restart too,
     // until its cards have been dealt and its newcomers greeted; a profile that replaces this one brings its own.

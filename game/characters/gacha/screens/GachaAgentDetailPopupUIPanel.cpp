@@ -53,8 +53,9 @@ bool GachaAgentDetailPopupUIPanel::isUp() const {
 }
 
 void GachaAgentDetailPopupUIPanel::answer() {
-    // A greeting on its way out has had its answer, or was put away without one.
-    if (!isUp())
+    // A greeting on its way out has had its answer, or was put away without one. One still coming in has not been
+    // seen: a quick tap meant for the one before it must not pass it over.
+    if (!isUp() || isShowing())
         return;
     AnimatedPopupUIPanelElement::hidePanel();
     if (!promise.isCompleted())

@@ -203,7 +203,7 @@ void GachaUIPanel::onCardTapped(const AgentInfo& agent) {
     if (phase == Phase::Dealing)
         skipDeal();
     else if (phase == Phase::Listed)
-        greet(agent, false);
+        openAgentPopup(agent, false);
 }
 
 void GachaUIPanel::startAnimation() {
@@ -289,7 +289,7 @@ void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
             audio->play(AudioChannels::SFX, newAgentSound);
     }
     const AgentInfo* next = newAgentQueue.front();
-    greet(*next, true).onSuccess(whileAlive([this, next](bool answered) {
+    openAgentPopup(*next, true).onSuccess(whileAlive([this, next](bool answered) {
         // A greeting put away unanswered, or an answer to a greeting of a roll that has been cleared away since.
         if (!answered || phase != Phase::Greeting || newAgentQueue.empty() || newAgentQueue.front() != next)
             return;
@@ -306,7 +306,7 @@ void GachaUIPanel::CheckNewAgentAndDisplay(bool playAudio) {
     }));
 }
 
-Future<bool> GachaUIPanel::greet(const AgentInfo& agent, bool isNew) {
+Future<bool> GachaUIPanel::openAgentPopup(const AgentInfo& agent, bool isNew) {
     GachaAgentDetailPopupUIPanel& popup = GachaAgentDetailPopupUIPanel::instance();
     Future<bool> answer = popup.inquire(agent, isNew);
     // A popup on its way takes the taps of the frames before it is seen, so the close beneath would take none.

@@ -115,8 +115,8 @@ private:
     /// Puts every card of the deal in its place at once.
     void skipDeal();
     void onResultListed();
-    /// Opens the popup on a lamplighter of the roll, a newcomer's greeting or a card's.
-    Future<bool> greet(const AgentInfo& agent, bool isNew);
+    /// Opens the popup on a lamplighter of the roll: a newcomer's greeting, or the details of a card that is tapped.
+    Future<bool> openAgentPopup(const AgentInfo& agent, bool isNew);
     /// The roll has been shown and each newcomer answered: it is not shown again, after a restart either.
     void seenThrough();
     /// What the player has seen and answered of a roll stays so over a kill.
