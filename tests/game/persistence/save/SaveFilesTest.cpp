@@ -4,7 +4,9 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "tests/support/LogCapture.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -345,35 +347,62 @@ TEST_F(SaveFilesTest, AHalfSetAsidePairIsToldOfAndMadeWholeUnderItsNumberByTheNe
 }
 
 TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldApartFromALinkToAnotherUsersFile) {
+    using LinkRefusal = SetAsideException::LinkRefusal;
     struct Case {
         int linkError;
-        bool anotherUsers;  // the files belong to another user
-        bool noSafeRename;
-        bool anotherUsersFile;
+        bool anotherUsers;  // the files belong to uid 65534
+        mode_t mode;
+        bool asOther;  // the game runs as uid 65533, who may not act as every file's owner, and else as the test
+        LinkRefusal told;
     };
-    // Only root can give the files to another user here.
-    const bool canGiveAway = ::geteuid() == 0;
-    for (const Case& each :
-         {Case{EPERM, false, true, false}, Case{EACCES, false, false, false}, Case{EPERM, true, false, true}}) {
-        if (each.anotherUsers && !canGiveAway)
+    // The system refuses a link to another user's file only to a process that may not both read and write it, and
+    // never to root: a refusal of any other link is the disk's.
+    const Case cases[] = {
+        {EPERM, false, 0600, false, LinkRefusal::Unsupported}, {EACCES, false, 0600, false, LinkRefusal::None},
+        {EPERM, true, 0600, true, LinkRefusal::AnotherUsers},  {EPERM, true, 0640, true, LinkRefusal::AnotherUsers},
+        {EPERM, true, 0666, true, LinkRefusal::Unsupported},   {EPERM, true, 0600, false, LinkRefusal::Unsupported},
+    };
+    std::filesystem::permissions(directory.path(), std::filesystem::perms::all);
+    for (const Case& each : cases) {
+        // Only root can give the files away, or run the game as another user.
+        if ((each.anotherUsers || each.asOther) && ::geteuid() != 0)
             continue;
         arrange({"garb", "bled"});
-        if (each.anotherUsers) {
-            for (const char* name : {"data", "backup"})
-                ASSERT_EQ(::chown((directory.path() / name).c_str(), 65534, 65534), 0);
+        for (const char* name : {"data", "backup"}) {
+            const auto file = directory.path() / name;
+            ASSERT_EQ(::chmod(file.c_str(), each.mode), 0);
+            if (each.anotherUsers) {
+                ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+            }
         }
-        SaveFiles files(directory.path(), [&](Step step) {
-            return step == Step::SetAside ? EINVAL : step == Step::Link ? each.linkError : 0;
-        });
-        try {
-            files.setAside();
-            ADD_FAILURE();
-        } catch (const SetAsideException& failure) {
-            EXPECT_EQ(failure.noSafeRename(), each.noSafeRename);
-            EXPECT_EQ(failure.anotherUsersFile(), each.anotherUsersFile);
-            EXPECT_EQ(failure.error(), each.linkError);
-            EXPECT_TRUE(failure.stranded().empty());
+        const pid_t child = fork();
+        if (child == 0) {
+            if (each.asOther && (::setgroups(0, nullptr) != 0 || ::setresgid(65533, 65533, 65533) != 0 ||
+                                 ::setresuid(65533, 65533, 65533) != 0))
+                _exit(100);
+            if (::access(directory.path().c_str(), W_OK | X_OK) != 0)
+                _exit(77);
+            SaveFiles files(directory.path(), [&](Step step) {
+                return step == Step::SetAside ? EINVAL : step == Step::Link ? each.linkError : 0;
+            });
+            try {
+                files.setAside();
+            } catch (const SetAsideException& failure) {
+                const bool whole = failure.error() == each.linkError && failure.stranded().empty() &&
+                                   failure.file() == directory.path() / "backup";
+                _exit(whole ? (failure.noSafeRename() ? 1 : 0) + (failure.anotherUsersFile() ? 2 : 0) : 101);
+            }
+            _exit(102);
         }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) {
+            GTEST_SKIP() << "Another user cannot reach " << directory.path();
+        }
+        const int told = each.told == LinkRefusal::Unsupported ? 1 : each.told == LinkRefusal::AnotherUsers ? 2 : 0;
+        EXPECT_EQ(WEXITSTATUS(status), told)
+            << each.linkError << " " << each.anotherUsers << " " << each.mode << " " << each.asOther;
         EXPECT_EQ(Files::read(directory.path() / "data"), "garb");
         EXPECT_EQ(Files::read(directory.path() / "backup"), "bled");
     }
