@@ -263,8 +263,9 @@ SaveFiles::Refusal SaveFiles::renameAside(const std::filesystem::path& file, con
         return {.error = error,
                 .link = error == EPERM || error == EOPNOTSUPP ? LinkRefusal::Unsupported : LinkRefusal::None};
     }
-    if (::unlink(file.c_str()) != 0) {
-        const int error = errno;
+    const int unlinkFault = faults ? faults(Step::Unlink) : 0;
+    if (unlinkFault != 0 || ::unlink(file.c_str()) != 0) {
+        const int error = unlinkFault != 0 ? unlinkFault : errno;
         ::unlink(aside.c_str());
         return {.error = error};
     }

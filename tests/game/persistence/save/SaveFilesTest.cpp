@@ -242,6 +242,7 @@ TEST_F(SaveFilesTest, NoMomentOfSettingAsideLeavesAnOlderBackupToBeLoadedInPlace
         {"killed between the renames", Step::SetAside, 2, 0, false, false, stopped},
         {"the second rename refused", Step::Read, 0, 2, false, false, stopped},
         {"the second rename refused, and the first not undone", Step::Read, 0, 2, true, false, stopped},
+        {"killed between a link and its unlink", Step::Unlink, 1, 0, false, true, stopped},
         {"killed between the links", Step::Link, 2, 0, false, true, stopped},
         {"both set aside by links", Step::Read, 0, 0, false, true, "a fresh profile"},
         {"both set aside", Step::Read, 0, 0, false, false, "a fresh profile"},
