@@ -147,13 +147,20 @@ void SaveFiles::write(std::string_view text) {
                                             localDataPath.string(), systemReason(dataRefusal)),
                                 dataRefusal, localDataPath);
     }
-    writeTemp(text);
-    if (!dataIsDamaged) {
-        perform(Step::KeepBackup, backupDataPath,
-                [&] { return std::rename(localDataPath.c_str(), backupDataPath.c_str()) == 0 || errno == ENOENT; });
+    try {
+        writeTemp(text);
+        if (!dataIsDamaged) {
+            perform(Step::KeepBackup, backupDataPath,
+                    [&] { return std::rename(localDataPath.c_str(), backupDataPath.c_str()) == 0 || errno == ENOENT; });
+        }
+        perform(Step::Replace, localDataPath,
+                [&] { return std::rename(tempDataPath.c_str(), localDataPath.c_str()) == 0; });
+    } catch (...) {
+        // No load reads "temp", so a write that did not make it the save leaves none behind: a folder in the place
+        // of "data", say, fails every write at its last step.
+        ::unlink(tempDataPath.c_str());
+        throw;
     }
-    perform(Step::Replace, localDataPath,
-            [&] { return std::rename(tempDataPath.c_str(), localDataPath.c_str()) == 0; });
     dataIsDamaged = false;
     blocked = nullptr;
     Files::flushDirectory(localDataPath.parent_path());

@@ -93,6 +93,7 @@ TEST_P(SaveFilesTest, AFailureOfThisStepLeavesThePreviousSaveAndTheNextWriteSucc
             } catch (const IOException& failure) {
                 EXPECT_EQ(dynamic_cast<const DiskFullException*>(&failure) != nullptr, error != EIO);
             }
+            EXPECT_FALSE(std::filesystem::exists(directory.path() / "temp"));
             EXPECT_EQ(nextStart(), "previous.");
 
             failing = false;
@@ -217,6 +218,7 @@ TEST_F(SaveFilesTest, AFileThatTheDiskWillNotGiveIsToldOfAsSuchAndNeverWrittenOv
     EXPECT_EQ(unwritable->file(), directory.path() / "data");
     EXPECT_THROW(files.write("new."), SaveDiskException);
     EXPECT_EQ(Files::read(directory.path() / "backup"), "older.");
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "temp"));
 
     std::filesystem::remove(directory.path() / "data");
     arrange({"previous.", "older."});
