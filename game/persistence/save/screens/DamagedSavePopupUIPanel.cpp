@@ -1,6 +1,7 @@
 #include "game/persistence/save/screens/DamagedSavePopupUIPanel.h"
 
 #include "game/config/text/LocalizationInfo.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/Registry.h"
 #include "game/persistence/save/DiskReason.h"
 #include "game/persistence/save/SaveFiles.h"
@@ -95,6 +96,16 @@ void DamagedSavePopupUIPanel::setData(const DamagedSaveEnquiry& enquiry) {
                 outcomeOf(enquiry.notSetAside ? exceptionAs<SetAsideException>(enquiry.notSetAside) : nullptr,
                           loneFileOf(damaged).has_value()));
     cloud.setEnabled(enquiry.cloud != nullptr);
+}
+
+void DamagedSavePopupUIPanel::onBackKey() {
+    // The back key closes the game only once the player has said so, as at the tower; the files stay as they are.
+    ConfirmationPopupUIPanel::instance()
+        .ask("DamagedSaveUI_CloseQuestion", ConfirmationType::Warning)
+        .onSuccess([this, asked = currentEnquiry()](ConfirmationResponse answer) {
+            if (answer == ConfirmationResponse::Confirm && currentEnquiry() == asked)
+                hidePanel();
+        });
 }
 
 }  // namespace Kestin::Orvale
