@@ -69,7 +69,7 @@ public:
     enum class LinkRefusal {
         None,
         Unsupported,   // the disk can neither rename a file without replacing another nor link one
-        AnotherUsers,  // `file()` is another user's, which the system lets no one else link
+        AnotherUsers,  // `file()` is another user's, which the system will not let this game link
     };
 
     SetAsideException(std::string message, int error, std::filesystem::path file, Stranded stranded = {},
