@@ -2,10 +2,10 @@
 # MODE is cut, noise or empty. With MODE kept it checks that the damaged pairs of the runs since are all there still.
 # Other modes trouble the disk rather than the files: blank leaves "data" an empty object, as a save that holds no
 # player; directory puts a folder where "data" was, so that it can be neither read nor written, and keeps a copy of
-# "backup" beside DIR, which backup-kept finds "backup" still the same as; unreadable puts a folder in place of "backup"
-# too; linked damages the pair as cut does and leaves a link that leads nowhere under the first name that it
-# would be set aside as; set-aside checks what the runs of those modes left. lone leaves only "backup", cut short, as
-# the one file of the save.
+# "backup" beside DIR, which backup-kept finds "backup" still the same as, with no "temp" left by the saves that failed
+# beside it; unreadable puts a folder in place of "backup" too; linked damages the pair as cut does and leaves a link
+# that leads nowhere under the first name that it would be set aside as; set-aside checks what the runs of those modes
+# left. lone leaves only "backup", cut short, as the one file of the save.
 cmake_minimum_required(VERSION 3.25)
 
 # Each argument is NAME:BYTES, a file in DIR and the size it must have.
@@ -34,6 +34,9 @@ elseif(MODE STREQUAL "backup-kept")
     file(SHA256 ${DIR}.backup then)
     if(NOT now STREQUAL then)
         message(FATAL_ERROR "${DIR}/backup was written over, though no save could be")
+    endif()
+    if(EXISTS ${DIR}/temp)
+        message(FATAL_ERROR "${DIR}/temp was left behind by the saves that failed")
     endif()
     return()
 elseif(MODE STREQUAL "lone")

@@ -69,8 +69,12 @@ Future<bool> compareWith(const CloudProfile& cloud) {
 }
 
 Future<bool> checkCloudSave(bool loggedIn) {
-    if (!loggedIn)
-        return Futures::failure("Account Not Login");
+    // Offline there is no cloud to compare with, as the game expects: the local progress is played, and uploads stay
+    // held, so that a longer copy there is not written over once a later login succeeds.
+    if (!loggedIn) {
+        Logging::log("Account Not Login: the cloud's copy is not compared");
+        return Futures::sFalse();
+    }
     return PlayFabController::instance().downloadCurrentCloudData().flatmap(compareWith);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/persistence/backend/ZuPlayFab.h"
 #include "game/persistence/backend/ZuPlayFabException.h"
+#include "platform/device/Application.h"
 #include "platform/net/Http.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/logging/Logging.h"
@@ -15,7 +16,9 @@ constexpr std::chrono::seconds transferTimeout{30};
 std::string takeBody(const std::shared_ptr<HttpTransfer>& transfer) {
     const HttpResponse& response = transfer->response();
     if (response.result == HttpResult::ConnectionError) {
-        Logging::logError(response.error);
+        // Without a network a transfer fails as the game expects, and its caller tells of it in the game's words.
+        if (Application::isNetworkReachable())
+            Logging::logError(response.error);
         throw LocalizedException::NetworkError();
     }
     if (response.result == HttpResult::ProtocolError) {

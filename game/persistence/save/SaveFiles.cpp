@@ -6,12 +6,15 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -81,10 +84,35 @@ DamagedSaveException::Finding findingOf(const std::filesystem::path& file, const
     return {.found = failure || isThere(file) ? Found::Damage : Found::Nothing, .error = 0};
 }
 
-/// Whether the file belongs to another user than the one that the game runs as.
+/// Whether the system guards links to files that one does not own, as it does by default.
+bool guardsLinks() {
+    std::ifstream setting("/proc/sys/fs/protected_hardlinks");
+    int guarded = 1;
+    setting >> guarded;
+    return guarded != 0;
+}
+
+/// Whether the game may act as the owner of any file, as root may: such a process links every file.
+bool actsAsEveryOwner() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, capabilities) != 0)
+        return ::geteuid() == 0;
+    return (capabilities[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
+}
+
+/// Whether the system refuses to link the file because it is another user's. Where it guards links, it lets a process
+/// link a file that it does not own only if that is a plain file which it may both read and write, or if it may act as
+/// every file's owner.
 bool isAnotherUsers(const std::filesystem::path& file) {
     struct stat status {};
-    return ::lstat(file.c_str(), &status) == 0 && status.st_uid != ::geteuid();
+    if (::lstat(file.c_str(), &status) != 0 || status.st_uid == ::geteuid() || !guardsLinks() || actsAsEveryOwner())
+        return false;
+    const mode_t mode = status.st_mode;
+    // A program that runs with its owner's or its group's rights is never linked either.
+    const bool lendsRights = (mode & S_ISUID) != 0 || (mode & (S_ISGID | S_IXGRP)) == (S_ISGID | S_IXGRP);
+    const bool mayReadAndWrite = ::faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
+    return !S_ISREG(mode) || lendsRights || !mayReadAndWrite;
 }
 
 std::filesystem::path asideName(const std::filesystem::path& file, int number) {
@@ -119,13 +147,20 @@ void SaveFiles::write(std::string_view text) {
                                             localDataPath.string(), systemReason(dataRefusal)),
                                 dataRefusal, localDataPath);
     }
-    writeTemp(text);
-    if (!dataIsDamaged) {
-        perform(Step::KeepBackup, backupDataPath,
-                [&] { return std::rename(localDataPath.c_str(), backupDataPath.c_str()) == 0 || errno == ENOENT; });
+    try {
+        writeTemp(text);
+        if (!dataIsDamaged) {
+            perform(Step::KeepBackup, backupDataPath,
+                    [&] { return std::rename(localDataPath.c_str(), backupDataPath.c_str()) == 0 || errno == ENOENT; });
+        }
+        perform(Step::Replace, localDataPath,
+                [&] { return std::rename(tempDataPath.c_str(), localDataPath.c_str()) == 0; });
+    } catch (...) {
+        // No load reads "temp", so a write that did not make it the save leaves none behind: a folder in the place
+        // of "data", say, fails every write at its last step.
+        ::unlink(tempDataPath.c_str());
+        throw;
     }
-    perform(Step::Replace, localDataPath,
-            [&] { return std::rename(tempDataPath.c_str(), localDataPath.c_str()) == 0; });
     dataIsDamaged = false;
     blocked = nullptr;
     Files::flushDirectory(localDataPath.parent_path());
@@ -235,8 +270,9 @@ SaveFiles::Refusal SaveFiles::renameAside(const std::filesystem::path& file, con
         return {.error = error,
                 .link = error == EPERM || error == EOPNOTSUPP ? LinkRefusal::Unsupported : LinkRefusal::None};
     }
-    if (::unlink(file.c_str()) != 0) {
-        const int error = errno;
+    const int unlinkFault = faults ? faults(Step::Unlink) : 0;
+    if (unlinkFault != 0 || ::unlink(file.c_str()) != 0) {
+        const int error = unlinkFault != 0 ? unlinkFault : errno;
         ::unlink(aside.c_str());
         return {.error = error};
     }

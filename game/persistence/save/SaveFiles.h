@@ -69,7 +69,7 @@ public:
     enum class LinkRefusal {
         None,
         Unsupported,   // the disk can neither rename a file without replacing another nor link one
-        AnotherUsers,  // `file()` is another user's, which the system lets no one else link
+        AnotherUsers,  // `file()` is another user's, which the system will not let this game link
     };
 
     SetAsideException(std::string message, int error, std::filesystem::path file, Stranded stranded = {},
@@ -96,9 +96,9 @@ std::string shownPath(const std::filesystem::path& path);
 class SaveFiles {
 public:
     /// The steps of a write, in order, the read of each file at a load, and the renames of setting a damaged pair
-    /// aside, with the link that stands in for one where the disk cannot rename without replacing, and each look for a
-    /// name that may be taken.
-    enum class Step { Create, Write, Flush, Close, KeepBackup, Replace, Read, SetAside, Link, Look };
+    /// aside, with the link and then the unlink that stand in for one where the disk cannot rename without replacing,
+    /// and each look for a name that may be taken.
+    enum class Step { Create, Write, Flush, Close, KeepBackup, Replace, Read, SetAside, Link, Unlink, Look };
     /// Is asked before each step, and gives the error number that the step fails with, or 0 to let it run.
     using FaultSource = std::function<int(Step)>;
 

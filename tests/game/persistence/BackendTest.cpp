@@ -110,6 +110,22 @@ TEST_P(UploadStep, AFailedUploadLeavesTheCloudCopyThatWasThereAndTheNextOneSucce
 }
 INSTANTIATE_TEST_SUITE_P(EveryStep, UploadStep, testing::Values("InitiateFileUploads", "PUT", "FinalizeFileUploads"));
 
+TEST_F(BackendTest, AnUploadThatTheNetworkLeavesAtAnyStepFailsAsExpectedAndLogsNoError) {
+    ASSERT_TRUE(await(accounts().initLogin()));
+    // The network goes after a few frames more each time, and so during each step of the upload in turn.
+    for (int frames = 0; frames < 8; ++frames) {
+        const Future<bool> upload = accounts().uploadData(encodedSaveWith(100 + frames));
+        for (int step = 0; step < frames; ++step)
+            frame();
+        Application::setNetworkReachable(false);
+        for (int more = 0; !upload.isCompleted() && more < 100; ++more)
+            frame();
+        EXPECT_TRUE(upload.isCompleted());
+        Application::setNetworkReachable(true);
+    }
+    EXPECT_THAT(log.errors(), Not(testing::Contains(HasSubstr("Network is unreachable"))));
+}
+
 class DownloadStep : public BackendTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DownloadStep, AFailedDownloadIsAFailureAndNotAnEmptyCloud) {

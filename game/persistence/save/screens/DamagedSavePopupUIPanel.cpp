@@ -1,9 +1,12 @@
 #include "game/persistence/save/screens/DamagedSavePopupUIPanel.h"
 
 #include "game/config/text/LocalizationInfo.h"
+#include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/Registry.h"
 #include "game/persistence/save/DiskReason.h"
 #include "game/persistence/save/SaveFiles.h"
+
+#include <optional>
 
 namespace Kestin::Orvale {
 namespace {
@@ -12,11 +15,32 @@ std::string localized(const std::string& key) {
     return LocalizationInfoManager::instance().getString(key);
 }
 
+using Found = DamagedSaveException::Found;
+
+/// The one file of a save whose other file is not there: its name, and what holds of it.
+struct LoneFile {
+    const char* name;
+    const DamagedSaveException::Finding& finding;
+};
+
+std::optional<LoneFile> loneFileOf(const DamagedSaveException* damaged) {
+    if (damaged && damaged->ofBackup().found == Found::Nothing)
+        return LoneFile{"data", damaged->ofData()};
+    if (damaged && damaged->ofData().found == Found::Nothing)
+        return LoneFile{"backup", damaged->ofBackup()};
+    return std::nullopt;
+}
+
 /// What holds of each file, and why the disk refused one.
 std::string messageOf(const DamagedSaveException* damaged) {
-    using Found = DamagedSaveException::Found;
     if (!damaged)
         return localized("DamagedSaveUI_Message");
+    if (const std::optional<LoneFile> lone = loneFileOf(damaged)) {
+        if (lone->finding.found == Found::Refusal)
+            return formatText(localized("DamagedSaveUI_LoneRefused"), shownPath(lone->name),
+                              shownReason(lone->finding.error));
+        return formatText(localized("DamagedSaveUI_LoneDamaged"), shownPath(lone->name));
+    }
     const DamagedSaveException::Finding& data = damaged->ofData();
     const DamagedSaveException::Finding& backup = damaged->ofBackup();
     if (data.found == Found::Refusal && backup.found == Found::Save)
@@ -25,29 +49,17 @@ std::string messageOf(const DamagedSaveException* damaged) {
         return formatText(localized("DamagedSaveUI_SaveRefused"), shownReason(data.error));
     if (data.found == Found::Damage && backup.found == Found::Refusal)
         return formatText(localized("DamagedSaveUI_BackupRefused"), shownReason(backup.error));
-    // One file alone is there: what holds of it, and which it is.
-    if (data.found == Found::Nothing || backup.found == Found::Nothing) {
-        const bool onlyData = backup.found == Found::Nothing;
-        const DamagedSaveException::Finding& lone = onlyData ? data : backup;
-        const std::string name = shownPath(onlyData ? "data" : "backup");
-        if (lone.found == Found::Refusal)
-            return formatText(localized("DamagedSaveUI_LoneRefused"), name, shownReason(lone.error));
-        return formatText(localized("DamagedSaveUI_LoneDamaged"), name);
-    }
     if (damaged->error() != 0)
         return formatText(localized("DamagedSaveUI_Unreadable"), shownReason(damaged->error()));
     return localized("DamagedSaveUI_Message");
 }
 
-bool isLone(const DamagedSaveException* damaged) {
-    using Found = DamagedSaveException::Found;
-    return damaged && (damaged->ofData().found == Found::Nothing || damaged->ofBackup().found == Found::Nothing);
-}
-
-/// What a new game did to the files, or would do.
+/// What a new game did to the files, or would do: of one file where it is alone, and else of the pair.
 std::string outcomeOf(const SetAsideException* kept, bool lone) {
+    const auto keyOf = [lone](const std::string& key) { return localized(lone ? key + "Lone" : key); };
     if (!kept)
-        return localized(lone ? "DamagedSaveUI_PromiseLone" : "DamagedSaveUI_Promise");
+        return keyOf("DamagedSaveUI_Promise");
+    // Only a pair can be half set aside.
     if (!kept->stranded().empty()) {
         const auto& [original, moved] = kept->stranded().front();
         return formatText(localized("DamagedSaveUI_HalfSetAside"), shownReason(kept->error()),
@@ -55,10 +67,10 @@ std::string outcomeOf(const SetAsideException* kept, bool lone) {
                           shownPath(kept->file().filename()));
     }
     if (kept->noSafeRename())
-        return localized("DamagedSaveUI_NoSafeRename");
+        return keyOf("DamagedSaveUI_NoSafeRename");
     if (kept->anotherUsersFile())
-        return formatText(localized("DamagedSaveUI_AnotherUsers"), shownPath(kept->file().filename()));
-    return formatText(localized("DamagedSaveUI_NotSetAside"), shownReason(kept->error()));
+        return formatText(keyOf("DamagedSaveUI_AnotherUsers"), shownPath(kept->file().filename()));
+    return formatText(keyOf("DamagedSaveUI_NotSetAside"), shownReason(kept->error()));
 }
 
 }  // namespace
@@ -82,8 +94,18 @@ void DamagedSavePopupUIPanel::setData(const DamagedSaveEnquiry& enquiry) {
     setProperty("folder", shownPath(enquiry.folder));
     setProperty("outcome",
                 outcomeOf(enquiry.notSetAside ? exceptionAs<SetAsideException>(enquiry.notSetAside) : nullptr,
-                          isLone(damaged)));
+                          loneFileOf(damaged).has_value()));
     cloud.setEnabled(enquiry.cloud != nullptr);
+}
+
+void DamagedSavePopupUIPanel::onBackKey() {
+    // The back key closes the game only once the player has said so, as at the tower; the files stay as they are.
+    ConfirmationPopupUIPanel::instance()
+        .ask("DamagedSaveUI_CloseQuestion", ConfirmationType::Warning)
+        .onSuccess([this, asked = currentEnquiry()](ConfirmationResponse answer) {
+            if (answer == ConfirmationResponse::Confirm && currentEnquiry() == asked)
+                hidePanel();
+        });
 }
 
 }  // namespace Kestin::Orvale

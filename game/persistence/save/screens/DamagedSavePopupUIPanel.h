@@ -25,7 +25,8 @@ struct DamagedSaveEnquiry {
 enum class DamagedSaveAnswer { Close, NewGame, Cloud };
 
 /// Tells the player that the save cannot be read, why, and where its files are, before anything is done about them,
-/// and offers the cloud's copy where there is one. It only asks: its close button and the back key close the game.
+/// and offers the cloud's copy where there is one. It only asks: its close button closes the game, and so does the back
+/// key once the player has confirmed it.
 class DamagedSavePopupUIPanel final : public AnimatedAsyncPopupUIPanelElement<DamagedSaveEnquiry, DamagedSaveAnswer> {
 public:
     static DamagedSavePopupUIPanel& instance();
@@ -37,6 +38,7 @@ private:
     DamagedSavePopupUIPanel();
 
     void onClickClose() override { hidePanel(); }
+    void onBackKey() override;
     void setData(const DamagedSaveEnquiry& enquiry) override;
 
     UIElement& cloud = attach("cloud");

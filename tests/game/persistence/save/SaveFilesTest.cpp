@@ -4,7 +4,9 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "tests/support/LogCapture.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +93,7 @@ TEST_P(SaveFilesTest, AFailureOfThisStepLeavesThePreviousSaveAndTheNextWriteSucc
             } catch (const IOException& failure) {
                 EXPECT_EQ(dynamic_cast<const DiskFullException*>(&failure) != nullptr, error != EIO);
             }
+            EXPECT_FALSE(std::filesystem::exists(directory.path() / "temp"));
             EXPECT_EQ(nextStart(), "previous.");
 
             failing = false;
@@ -215,6 +218,7 @@ TEST_F(SaveFilesTest, AFileThatTheDiskWillNotGiveIsToldOfAsSuchAndNeverWrittenOv
     EXPECT_EQ(unwritable->file(), directory.path() / "data");
     EXPECT_THROW(files.write("new."), SaveDiskException);
     EXPECT_EQ(Files::read(directory.path() / "backup"), "older.");
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "temp"));
 
     std::filesystem::remove(directory.path() / "data");
     arrange({"previous.", "older."});
@@ -240,6 +244,7 @@ TEST_F(SaveFilesTest, NoMomentOfSettingAsideLeavesAnOlderBackupToBeLoadedInPlace
         {"killed between the renames", Step::SetAside, 2, 0, false, false, stopped},
         {"the second rename refused", Step::Read, 0, 2, false, false, stopped},
         {"the second rename refused, and the first not undone", Step::Read, 0, 2, true, false, stopped},
+        {"killed between a link and its unlink", Step::Unlink, 1, 0, false, true, stopped},
         {"killed between the links", Step::Link, 2, 0, false, true, stopped},
         {"both set aside by links", Step::Read, 0, 0, false, true, "a fresh profile"},
         {"both set aside", Step::Read, 0, 0, false, false, "a fresh profile"},
@@ -345,35 +350,62 @@ TEST_F(SaveFilesTest, AHalfSetAsidePairIsToldOfAndMadeWholeUnderItsNumberByTheNe
 }
 
 TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldApartFromALinkToAnotherUsersFile) {
+    using LinkRefusal = SetAsideException::LinkRefusal;
     struct Case {
         int linkError;
-        bool anotherUsers;  // the files belong to another user
-        bool noSafeRename;
-        bool anotherUsersFile;
+        bool anotherUsers;  // the files belong to uid 65534
+        mode_t mode;
+        bool asOther;  // the game runs as uid 65533, who may not act as every file's owner, and else as the test
+        LinkRefusal told;
     };
-    // Only root can give the files to another user here.
-    const bool canGiveAway = ::geteuid() == 0;
-    for (const Case& each :
-         {Case{EPERM, false, true, false}, Case{EACCES, false, false, false}, Case{EPERM, true, false, true}}) {
-        if (each.anotherUsers && !canGiveAway)
+    // The system refuses a link to another user's file only to a process that may not both read and write it, and
+    // never to root: a refusal of any other link is the disk's.
+    const Case cases[] = {
+        {EPERM, false, 0600, false, LinkRefusal::Unsupported}, {EACCES, false, 0600, false, LinkRefusal::None},
+        {EPERM, true, 0600, true, LinkRefusal::AnotherUsers},  {EPERM, true, 0640, true, LinkRefusal::AnotherUsers},
+        {EPERM, true, 0666, true, LinkRefusal::Unsupported},   {EPERM, true, 0600, false, LinkRefusal::Unsupported},
+    };
+    std::filesystem::permissions(directory.path(), std::filesystem::perms::all);
+    for (const Case& each : cases) {
+        // Only root can give the files away, or run the game as another user.
+        if ((each.anotherUsers || each.asOther) && ::geteuid() != 0)
             continue;
         arrange({"garb", "bled"});
-        if (each.anotherUsers) {
-            for (const char* name : {"data", "backup"})
-                ASSERT_EQ(::chown((directory.path() / name).c_str(), 65534, 65534), 0);
+        for (const char* name : {"data", "backup"}) {
+            const auto file = directory.path() / name;
+            ASSERT_EQ(::chmod(file.c_str(), each.mode), 0);
+            if (each.anotherUsers) {
+                ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+            }
         }
-        SaveFiles files(directory.path(), [&](Step step) {
-            return step == Step::SetAside ? EINVAL : step == Step::Link ? each.linkError : 0;
-        });
-        try {
-            files.setAside();
-            ADD_FAILURE();
-        } catch (const SetAsideException& failure) {
-            EXPECT_EQ(failure.noSafeRename(), each.noSafeRename);
-            EXPECT_EQ(failure.anotherUsersFile(), each.anotherUsersFile);
-            EXPECT_EQ(failure.error(), each.linkError);
-            EXPECT_TRUE(failure.stranded().empty());
+        const pid_t child = fork();
+        if (child == 0) {
+            if (each.asOther && (::setgroups(0, nullptr) != 0 || ::setresgid(65533, 65533, 65533) != 0 ||
+                                 ::setresuid(65533, 65533, 65533) != 0))
+                _exit(100);
+            if (::access(directory.path().c_str(), W_OK | X_OK) != 0)
+                _exit(77);
+            SaveFiles files(directory.path(), [&](Step step) {
+                return step == Step::SetAside ? EINVAL : step == Step::Link ? each.linkError : 0;
+            });
+            try {
+                files.setAside();
+            } catch (const SetAsideException& failure) {
+                const bool whole = failure.error() == each.linkError && failure.stranded().empty() &&
+                                   failure.file() == directory.path() / "backup";
+                _exit(whole ? (failure.noSafeRename() ? 1 : 0) + (failure.anotherUsersFile() ? 2 : 0) : 101);
+            }
+            _exit(102);
         }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) {
+            GTEST_SKIP() << "Another user cannot reach " << directory.path();
+        }
+        const int told = each.told == LinkRefusal::Unsupported ? 1 : each.told == LinkRefusal::AnotherUsers ? 2 : 0;
+        EXPECT_EQ(WEXITSTATUS(status), told)
+            << each.linkError << " " << each.anotherUsers << " " << each.mode << " " << each.asOther;
         EXPECT_EQ(Files::read(directory.path() / "data"), "garb");
         EXPECT_EQ(Files::read(directory.path() / "backup"), "bled");
     }
