@@ -19,18 +19,21 @@ void requireNoError(const Playthrough& play, std::string_view name) {
         throw ScriptFailure(fmt::format("{}:{}: an error was logged: {}", name, error->line, error->text));
 }
 
-bool isSkipped(std::string_view line) {
-    return line.empty() || line.starts_with('#');
-}
-
 bool isKill(std::string_view line) {
     return line == "kill" || (line.starts_with("kill") && line[4] <= ' ');
 }
 
-/// `kill` ends the process at once, so a line after it would never run.
-ScriptFailure lineAfterKill(std::string_view name, int number, std::string_view line, int killedAt) {
-    return ScriptFailure(fmt::format("{}:{}: {}: kill on line {} ends the process, and must be the last line", name,
-                                     number, line, killedAt));
+/// Whether the line is one to play, not blank or a comment. `kill` ends the process at once, so a line after it would
+/// never run: that is refused. `killedAt` is the number of the kill line, once there has been one.
+bool isPlayed(std::string_view name, int number, std::string_view line, std::optional<int>& killedAt) {
+    if (line.empty() || line.starts_with('#'))
+        return false;
+    if (killedAt)
+        throw ScriptFailure(fmt::format("{}:{}: {}: kill on line {} ends the process, and must be the last line", name,
+                                        number, line, *killedAt));
+    if (isKill(line))
+        killedAt = number;
+    return true;
 }
 
 void runLine(Playthrough& play, std::string_view name, int number, std::string_view line,
@@ -64,13 +67,10 @@ void runLines(Playthrough& play, std::istream& script, std::string_view name,
     for (std::string written; std::getline(script, written);) {
         ++number;
         const std::string_view line = ZuEngine::trimmed(written);
-        if (isSkipped(line))
+        if (!isPlayed(name, number, line, killedAt))
             continue;
-        if (killedAt)
-            throw lineAfterKill(name, number, line, *killedAt);
         if (isKill(line)) {
             play.settle();  // only the end of the process waits for the end of the input
-            killedAt = number;
             killLine = line;
         } else {
             runLine(play, name, number, line, afterEachLine);
@@ -105,13 +105,7 @@ void requireKillLast(std::string_view script, std::string_view name) {
     std::optional<int> killedAt;
     for (std::string written; std::getline(lines, written);) {
         ++number;
-        const std::string_view line = ZuEngine::trimmed(written);
-        if (isSkipped(line))
-            continue;
-        if (killedAt)
-            throw lineAfterKill(name, number, line, *killedAt);
-        if (isKill(line))
-            killedAt = number;
+        isPlayed(name, number, ZuEngine::trimmed(written), killedAt);
     }
 }
 
