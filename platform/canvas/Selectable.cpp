@@ -24,7 +24,10 @@ bool Selectable::isInteractable() const {
 }
 
 void Selectable::select() {
-    EventSystem::instance().setSelectedObject(&sceneObject());
+    // A widget that the player cannot work, such as one on a screen that is not shown, must not take the keyboard
+    // from the field that is being typed in.
+    if (isInteractable())
+        EventSystem::instance().setSelectedObject(&sceneObject());
 }
 
 bool Selectable::isSelected() const {

@@ -30,6 +30,7 @@ public:
     /// Whether it takes input now: it is enabled, and its own flag and those of the canvas groups above are set.
     bool isInteractable() const;
 
+    /// Does nothing while it is not interactable, as a press on it would not select it.
     void select();
     bool isSelected() const;
     State state() const;

@@ -126,6 +126,28 @@ TEST_F(InputBinders, AnInputFieldKeepsItsLimitAndTellsHowTheEditEnded) {
                                    "inputCallback "));
 }
 
+// A screen that is not shown goes on refreshing its tabs, and a tab that turns on asks for the selection.
+TEST_F(InputBinders, OnlyAWidgetThatIsShownTakesTheKeyboardFromAFieldWhenCodeSelectsIt) {
+    for (const bool shown : {false, true}) {
+        bind(R"(<node name='field'><Image/><InputField textComponent='text'/>
+                  <WidgetInputFieldBinder canSelectElement='false'/>
+                  <node name='text' anchor='fill'><CanvasText/></node></node>
+                <node name='tab' at='0 300' size='100 40'><Image/><Button/><WidgetButtonBinder/></node>)");
+        const InputField& field = get<InputField>("field");
+        tap(middle);
+        send(InputEvent::typed("Ne"));
+        node("tab").setActive(shown);
+        set("selectElement", true);
+        send(InputEvent::typed("w"));
+        hit(Key::Backspace);
+        send(InputEvent::typed("x"));
+        EXPECT_EQ(field.isEditing(), !shown) << "shown " << shown;
+        EXPECT_EQ(field.text(), shown ? "Ne" : "Nex") << "shown " << shown;
+        set("selectElement", false);
+        canvas->destroyNow();
+    }
+}
+
 TEST_F(InputBinders, ASwipeCountsInTheDirectionsOfItsThresholds) {
     listen({"dragClickCallBack"});
     bind("<node anchor='fill'><Image/><WidgetSwipeBinder swipeThreshold='-100 80'/></node>");
