@@ -380,19 +380,22 @@ TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldApar
         }
         const pid_t child = fork();
         if (child == 0) {
+            // The child works in the folder, entered before it gives up root, so that the folders above, which the
+            // other user may not pass through, do not stand in its way.
+            const std::filesystem::path here = ".";
+            if (::chdir(directory.path().c_str()) != 0)
+                _exit(103);
             if (each.asOther && (::setgroups(0, nullptr) != 0 || ::setresgid(65533, 65533, 65533) != 0 ||
                                  ::setresuid(65533, 65533, 65533) != 0))
                 _exit(100);
-            if (::access(directory.path().c_str(), W_OK | X_OK) != 0)
-                _exit(77);
-            SaveFiles files(directory.path(), [&](Step step) {
+            SaveFiles files(here, [&](Step step) {
                 return step == Step::SetAside ? EINVAL : step == Step::Link ? each.linkError : 0;
             });
             try {
                 files.setAside();
             } catch (const SetAsideException& failure) {
                 const bool whole = failure.error() == each.linkError && failure.stranded().empty() &&
-                                   failure.file() == directory.path() / "backup";
+                                   failure.file() == here / "backup";
                 _exit(whole ? (failure.noSafeRename() ? 1 : 0) + (failure.anotherUsersFile() ? 2 : 0) : 101);
             }
             _exit(102);
@@ -400,9 +403,6 @@ TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldApar
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 77) {
-            GTEST_SKIP() << "Another user cannot reach " << directory.path();
-        }
         const int told = each.told == LinkRefusal::Unsupported ? 1 : each.told == LinkRefusal::AnotherUsers ? 2 : 0;
         EXPECT_EQ(WEXITSTATUS(status), told)
             << each.linkError << " " << each.anotherUsers << " " << each.mode << " " << each.asOther;
