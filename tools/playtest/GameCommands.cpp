@@ -149,14 +149,7 @@ void expectGameText(Playthrough&, Arguments& line) {
     const std::string key = line.text();
     if (!LocalizationInfoManager::instance().tryGetValue(key))
         throw ScriptFailure("the game has no text " + key);
-    const std::string wanted = ZuEngine::LocalizationKey(key).localized();
-    std::vector<std::string> found;
-    for (const SceneObject* object : Sight::requireShownAt(path))
-        std::ranges::move(Sight::textsOf(*object), std::back_inserter(found));
-    if (std::ranges::find(found, wanted) == found.end())
-        throw ScriptFailure(found.empty()
-                                ? fmt::format("it shows no text, not \"{}\"", wanted)
-                                : fmt::format("it reads \"{}\", not \"{}\"", fmt::join(found, "\", \""), wanted));
+    Sight::requireTextAt(path, ZuEngine::LocalizationKey(key).localized());
 }
 
 void grant(Playthrough& play, Arguments& line) {

@@ -142,12 +142,8 @@ void expectNothingCovered(Playthrough&, Arguments& line) {
 }
 
 void expectText(Playthrough&, Arguments& line) {
-    std::vector<std::string> found;
-    for (const SceneObject* object : Sight::requireShownAt(line.word()))
-        std::ranges::move(Sight::textsOf(*object), std::back_inserter(found));
-    if (std::ranges::find(found, line.text()) == found.end())
-        throw ScriptFailure(found.empty() ? "it shows no text"
-                                          : fmt::format("it reads \"{}\"", fmt::join(found, "\", \"")));
+    const std::string path = line.word();
+    Sight::requireTextAt(path, line.text());
 }
 
 // Fails with those texts on or beneath the shown objects at the line's path that `faulty` finds, said as `fault`.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace Playtest::Sight {
 namespace {
@@ -211,6 +212,16 @@ std::vector<std::string> textsOf(const SceneObject& object) {
     for (const auto& [part, label] : shownTextsOf(object))
         texts.push_back(label->plainText());
     return texts;
+}
+
+void requireTextAt(std::string_view path, const std::string& wanted) {
+    std::vector<std::string> found;
+    for (const SceneObject* object : requireShownAt(path))
+        std::ranges::move(textsOf(*object), std::back_inserter(found));
+    if (std::ranges::find(found, wanted) == found.end())
+        throw ScriptFailure(found.empty()
+                                ? fmt::format("it shows no text, not \"{}\"", wanted)
+                                : fmt::format("it reads \"{}\", not \"{}\"", fmt::join(found, "\", \""), wanted));
 }
 
 std::vector<std::string> cutTextsOf(const SceneObject& object) {

@@ -27,6 +27,10 @@ bool isUncovered(const Platform::SceneObject& object);
 /// The shown texts on and beneath the object, without their tags.
 std::vector<std::string> textsOf(const Platform::SceneObject& object);
 
+/// Fails unless a shown text on or beneath the shown objects at the path reads exactly so, less its tags, and says what
+/// they read instead.
+void requireTextAt(std::string_view path, const std::string& wanted);
+
 /// The shown texts on and beneath the object that do not fit their boxes: ended in "…" or spilling out. "path \"text\""
 /// each.
 std::vector<std::string> cutTextsOf(const Platform::SceneObject& object);
