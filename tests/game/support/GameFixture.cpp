@@ -12,6 +12,7 @@
 #include "tests/game/support/Tables.h"
 #include "tests/support/Language.h"
 #include "zuengine/foundation/core/Random.h"
+#include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/foundation/time/Clock.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
@@ -66,6 +67,8 @@ GameFixture::GameFixture(Start start, const std::vector<std::shared_ptr<GameStat
     Clock::setSource([] { return deviceTime.load(); });
     setUtcOffset(TimeSpan::zero());
     Random::seed(1);
+    BigIntegerExtension::useScientificNotation = false;  // as the option starts, whatever an earlier test chose
+    Testing::provideGameLanguages();
     Testing::startInLanguage("English");
     Application::openDataDirectory(dataDirectory.path());
     MainThreadExecutor::create();

@@ -1,8 +1,12 @@
 #include "tests/game/support/Tables.h"
 
 #include "game/config/core/ConfigDataLoader.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/Markup.h"
 #include "platform/device/Files.h"
 #include "tests/game/support/MemoryStorage.h"
+#include "zustage/services/language/ZuLanguage.h"
 
 namespace Testing {
 
@@ -18,6 +22,13 @@ void loadShippedTables() {
     const auto loaded = ConfigDataLoader::instance().load(storage);
     if (loaded.isFailure())
         std::rethrow_exception(loaded.exception());
+}
+
+void provideGameLanguages() {
+    const std::filesystem::path file = std::filesystem::path(CONTENT_DIRECTORY) / "assets/ZuLanguageSettings.xml";
+    const std::string name(ZuStage::ZuLanguageSettings::SettingsAssetName);
+    Platform::Assets::provide(name, Platform::ComponentRegistry::readDataAsset(
+                                        Platform::Markup::parse(Platform::Files::read(file), file.string())));
 }
 
 }  // namespace Testing

@@ -1,11 +1,9 @@
 #include "game/flow/entry/ProcessSetup.h"
 #include "game/persistence/options/OptionsController.h"
-#include "platform/assets/Assets.h"
-#include "platform/assets/ComponentRegistry.h"
-#include "platform/assets/Markup.h"
 #include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/TemporaryDirectory.h"
+#include "tests/game/support/Tables.h"
 #include "tests/support/LogCapture.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zustage/services/audio/AudioController.h"
@@ -14,12 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace Kestin::Orvale {
 namespace {
 
 class OptionsTest : public testing::Test {
 protected:
-    OptionsTest() { Application::openDataDirectory(directory.path()); }
+    OptionsTest() {
+        Testing::provideGameLanguages();
+        Application::openDataDirectory(directory.path());
+    }
 
     static OptionsController& options() { return OptionsController::instance(); }
 
@@ -65,18 +69,18 @@ TEST_F(OptionsTest, AChangeIsStoredAndAppliedButAnEmptyOneIsNot) {
 }
 
 TEST_F(OptionsTest, TheGameStartsInTheChosenLanguageOrElseInTheDevicesOwn) {
-    Platform::Assets::provide("ZuLanguageSettings", Platform::ComponentRegistry::readDataAsset(Platform::Markup::parse(
-                                                        R"(<ZuLanguageSettings><settings>
-                <item key="English" equivalent="English"/>
-                <item key="SimplifiedChinese" equivalent="ChineseSimplified"/>
-                <item key="German" equivalent="German"/>
-            </settings></ZuLanguageSettings>)",
-                                                        "ZuLanguageSettings")));
-    const auto startUpLanguage = [] {
+    // As the start-up reports it: a language that an earlier test of the process applied would come first in
+    // currentLanguage.
+    const auto startUpLanguage = [this] {
+        log.clear();
         ProcessSetup::chooseLanguage();
-        return LanguageManager::instance().currentLanguage()->key;
+        constexpr std::string_view said = "Set start up language: ";
+        const auto found =
+            std::ranges::find_if(log.messages(), [&](const std::string& line) { return line.starts_with(said); });
+        return found == log.messages().end() ? std::string("none") : found->substr(said.size());
     };
     Application::setSystemLanguage("ChineseSimplified");
+    options().setPreference(OPTION_LANGUAGE, "");  // none chosen yet, whatever an earlier test left in the options
     EXPECT_EQ(startUpLanguage(), "SimplifiedChinese");
     options().setPreference(OPTION_LANGUAGE, "German");
     EXPECT_EQ(Preferences::getString(OPTION_LANGUAGE), "German");

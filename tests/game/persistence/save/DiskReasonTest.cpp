@@ -1,7 +1,4 @@
 #include "game/persistence/save/DiskReason.h"
-#include "platform/assets/Assets.h"
-#include "platform/assets/ComponentRegistry.h"
-#include "platform/assets/Markup.h"
 #include "tests/game/support/GameFixture.h"
 #include "zustage/services/language/LanguageManager.h"
 
@@ -18,16 +15,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-class DiskReasonTest : public GameFixture {
-protected:
-    DiskReasonTest() {
-        Platform::Assets::provide("ZuLanguageSettings",
-                                  Platform::ComponentRegistry::readDataAsset(Platform::Markup::parse(
-                                      R"(<ZuLanguageSettings><settings><item key="English"/><item key="German"/>
-                                             <item key="Arabic"/></settings></ZuLanguageSettings>)",
-                                      "ZuLanguageSettings")));
-    }
-};
+using DiskReasonTest = GameFixture;
 
 // Each error that a save folder can meet has words of the player's language, not the system's English ones.
 TEST_F(DiskReasonTest, ThePlayerReadsWhyInTheirLanguageAndOtherErrorsInTheSystemsWords) {
