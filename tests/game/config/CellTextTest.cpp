@@ -7,9 +7,6 @@
 #include "game/config/text/LocalizationInfo.h"
 #include "game/config/text/LocalizationResolver.h"
 #include "game/world/rewards/Reward.h"
-#include "platform/assets/Assets.h"
-#include "platform/assets/ComponentRegistry.h"
-#include "platform/assets/Markup.h"
 #include "tests/game/support/Tables.h"
 #include "tests/support/Language.h"
 #include "tests/support/LogCapture.h"
@@ -83,6 +80,7 @@ TEST(CellTextTest, SpritesChangeAtTheirThresholds) {
 class LocalizationTest : public testing::Test {
 protected:
     LocalizationTest() {
+        Testing::provideGameLanguages();
         Testing::startInLanguage("English");
         const auto row = [](std::string key, std::string english, std::string german) {
             return LocalizationInfo{.key = std::move(key), .English = std::move(english), .German = std::move(german)};
@@ -93,11 +91,6 @@ protected:
              row("TimerFormat_Mm", "{0}m", "{0} Min."), row("TimerFormat_Ss", "{0}s", "{0} Sek."),
              row("TimerFormat_DdHh", "{0}d {1}h", "{0} T. {1} Std."),
              row("TimerFormat_HhMm", "{0}h {1}m", "{0} Std. {1} Min.")});
-        const auto settings = Platform::ComponentRegistry::readDataAsset(Platform::Markup::parse(
-            R"(<ZuLanguageSettings><settings><item key="English" localizedName="English"/>
-                   <item key="German" localizedName="Deutsch"/></settings></ZuLanguageSettings>)",
-            "ZuLanguageSettings"));
-        Platform::Assets::provide("ZuLanguageSettings", settings);
     }
 
     const LocalizationInfoManager& texts = LocalizationInfoManager::instance();
