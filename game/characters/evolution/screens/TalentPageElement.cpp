@@ -96,6 +96,7 @@ void TalentPageElement::reset() {
 
 void TalentPageElement::onCharacterSelected(const AgentInfo& agent) {
     info = &agent;
+    setProperty("name", agent.displayName);
     talentSelector.clear();
     refreshDetail();
 

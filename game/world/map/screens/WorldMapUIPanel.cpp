@@ -121,6 +121,10 @@ public:
         }
     }
 
+    bool isOpen() const { return button.currentState() == ActiveInactiveState::active; }
+    /// Heard after every check, open or closed.
+    void setOnChecked(std::function<void()> action) { onChecked = std::move(action); }
+
     /// True while the feature is closed, after telling the player what opens it.
     bool explainIfLocked() const {
         if (button.currentState() == ActiveInactiveState::active)
@@ -133,7 +137,11 @@ public:
     }
 
 private:
-    void activate(bool on) { button.setCurrentState(on ? ActiveInactiveState::active : ActiveInactiveState::inactive); }
+    void activate(bool on) {
+        button.setCurrentState(on ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+        if (onChecked)
+            onChecked();
+    }
     std::string costText() const {
         return CurrencyHelper::setRichTextSpritePrefix(CurrencyType::Soft0,
                                                        BigIntegerExtension::toDisplayString(threshold));
@@ -146,6 +154,7 @@ private:
     std::string notifier;
     std::string nameKey;
     std::function<void(bool firstTime)> onOpen;
+    std::function<void()> onChecked;
     Registration currencyWatch;
     Registration numberStyleReg;
 };
@@ -238,6 +247,13 @@ WorldMapUIPanel::WorldMapUIPanel()
     researchButton = std::make_unique<LockedFeatureButton>(research, StatisticController::RESEARCH_UNLOCKED,
                                                            BigInteger(ResearchController::unlockCost),
                                                            NotifierID::RESEARCH, "WorldUI_Research");
+    // The word over a closed feature's price: one over both prices while both features are closed.
+    bountyUnlockWord = &bounty.attach("unlockWord");
+    bountyPairWord = &bounty.attach("pairWord");
+    researchUnlockWord = &research.attach("unlockWord");
+    bountyButton->setOnChecked([this] { showUnlockWords(); });
+    researchButton->setOnChecked([this] { showUnlockWords(); });
+    showUnlockWords();
 
     attach<ButtonElement>("invasionButton", [this] {
         panelSelector.clear();
@@ -280,6 +296,14 @@ void WorldMapUIPanel::checkUnlockBountyMission(const BigInteger& soft0) {
 
 void WorldMapUIPanel::checkUnlockResearch(const BigInteger& soft0) {
     researchButton->check(soft0);
+}
+
+void WorldMapUIPanel::showUnlockWords() {
+    const bool bountyOpen = bountyButton->isOpen();
+    const bool researchOpen = researchButton->isOpen();
+    bountyUnlockWord->setEnabled(researchOpen);
+    bountyPairWord->setEnabled(!researchOpen);
+    researchUnlockWord->setEnabled(bountyOpen);
 }
 
 void WorldMapUIPanel::updateUnlockLabel(int unlockedAwaken) {

@@ -53,6 +53,7 @@ private:
     std::string atlasPath() const override { return "Atlas/worldmap"; }
     void onPanelShown(const StateParamPtr& param, int prevState) override;
     void onCurrentWorldChanged(const std::string& worldId);
+    void showUnlockWords();
     /// Opens the drawer, or closes it if it is open. Opening clears its red dot, if it has one.
     void onPressSidePanel(SidePanelElement& panel, const char* notifier = nullptr);
 
@@ -68,6 +69,9 @@ private:
     std::unique_ptr<LockedFeatureButton> expeditionButton;
     std::unique_ptr<LockedFeatureButton> bountyButton;
     std::unique_ptr<LockedFeatureButton> researchButton;
+    UIElement* bountyUnlockWord = nullptr;  // over the bounties' price alone
+    UIElement* bountyPairWord = nullptr;    // over the bounties' price and research's beside it
+    UIElement* researchUnlockWord = nullptr;
     StateControl<ExpeditionUIState>* expeditionState = nullptr;
     CountdownTimer* expeditionTimer = nullptr;
     SelectionToggler<SidePanelElement> panelSelector;
