@@ -44,6 +44,8 @@ std::string localizeDuration(int duration);
 
 LocalizationKey currencyTypeName(CurrencyType type);
 LocalizationKey tokenTypeName(TokenType type);
+/// As `localizedTokenUse`.
+Value tokenUseName(TokenType type);
 LocalizationKey chestName(ChestTier tier);
 LocalizationKey subscriptionName(SubscriptionType type);
 LocalizationKey dailyRewardName(DailyRewardType type);
@@ -54,6 +56,8 @@ Value characterName(CharacterType type, const std::string& id);
 LocalizedText boostName(int multiplier, int duration);
 LocalizedText instantCashName(int duration);
 LocalizedText durationName(int duration);
+/// As `localizeTitle`.
+Value productTitle(const ProductInfo& product);
 
 /// Of a boost or of instant cash, be it an item or a reward.
 template <class Timed>
