@@ -43,7 +43,7 @@ std::string localizedSubscription(SubscriptionType type) {
 }
 
 std::string localizedSubscriptionDescription(SubscriptionType type) {
-    return lookUp("Item_Subscription_{0}_Description", type);
+    return subscriptionDescriptionName(type).localized();
 }
 
 std::string localizedDailyReward(DailyRewardType type) {
@@ -100,6 +100,10 @@ LocalizationKey chestName(ChestTier tier) {
 
 LocalizationKey subscriptionName(SubscriptionType type) {
     return LocalizationKey(formatText("Item_Subscription_{0}", type));
+}
+
+LocalizationKey subscriptionDescriptionName(SubscriptionType type) {
+    return LocalizationKey(formatText("Item_Subscription_{0}_Description", type));
 }
 
 LocalizationKey dailyRewardName(DailyRewardType type) {

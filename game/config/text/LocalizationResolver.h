@@ -48,6 +48,7 @@ LocalizationKey tokenTypeName(TokenType type);
 Value tokenUseName(TokenType type);
 LocalizationKey chestName(ChestTier tier);
 LocalizationKey subscriptionName(SubscriptionType type);
+LocalizationKey subscriptionDescriptionName(SubscriptionType type);
 LocalizationKey dailyRewardName(DailyRewardType type);
 LocalizationKey nonConsumableName(std::string_view productId);
 Value agentSoulName(SoulType type, int index);

@@ -53,7 +53,7 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
             agentSoul.setContent(std::make_shared<SoulItemElement>(reward));
         } else if constexpr (std::same_as<Reward, SubscriptionReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
-            name = LocalizationKey(formatText("Item_Subscription_{0}_Description", reward.subscriptionType));
+            name = LocalizationResolver::subscriptionDescriptionName(reward.subscriptionType);
             count = days(reward.duration);
         } else if constexpr (std::same_as<Reward, DailyRewardReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
