@@ -31,25 +31,7 @@ std::string localizedTokenType(TokenType type) {
 }
 
 std::string localizedTokenUse(TokenType type) {
-    const auto takesToken = [type](const GachaGroupRowInfo& row) {
-        const GachaInfo* draw = GachaInfoManager::instance().get(row.gachaId);
-        // Only the ticket that a draw asks for first: the gems that stand in for it are spent everywhere.
-        if (!draw || draw->getCosts().empty())
-            return false;
-        const auto* tickets = draw->getCosts().front()->as<TokenCost>();
-        return tickets && tickets->tokenType == type;
-    };
-    for (const GachaGroupInfo* group : GachaGroupInfoManager::instance().allValues()) {
-        if (!std::ranges::any_of(group->gachas, takesToken))
-            continue;
-        const std::string machine = group->displayName.localized();
-        const WorldInfo* world =
-            group->unlockWorldId.empty() ? nullptr : WorldInfoManager::instance().get(group->unlockWorldId);
-        if (!world || world->unlocked)
-            return formatText(lookUp("Item_Token_UsedAt"), machine);
-        return formatText(lookUp("Item_Token_UsedAtLater"), machine, world->worldID, world->displayName.localized());
-    }
-    return {};
+    return tokenUseName(type).toString();
 }
 
 std::string localizedChest(ChestTier tier) {
@@ -61,7 +43,7 @@ std::string localizedSubscription(SubscriptionType type) {
 }
 
 std::string localizedSubscriptionDescription(SubscriptionType type) {
-    return lookUp("Item_Subscription_{0}_Description", type);
+    return subscriptionDescriptionName(type).localized();
 }
 
 std::string localizedDailyReward(DailyRewardType type) {
@@ -81,8 +63,7 @@ std::string localizedNonConsumableDescripton(std::string_view productId) {
 }
 
 std::string localizeTitle(const ProductInfo& product) {
-    return product.isBundle() ? lookUp("Item_{0}", product.productId)
-                              : elementAt(product.getRewards(), 0)->localizedTitle();
+    return productTitle(product).toString();
 }
 
 std::string localizeAgentSoul(SoulType type, int index) {
@@ -119,6 +100,10 @@ LocalizationKey chestName(ChestTier tier) {
 
 LocalizationKey subscriptionName(SubscriptionType type) {
     return LocalizationKey(formatText("Item_Subscription_{0}", type));
+}
+
+LocalizationKey subscriptionDescriptionName(SubscriptionType type) {
+    return LocalizationKey(formatText("Item_Subscription_{0}_Description", type));
 }
 
 LocalizationKey dailyRewardName(DailyRewardType type) {
@@ -158,6 +143,32 @@ LocalizedText durationName(int duration) {
             return LocalizedText(std::string("TimerFormat_") + format, duration / seconds);
     }
     return LocalizedText("TimerFormat_Ss", duration);
+}
+
+Value tokenUseName(TokenType type) {
+    const auto takesToken = [type](const GachaGroupRowInfo& row) {
+        const GachaInfo* draw = GachaInfoManager::instance().get(row.gachaId);
+        // Only the ticket that a draw asks for first: the gems that stand in for it are spent everywhere.
+        if (!draw || draw->getCosts().empty())
+            return false;
+        const auto* tickets = draw->getCosts().front()->as<TokenCost>();
+        return tickets && tickets->tokenType == type;
+    };
+    for (const GachaGroupInfo* group : GachaGroupInfoManager::instance().allValues()) {
+        if (!std::ranges::any_of(group->gachas, takesToken))
+            continue;
+        const WorldInfo* world =
+            group->unlockWorldId.empty() ? nullptr : WorldInfoManager::instance().get(group->unlockWorldId);
+        if (!world || world->unlocked)
+            return LocalizedText("Item_Token_UsedAt", group->displayName);
+        return LocalizedText("Item_Token_UsedAtLater", group->displayName, world->worldID, world->displayName);
+    }
+    return std::string();
+}
+
+Value productTitle(const ProductInfo& product) {
+    return product.isBundle() ? Value(LocalizationKey(formatText("Item_{0}", product.productId)))
+                              : elementAt(product.getRewards(), 0)->title();
 }
 
 }  // namespace Kestin::Orvale::LocalizationResolver

@@ -44,8 +44,11 @@ std::string localizeDuration(int duration);
 
 LocalizationKey currencyTypeName(CurrencyType type);
 LocalizationKey tokenTypeName(TokenType type);
+/// As `localizedTokenUse`.
+Value tokenUseName(TokenType type);
 LocalizationKey chestName(ChestTier tier);
 LocalizationKey subscriptionName(SubscriptionType type);
+LocalizationKey subscriptionDescriptionName(SubscriptionType type);
 LocalizationKey dailyRewardName(DailyRewardType type);
 LocalizationKey nonConsumableName(std::string_view productId);
 Value agentSoulName(SoulType type, int index);
@@ -54,6 +57,8 @@ Value characterName(CharacterType type, const std::string& id);
 LocalizedText boostName(int multiplier, int duration);
 LocalizedText instantCashName(int duration);
 LocalizedText durationName(int duration);
+/// As `localizeTitle`.
+Value productTitle(const ProductInfo& product);
 
 /// Of a boost or of instant cash, be it an item or a reward.
 template <class Timed>

@@ -4,7 +4,6 @@
 #include "game/config/art/CharacterInfoResolver.h"
 #include "game/config/art/SpriteResolver.h"
 #include "game/config/tables/CharacterInfo.h"
-#include "game/config/text/LocalizationInfo.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/GameStateMachine.h"
 #include "game/flow/states/Registry.h"
@@ -17,6 +16,7 @@
 #include "game/world/rewards/RewardDispatcher.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zustage/services/audio/AudioController.h"
 #include "zustage/services/audio/IAudioSystem.h"
@@ -35,12 +35,12 @@ void playFanfare() {
         });
 }
 
-std::string daysText(int days) {
-    return formatText(LocalizationInfoManager::instance().getTimerFormatString("Dd"), days);
+LocalizedText daysText(int days) {
+    return LocalizedText("TimerFormat_Dd", days);
 }
 
 /// The line beneath the reward's name.
-std::string countText(const IReward& reward) {
+Value countText(const IReward& reward) {
     if (const auto* currency = reward.as<CurrencyReward>())
         return "x" + BigIntegerExtension::toDisplayString(currency->amount);
     if (const auto* counted = reward.as<CountedReward>())
@@ -49,7 +49,7 @@ std::string countText(const IReward& reward) {
         return daysText(subscription->duration);
     if (const auto* calendar = reward.as<DailyRewardReward>())
         return daysText(calendar->quota);
-    return {};
+    return std::string();
 }
 
 Validation<bool> useOne(const IReward& reward) {
@@ -153,10 +153,8 @@ void ConfirmReceiveInventoryPopupUIPanel::fillCard(const Card& card) {
     const RewardPtr& reward = card.reward;
     const RewardType type = reward->type();
     state.setCurrentState(type);
-    setProperty(
-        "title",
-        LocalizationKey(card.firstPurchaseBonus ? "ReceiveUI_FirstPurchaseBonus" : "ReceiveUI_Title").localized());
-    setProperty("itemName", reward->localizedTitle());
+    setProperty("title", LocalizationKey(card.firstPurchaseBonus ? "ReceiveUI_FirstPurchaseBonus" : "ReceiveUI_Title"));
+    setProperty("itemName", reward->title());
     setProperty("count", countText(*reward));
     showPicture(*reward);
     useButton.setEnabled(type == RewardType::Boost || type == RewardType::InstantCash);

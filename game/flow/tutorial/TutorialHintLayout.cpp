@@ -176,7 +176,9 @@ TutorialHintLayout::Placement TutorialHintLayout::fit(const Rect* target, const 
     Placement best;
     for (const float scale : speechScales) {
         Speech shorter = speech;
-        const float lost = full * (1 - scale);
+        // The bubble gives up no more than the room that its words leave, or they would have to shrink.
+        const float spare = shorter.parts.size() > 1 ? shorter.parts[1].height - speech.bubbleLeast : full;
+        const float lost = std::clamp(full * (1 - scale), 0.f, std::max(spare, 0.f));
         for (std::size_t i = 0; i < shorter.parts.size(); ++i) {
             Rect& part = shorter.parts[i];
             if (i == 0)  // the guide shrinks towards its foot at the left
@@ -185,7 +187,7 @@ TutorialHintLayout::Placement TutorialHintLayout::fit(const Rect* target, const 
                 part.height -= lost;
         }
         shorter.highest += lost;
-        Placement placed{.scale = scale};
+        Placement placed{.scale = scale, .lost = lost};
         if (target)
             std::tie(placed.side, placed.height) = pointAndSpeak(*target, pointer, screen, shorter, view);
         else
@@ -276,13 +278,19 @@ void TutorialHintLayout::place(SceneObject& hint) {
         relative.y -= band.y;
         talk.parts.push_back(relative);
     }
+    if (const Transform* words = box->find("label"))
+        if (const auto* text = words->sceneObject().getComponent<CanvasText>()) {
+            const Rect lines = HitTest::screenAreaOf(words->sceneObject());
+            if (const float units = words->sceneObject().rectTransform().rect().height; units > 0)
+                talk.bubbleLeast = talk.parts[1].height - lines.height + text->preferredHeight() * lines.height / units;
+        }
     const bool targetLow = pointing && targetArea.center().y < screen.center().y;
     talk.preferred = targetLow ? talk.highest : screen.y + usualSpeech * scale;
 
     const Placement placed = fit(pointing ? &targetArea : nullptr, pointer, screen, talk, around);
     if (pointing)
         turnPointer(arrow->sceneObject(), placed.side);
-    rect.setSizeDelta({rect.sizeDelta().x, speechUnits * placed.scale});
+    rect.setSizeDelta({rect.sizeDelta().x, speechUnits - placed.lost / scale});
     guide->setLocalScale(Vector3(placed.scale, placed.scale, 1));
     rect.setAnchoredPosition({rect.anchoredPosition().x, (placed.height - screen.y) / scale});
 }

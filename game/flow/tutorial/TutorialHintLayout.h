@@ -31,7 +31,8 @@ public:
     struct Speech {
         std::vector<Rect> parts;  // as they stand at height 0
         float lowest = 0, highest = 0;
-        float preferred = 0;  // taken among places that hide as little
+        float preferred = 0;    // taken among places that hide as little
+        float bubbleLeast = 0;  // the bubble's height that its words need at their own size
     };
 
     /// What the screen shows around the thing to tap, in screen pixels.
@@ -47,7 +48,8 @@ public:
     struct Placement {
         Side side = Side::Above;
         float height = 0;
-        float scale = 1;
+        float scale = 1;  // of the guide
+        float lost = 0;   // of the bubble's height, in screen pixels
     };
 
     static Rect pointerArea(const Rect& target, const Pointer& pointer, Side side);
@@ -59,7 +61,8 @@ public:
                                                 const Speech& speech, const View& view);
     /// As `pointAndSpeak`, or `speechHeight` without a target, for a speech that may stand shorter where it finds no
     /// room at its full height: its guide shrinks and its bubble loses room above the words, which keep their size.
-    /// The tallest that lies over none of the target, the picture and the window wins, or else the full height.
+    /// The tallest that lies over none of the target, the picture and the window wins, or else the full height. The
+    /// bubble keeps at least `speech.bubbleLeast` of its height, while the guide shrinks all the same.
     /// `speech.parts` are the guide, then the bubble, at full height, and a shorter speech may stand as much higher as
     /// it is shorter.
     static Placement fit(const Rect* target, const Pointer& pointer, const Rect& screen, const Speech& speech,

@@ -2,9 +2,14 @@
 #include "game/world/rewards/RewardDispatcher.h"
 #include "tests/game/support/GameFixture.h"
 #include "zuengine/observable/core/Map.h"
+#include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/core/OnElementCallback.h"
 #include "zustage/ui/core/UIRouter.h"
 #include "zustage/ui/elements/ButtonElement.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
 
 namespace Kestin::Orvale {
 namespace {
@@ -56,6 +61,21 @@ TEST_F(ReceivedItems, TheCloseBeneathStaysHiddenFromCardToCardUntilTheRunEnds) {
     ASSERT_TRUE(run.isCompleted());
     EXPECT_TRUE(run.value());
     EXPECT_TRUE(close.enabled());
+}
+
+// A card that is up when the language changes reads in the new one: its heading, the thing's name and its days.
+TEST_F(ReceivedItems, TheCardThatIsUpFollowsAChangeOfLanguage) {
+    enqueue("DailyReward(Premium,30)");
+    const Future<bool> run = popup().showQueue();
+    ASSERT_FALSE(run.isCompleted());
+    const auto shown = [] {
+        return std::vector{popup().getProperty("title").toString(), popup().getProperty("itemName").toString(),
+                           popup().getProperty("count").toString()};
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("For you!", "Gilded Almanac", "30d"));
+    openBundles();  // where the list of languages is
+    ZuStage::LanguageManager::instance().setLanguage("German");
+    EXPECT_THAT(shown(), testing::ElementsAre("Für dich!", "Goldener Almanach", "30T"));
 }
 
 TEST_F(ReceivedItems, AccessoriesAndGachaDrawsHaveNoCardAndArePassedOver) {

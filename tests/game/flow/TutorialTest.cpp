@@ -182,6 +182,26 @@ TEST(TutorialHints, ASpeechStandsShorterWhereOnlyThatKeepsItOffTheWindowAroundTh
     }
 }
 
+TEST(TutorialHints, AShorterSpeechKeepsTheRoomOfItsWords) {
+    using Layout = TutorialHintLayout;
+    const Rect screen{0, 0, 540, 960};
+    const Layout::Pointer pointer{.size = 56, .distance = 34, .ring = 10, .clearance = 8};
+    // Three lines of a long language need 110 of the bubble's 136.
+    const Layout::Speech speech{.parts = {{0, 0, 132, 164}, {126, 14, 400, 136}},
+                                .lowest = 8,
+                                .highest = 730,
+                                .preferred = 96,
+                                .bubbleLeast = 110};
+    const Rect target{280, 260, 120, 60};
+    const Rect window{26, 138.5f, 488, 920 - 138.5f};
+    const Layout::Placement placed = Layout::fit(&target, pointer, screen, speech, {.windows = {window}});
+    EXPECT_LT(placed.scale, 1) << "the guide shrinks";
+    EXPECT_FLOAT_EQ(placed.lost, 136 - 110) << "the bubble gives up only the room above its words";
+    const Rect guide{0, placed.height, 132 * placed.scale, 164 * placed.scale};
+    const Rect box{126, placed.height + 14, 400, 136 - placed.lost};
+    EXPECT_FALSE(guide.overlaps(window) || box.overlaps(window));
+}
+
 TEST_F(Tutorial, AnIdThatNoSaveLeadsToHasNoStep) {
     for (const ID next : {ID::A4_StartingLineThree, ID::T5C_BackToTowerSelection, ID::T7A2_UpgradePanelOpened})
         EXPECT_EQ(DevTutorialCheckState::getTutorialStateID(next), nullptr) << toText(next);

@@ -16,7 +16,6 @@
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"
-#include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/core/panels/UIRoot.h"
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/TextureElement.h"
@@ -39,7 +38,7 @@ struct OverTower final : StateParamOf<OverTower> {};
 PackageItemElement::PackageItemElement(const IReward& reward)
     : StateControl<bool>(reward.type() == RewardType::Character) {
     setProperty(BinderProperty::spriteName, PackagePopupUIPanel::getRewardSprite(reward));
-    setProperty("name", reward.localizedTitle());
+    setProperty("name", reward.title());
     setProperty("amount", "x" + reward.getLocalizedAmount());
 }
 
@@ -52,7 +51,7 @@ PackageCharacterElement::PackageCharacterElement(const CharacterReward& reward) 
     attach<StateControl<int>>("star", agent.rarity);
     attach<StateControl<int>>("awaken", agent.awaken);
     attachSubMap(std::make_shared<PackageItemElement>(reward), "item");
-    setProperty("name", reward.localizedTitle());
+    setProperty("name", reward.title());
 }
 
 PackagePopupUIPanel& PackagePopupUIPanel::instance() {
@@ -73,12 +72,6 @@ PackagePopupUIPanel::PackagePopupUIPanel()
     dropCloseButton();
     packageReg = PackageController::instance().package().explicitHandle(
         [this](const PackagePtr& record) { onPackageUpdated(record); });
-    // The title and the rewards' names are texts of the language in which the offer was made ready.
-    languageReg = LanguageManager::instance().registerOnLanguageChange([this](const ZuLanguage&) {
-        const PackagePtr record = PackageController::instance().package().getValue();
-        if (record && record->valid && record->info())
-            setupModel(*record->info());
-    });
     // The screens are made after the tables have been read: every offer's contents count as a screen of their own.
     for (const PackageInfo* row : PackageInfoManager::instance().allValues())
         UIRoot::instance().declareContent(row->templateName);
@@ -108,7 +101,8 @@ void PackagePopupUIPanel::setupModel(const PackageInfo& row) {
     iapReg = IAPController::instance().registerOnInitialized(
         [this, product] { openButton.setProperty("price", CostHandler::priceText(product->getCost())); });
     frame.setModel(row.templateName);
-    setProperty("title", LocalizationResolver::localizeTitle(*product));
+    // Keys, like the rewards' names: the offer is made ready once, and the player may change the language after.
+    setProperty("title", LocalizationResolver::productTitle(*product));
 
     std::vector<std::shared_ptr<PackageCharacterElement>> heroes;
     std::vector<std::shared_ptr<PackageItemElement>> goods;

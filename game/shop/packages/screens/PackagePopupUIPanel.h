@@ -64,7 +64,6 @@ private:
     Registration packageIapReg;
     Registration iapReg;
     Registration packageReg;
-    Registration languageReg;
 };
 
 }  // namespace Kestin::Orvale

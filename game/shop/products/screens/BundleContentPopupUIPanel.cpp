@@ -4,7 +4,6 @@
 #include "game/config/art/RuntimeArtResolver.h"
 #include "game/config/art/SpriteResolver.h"
 #include "game/config/tables/ProductInfo.h"
-#include "game/config/text/LocalizationInfo.h"
 #include "game/config/text/LocalizationResolver.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/widgets/CharacterIconElement.h"
@@ -14,6 +13,7 @@
 #include "game/world/costs/CostHandler.h"
 #include "game/world/rewards/Reward.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zuengine/foundation/containers/LocalizedText.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zustage/ui/lists/SubUIElement.h"
 #include "zustage/ui/lists/UISequence.h"
@@ -24,8 +24,8 @@ REGISTER_PANEL(BundleContentPopupUIPanel, "UI/Shop/bundle_content_panel");
 
 namespace {
 
-std::string days(int count) {
-    return formatText(LocalizationInfoManager::instance().getTimerFormatString("Dd"), count);
+LocalizedText days(int count) {
+    return LocalizedText("TimerFormat_Dd", count);
 }
 
 }  // namespace
@@ -37,9 +37,10 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
     const auto picture = [this](std::string spriteName) {
         item.setContent(std::make_shared<SmallIapRewardItemElement>(std::move(spriteName)));
     };
-    std::string name = anyReward.localizedTitle();
-    std::string count = "x" + anyReward.getLocalizedAmount();
-    std::string usedAt;
+    // Keys and a key's texts rather than finished texts, so that the contents follow a change of language.
+    Value name = anyReward.title();
+    Value count = "x" + anyReward.getLocalizedAmount();
+    Value usedAt = std::string();
     visitReward(anyReward, [&]<class Reward>(const Reward& reward) {
         if constexpr (std::same_as<Reward, CurrencyReward>) {
             picture(SpriteResolver::getSpriteName(reward));
@@ -47,24 +48,24 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
         } else if constexpr (std::same_as<Reward, CharacterReward>) {
             if (const BaseCharacterInfo* row = CharacterInfoResolver::getCharacterInfo(reward))
                 character.setContent(std::make_shared<CharacterIconElement>(*row));
-            count = "x1";
+            count = std::string("x1");
         } else if constexpr (std::same_as<Reward, AgentSoulReward>) {
             agentSoul.setContent(std::make_shared<SoulItemElement>(reward));
         } else if constexpr (std::same_as<Reward, SubscriptionReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
-            name = LocalizationResolver::localizedSubscriptionDescription(reward.subscriptionType);
+            name = LocalizationResolver::subscriptionDescriptionName(reward.subscriptionType);
             count = days(reward.duration);
         } else if constexpr (std::same_as<Reward, DailyRewardReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
-            name = LocalizationResolver::localizedDailyReward(reward.dailyRewardType);
+            name = LocalizationResolver::dailyRewardName(reward.dailyRewardType);
             count = days(reward.quota);
         } else if constexpr (std::same_as<Reward, TokenReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
             // A ticket for a gacha of a later world is of no use until then, which the buyer should know.
-            usedAt = LocalizationResolver::localizedTokenUse(reward.tokenType);
+            usedAt = LocalizationResolver::tokenUseName(reward.tokenType);
         } else if constexpr (std::same_as<Reward, NonConsumableReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
-            count = "x1";
+            count = std::string("x1");
         } else if constexpr (std::same_as<Reward, AccessoryReward> || std::same_as<Reward, GachaReward>) {
             throw ArgumentOutOfRangeException(formatText("A bundle cannot hold a {0} reward.", reward.type()));
         } else {
@@ -73,7 +74,7 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
     });
     setCurrentState(anyReward.type());
     setProperty("name", std::move(name));
-    use.setEnabled(!usedAt.empty());
+    use.setEnabled(followsLanguage(usedAt));
     use.setProperty("text", std::move(usedAt));
     setProperty("count", std::move(count));
 }
@@ -102,7 +103,7 @@ Future<bool> BundleContentPopupUIPanel::inquire(const ProductInfo& info) {
         earlier.resolve(false);
     }
     promise.emplace();
-    setProperty("title", LocalizationResolver::localizeTitle(info));
+    setProperty("title", LocalizationResolver::productTitle(info));
     contentList.setSequence(items);
     buyButton.setProperty("cost", CostHandler::priceText(info.getCost()));
     const bool pictured = info.category != ProductCategory::Hidden;

@@ -28,7 +28,7 @@ REGISTER_PANEL(FirstPurchaseGiftPopupPanel, "UI/ProductPopup/product_popup_panel
 
 ProductFeatureReward::ProductFeatureReward(const IReward& reward)
     : slot(attach<SubUIElement<RewardItemInnerElement>>("reward")) {
-    setProperty("name", reward.localizedTitle());
+    setProperty("name", reward.title());
     slot.setContent(std::make_shared<RewardItemInnerElement>(reward));
     if (const auto* character = reward.as<CharacterReward>()) {
         setCharacter(*character);
@@ -89,7 +89,7 @@ void ProductPopupPanel::inquire(const ProductDisplayInfo& displayInfo) {
         else
             others.push_back(std::make_shared<RewardItemElement>(reward));
     }
-    setProperty("title", LocalizationResolver::localizeTitle(*productInfo));
+    setProperty("title", LocalizationResolver::productTitle(*productInfo));
     featureRewardCountState.setCurrentState(static_cast<int>(featured.size()));
     featureRewardList.setSequence(featured);
     rewardList.setSequence(others);

@@ -9,6 +9,7 @@
 #include "game/shop/products/screens/BannerElement.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/Culture.h"
+#include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/lists/SubUIElement.h"
 #include "zustage/ui/lists/UISequence.h"
 
@@ -28,10 +29,15 @@ SubscriptionOverviewItem::SubscriptionOverviewItem(const SubscriptionRecord& rec
     for (const RewardPtr& reward : record.info().getRewards())
         cards.push_back(std::make_shared<RewardItemElement>(reward));
     dailyRewards.setSequence(cards);
-    setProperty("description", LocalizationResolver::localizedSubscription(record.type));
-    setProperty("details", LocalizationResolver::localizedSubscriptionDescription(record.type));
+    // The list is made again only when the subscriptions change, so its names are keys that follow the language.
+    setProperty("description", LocalizationResolver::subscriptionName(record.type));
+    setProperty("details", LocalizationResolver::subscriptionDescriptionName(record.type));
     // Synchronised times are kept in UTC, so the date is read there.
-    setProperty("date", Culture::current().shortDate(record.expiryTime()));
+    const auto writeDate = [this, ends = record.expiryTime()] {
+        setProperty("date", Culture::current().shortDate(ends));
+    };
+    writeDate();
+    languageReg = LanguageManager::instance().registerOnLanguageChange([writeDate](const ZuLanguage&) { writeDate(); });
 }
 
 SubscriptionOverviewPopupUIPanel& SubscriptionOverviewPopupUIPanel::instance() {

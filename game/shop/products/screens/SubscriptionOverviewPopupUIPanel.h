@@ -22,6 +22,7 @@ public:
 private:
     SubUIElement<BannerElement>& bannerItem;
     UISequence<RewardItemElement>& dailyRewards;
+    Registration languageReg;  // writes the date again in the form of the new language
 };
 
 /// The player's subscriptions and their expiry dates. It opens over the shop, or as a screen of its own from the top
