@@ -103,7 +103,7 @@ LocalizationKey subscriptionName(SubscriptionType type) {
 }
 
 LocalizationKey subscriptionDescriptionName(SubscriptionType type) {
-    return LocalizationKey(formatText("Item_Subscription_{0}_Description", type));
+    return LocalizationKey(subscriptionName(type).key + "_Description");
 }
 
 LocalizationKey dailyRewardName(DailyRewardType type) {
