@@ -26,7 +26,7 @@ public:
 
         const T& operator*() const {
             if (!current)
-                ObservableFailure::noCurrentElement();
+                seq->failPastTheEnd();
             return *current;
         }
         const T* operator->() const { return &**this; }
@@ -73,6 +73,8 @@ public:
     virtual T at(int index) const = 0;
     /// Differs after every change that a walk must not step across.
     virtual unsigned version() const { return 0; }
+    /// What reading the element of a walk that has ended throws.
+    [[noreturn]] virtual void failPastTheEnd() const { ObservableFailure::noCurrentElement(); }
 
     T operator[](int index) const { return at(index); }
     bool empty() const { return Count() == 0; }

@@ -39,6 +39,8 @@ public:
         throw IndexOutOfRangeException("idx is greater than count: " + std::to_string(Count()));
     }
 
+    [[noreturn]] void failPastTheEnd() const final { throw IndexOutOfRangeException("No More Element Here"); }
+
     unsigned version() const final {
         unsigned sum = formerVersions;
         for (const SeqPtr<T>& part : seqs)

@@ -207,6 +207,17 @@ TEST(ConcatenatedSeq, RefusesAnIndexOutsideAllItsParts) {
     EXPECT_THROW(view->at(-1), ArgumentOutOfRangeException);
 }
 
+TEST(ConcatenatedSeq, AWalkSkipsAnEmptyPartAndHasNoElementAfterItsEnd) {
+    const auto view = MutableSeq<int>::create() | join(MutableSeq<int>::create({7, 8}));
+    EXPECT_THAT(std::vector<int>(view->begin(), view->end()), testing::ElementsAre(7, 8));
+    auto walk = view->begin();
+    std::advance(walk, 2);
+    EXPECT_THAT([&] { *walk; }, testing::ThrowsMessage<IndexOutOfRangeException>("No More Element Here"));
+    // A list of its own keeps the common message.
+    EXPECT_THAT([&] { *MutableSeq<int>::create()->begin(); },
+                testing::ThrowsMessage<InvalidOperationException>("no current element"));
+}
+
 TEST(PaddedSeq, UpdatesOnePositionAtTheBoundaryAndElsewhereAllThatShift) {
     const auto source = MutableSeq<int>::create({1});
     const auto padding = [](int position) { return 90 + position; };
