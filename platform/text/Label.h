@@ -79,6 +79,8 @@ public:
     /// Where the lines are laid out, in the component's canvas units: its box less the margins.
     Rect textArea() const;
     const TextLayout& layout() const;
+    /// The glyphs that the layout's placements point into.
+    const ShapedText& shaped() const;
 
     /// The paint's texture is not used.
     void drawText(DrawList& list, const Matrix& localToWorld, const Paint& paint);
@@ -94,7 +96,6 @@ protected:
 
 private:
     const FontAsset& effectiveFont() const { return font_ ? *font_ : FontAsset::standard(); }
-    const ShapedText& shaped() const;
     void forgetShaping();
 
     std::string text_;

@@ -1,6 +1,7 @@
 #include "tools/playtest/script/Script.h"
 
 #include "platform/canvas/graphics/Image.h"
+#include "platform/canvas/graphics/RectMask.h"
 #include "platform/canvas/text/CanvasText.h"
 #include "platform/canvas/widgets/Button.h"
 #include "platform/device/Application.h"
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -154,6 +156,156 @@ TEST_F(ScriptTest, AShotFailsOnATextShrunkToFitUnlessItIsLetShrink) {
                 testing::ThrowsMessage<ScriptFailure>(HasSubstr("row1/title \"Cellar 1\" at")));
     Command::run(play, "allow shrink row1");
     EXPECT_NO_THROW(Command::run(play, shot));
+}
+
+/// A text of one line at the size of 20, in a box of the parent's lower left corner's offsets.
+Label& addText(Transform& parent, std::string name, std::string_view text, Rect box,
+               TextAlignment alignment = TextAlignment::Left) {
+    SceneObject& object = SceneObject::createRect(std::move(name), &parent);
+    RectTransform& rect = *object.transform().asRect();
+    rect.setAnchors(Vector2(0), Vector2(0));
+    rect.setOffsets(box.min(), box.max());
+    auto& label = object.addComponent<CanvasText>();
+    label.setText(text);
+    TextFormat format = label.format();
+    format.fontSize = 20;
+    format.wrap = false;
+    format.alignment = alignment;
+    label.setFormat(format);
+    return label;
+}
+
+SceneObject& addPicture(Transform& parent, std::string name, Rect box) {
+    SceneObject& object = SceneObject::createRect(std::move(name), &parent);
+    object.transform().asRect()->setAnchors(Vector2(0), Vector2(0));
+    object.transform().asRect()->setOffsets(box.min(), box.max());
+    object.addComponent<Image>().setColor(Color::black());
+    return object;
+}
+
+Label& wrapped(Label& label, TextOverflow overflow = TextOverflow::Overflow) {
+    TextFormat format = label.format();
+    format.wrap = true;
+    format.overflow = overflow;
+    label.setFormat(format);
+    return label;
+}
+
+// A shot fails on what stands in the way of what, as drawn: each case builds it on a cellar's row, and an
+// `allow overlap` of it lets the shot pass. Texts are measured by their glyphs, not by their boxes.
+TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
+    play.runFrame();
+    const std::string shot = fmt::format("shot {}shot.png", testing::TempDir());
+    EXPECT_NO_THROW(Command::run(play, shot));
+
+    Transform& row = *Sight::requireShownAt("row1").front()->transform().asRect();
+    Sight::requireShownAt("row1/title").front()->setActive(false);  // the cases put their own texts in its place
+    Transform& screen = *Sight::requireShownAt("widgets").front()->transform().parent();
+    const float width = row.asRect()->rect().width;
+    const float screenWidth = screen.asRect()->rect().width;
+    struct Case {
+        const char* what;
+        std::function<void(Transform&)> build;  // on the holder, which fills the row
+        const char* fault;                      // empty where nothing is in the way
+        bool onScreen = false;                  // the holder fills the screen in place of the row
+    };
+    const Case cases[] = {
+        {"two names that run into each other",
+         [](Transform& at) {
+             addText(at, "name", "Reward bonus", {60, 12, 200, 40});
+             addText(at, "value", "None yet", {120, 12, 200, 40});
+         },
+         "name \"Reward bonus\" runs into"},
+        {"a name and a value on one line, 1 px apart",
+         [](Transform& at) {
+             const float end = 60 + addText(at, "name", "Walking speed", {60, 12, 300, 40}).preferredWidth();
+             addText(at, "value", "2.509 m/s", {end + 1, 12, 150, 40});
+         },
+         "runs into"},
+        {"boxes that overlap, around texts that stand well apart",
+         [&](Transform& at) {
+             addText(at, "name", "Walking speed", {50, 12, width - 150, 40});
+             addText(at, "value", "2.5 m/s", {width - 260, 12, 110, 40}, TextAlignment::Right);
+         },
+         ""},
+        {"a count on the rim of its tile",
+         [&](Transform& at) {
+             addText(at, "count", "x3", {width - 40, 12, 60, 40}, TextAlignment::Right);
+         },
+         "count \"x3\" reaches out of"},
+        {"a text off the screen's edge",
+         [&](Transform& at) {
+             addText(at, "count", "+87.9k", {screenWidth - 30, 300, 80, 40});
+         },
+         "count \"+87.9k\" reaches off the screen", true},
+        {"a text beneath a picture drawn over half of it",
+         [](Transform& at) {
+             addText(at, "name", "Reward bonus", {60, 12, 200, 40});
+             addPicture(at, "band", {40, 0, 60, 64});
+         },
+         "name \"Reward bonus\" lies under"},
+        {"a button beneath a picture that takes its taps",
+         [&](Transform& at) {
+             addPicture(at, "strip", {width - 80, 0, 80, 64});
+         },
+         "row1/light lies under"},
+        {"a badge on a button's corner",
+         [&](Transform& at) {
+             addPicture(at, "badge", {width - 24, 44, 20, 16});
+         },
+         ""},
+        {"a text cut by a mask that scrolls nothing",
+         [](Transform& at) {
+             SceneObject& window = addPicture(at, "window", {60, 12, 60, 40});
+             window.addComponent<RectMask>();
+             addText(window.transform(), "name", "Reward bonus", {0, 0, 200, 40});
+         },
+         "name \"Reward bonus\" is cut by the mask"},
+        {"a wrapped text whose last lines are dropped without an ellipsis",
+         [](Transform& at) {
+             wrapped(addText(at, "name", "Light the lamps of the cellar", {60, 12, 140, 30}), TextOverflow::Truncate);
+         },
+         "drops its last lines"},
+        {"a word broken where no hyphen was asked for",
+         [](Transform& at) {
+             wrapped(addText(at, "name", "Lamplighters", {60, 2, 80, 60}));
+         },
+         "breaks a word"},
+        {"a ribbon's title that wraps though the ribbon could grow",
+         [&](Transform& at) {
+             SceneObject& ribbon = SceneObject::createRect("ribbon", &at);
+             ribbon.transform().asRect()->stretchToParent();
+             SceneObject& plaque = addPicture(ribbon.transform(), "plaque", {60, 2, 120, 60});
+             plaque.getComponent<Image>()->setColor(Color::white());
+             wrapped(addText(plaque.transform(), "title", "First-buy bonus!", {0, 0, 120, 60}));
+         },
+         "title \"First-buy bonus!\" wraps though its ribbon could grow"},
+    };
+    int number = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::string name = fmt::format("case{}", number++);
+        SceneObject& holder = SceneObject::createRect(name, each.onScreen ? &screen : &row);
+        holder.transform().asRect()->stretchToParent();
+        each.build(holder.transform());
+        play.runFrame();
+        if (*each.fault) {
+            EXPECT_THAT([&] { Command::run(play, shot); },
+                        testing::ThrowsMessage<ScriptFailure>(HasSubstr(each.fault)));
+            Command::run(play, "allow overlap " + name);
+        }
+        EXPECT_NO_THROW(Command::run(play, shot));
+        holder.destroy();
+        play.runFrame();
+    }
+}
+
+// Beneath a popup's dimmer the screen is shaded: what the popup draws over it is in nobody's way.
+TEST_F(ScriptTest, APopupOverTheScreenIsInNobodysWay) {
+    Command::run(play, "tap open");
+    play.settle();
+    Command::run(play, "wait 1s");
+    EXPECT_NO_THROW(Command::run(play, fmt::format("shot {}popup.png", testing::TempDir())));
 }
 
 // A line after kill would be skipped without a word, since the process ends there: the script does not play at all.

@@ -20,6 +20,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 namespace Playtest {
@@ -206,17 +207,25 @@ void expectDrawCalls(Playthrough&, Arguments& line) {
         throw ScriptFailure(fmt::format("the frame takes {}", calls));
 }
 
-/// A screenshot is also a check of every text that it shows: none cut short, and none squeezed into its box below
-/// nine tenths of its size but those that an `allow shrink` line lets shrink. The picture is saved either way, so
-/// that a failed shot can be looked at.
+/// Whether the object lies on one of the paths, which a script names with `allow shrink` or `allow overlap`.
+std::function<bool(const SceneObject&)> onAnyOf(const std::vector<std::string>& paths) {
+    return [&paths](const SceneObject& object) {
+        return std::ranges::any_of(paths, [&](const std::string& path) { return Sight::hasPath(object, path); });
+    };
+}
+
+/// A screenshot is also a check of every text that it shows: none cut short, none squeezed into its box below nine
+/// tenths of its size but those that an `allow shrink` line lets shrink, and nothing in the way of anything else but
+/// what an `allow overlap` line lets be. The picture is saved either way, so that a failed shot can be looked at.
 void shot(Playthrough& play, Arguments& line) {
     Screenshot::savePng(Screenshot::capture(), line.text());
-    const std::vector<std::string> misfits = Sight::misfitTexts([&](const SceneObject& object) {
-        return std::ranges::any_of(play.shrinkable(),
-                                   [&](const std::string& path) { return Sight::hasPath(object, path); });
-    });
-    if (!misfits.empty())
-        throw ScriptFailure(fmt::format("the shot shows texts that do not fit: {}", fmt::join(misfits, "; ")));
+    std::vector<std::string> faults;
+    if (const auto misfits = Sight::misfitTexts(onAnyOf(play.shrinkable())); !misfits.empty())
+        faults.push_back(fmt::format("the shot shows texts that do not fit: {}", fmt::join(misfits, "; ")));
+    if (const auto overlaps = Sight::overlapFaults(onAnyOf(play.overlappable())); !overlaps.empty())
+        faults.push_back(fmt::format("the shot shows what is in the way: {}", fmt::join(overlaps, "; ")));
+    if (!faults.empty())
+        throw ScriptFailure(fmt::format("{}", fmt::join(faults, "; and ")));
 }
 
 void dump(Playthrough&, Arguments&) {
@@ -286,8 +295,13 @@ const Command commands[] = {
 
     {"allow shrink", "PATH", "lets the texts on or beneath it shrink to fit their boxes in the shots from here on",
      [](Playthrough& play, Arguments& line) { play.allowShrinking(line.word()); }},
+    {"allow overlap", "PATH",
+     "lets what lies on or beneath it overlap others or reach out of its frame in the shots from here on",
+     [](Playthrough& play, Arguments& line) { play.allowOverlap(line.word()); }},
 
-    {"shot", "FILE.png", "saves a screenshot, and fails if a text on it is cut short or shrunk below 9/10 of its size",
+    {"shot", "FILE.png",
+     "saves a screenshot, and fails if a text on it is cut short, shrunk below 9/10 of its size, or in the way "
+     "of another thing or out of its frame",
      shot},
     {"dump", "", "prints the state, the visible texts and the tappable paths", dump},
 };

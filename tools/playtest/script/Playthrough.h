@@ -81,6 +81,10 @@ public:
     /// The texts on or beneath these paths may shrink to fit their boxes in the screenshots from here on.
     void allowShrinking(std::string path) { shrinkable_.push_back(std::move(path)); }
     const std::vector<std::string>& shrinkable() const { return shrinkable_; }
+    /// What lies on or beneath these paths is meant to overlap, or to reach out of its frame, in the screenshots from
+    /// here on.
+    void allowOverlap(std::string path) { overlappable_.push_back(std::move(path)); }
+    const std::vector<std::string>& overlappable() const { return overlappable_; }
 
 private:
     void record(Platform::LogType type, const std::string& text, bool verbose);
@@ -95,6 +99,7 @@ private:
     bool timing = false;
     FrameTimes frameTimes;
     std::vector<std::string> shrinkable_;
+    std::vector<std::string> overlappable_;
     Platform::EngineLog::Sink earlierSink;
 
     mutable std::mutex logMutex;  // guards the rest

@@ -44,6 +44,13 @@ std::vector<std::string> shrunkTextsOf(const Platform::SceneObject& object);
 /// "path \"text\" cut short" or "path \"text\" at SIZE of SIZE" each.
 std::vector<std::string> misfitTexts(const std::function<bool(const Platform::SceneObject&)>& mayShrink);
 
+/// Every fault of layering that a screenshot must not show, beneath popups too, but on or beneath an object that
+/// `mayOverlap` holds for: two texts whose glyphs overlap or stand closer than 4 px on one line; a text that reaches
+/// out of the picture that frames it, or off the screen; a text, ribbon or control beneath something drawn over it; a
+/// text cut by a mask that scrolls nothing, with lines dropped, or with a word broken; a ribbon's title that wraps
+/// though the ribbon could grow. "path \"text\" FAULT" each.
+std::vector<std::string> overlapFaults(const std::function<bool(const Platform::SceneObject&)>& mayOverlap);
+
 /// The shown texts that stand for a text key that was missing, as "ERR: KEY" does: "path \"text\"" each.
 std::vector<std::string> missingTexts();
 
