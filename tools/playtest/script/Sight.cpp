@@ -387,6 +387,11 @@ void findClashes(const std::vector<Drawn>& drawn, std::vector<std::string>& foun
             };
             // A badge may sit on a control's corner; what takes no taps leaves it to be pressed.
             const Rect common = lower.visible.intersection(cover);
+            const bool isShaded = std::any_of(drawn.begin() + low + 1, drawn.begin() + high, [&](const Drawn& between) {
+                return between.shades && !isPartOf(between, lower) && between.visible.contains(common.center());
+            });
+            if (isShaded)
+                continue;  // beneath a hint's dimmer, say, which what is drawn over it stands out from
             if (lower.label
                     ? std::ranges::any_of(lower.lines, reaches)
                     : upper.takesHits && reaches(lower.visible) &&
