@@ -164,6 +164,7 @@ struct Drawn {
     const SceneObject* object = nullptr;
     const Label* label = nullptr;          // for a text
     std::vector<Rect> lines;               // a text's glyphs as drawn, one rectangle a line
+    std::vector<Rect> seen;                // of those, what its masks and the screen let be seen
     Rect visible;                          // within its masks and the screen
     Rect clip;                             // within the masks that scroll nothing: what a text must not reach out of
     const SceneObject* clipper = nullptr;  // the innermost of those masks
@@ -295,6 +296,8 @@ std::vector<Drawn> drawnThings(const std::function<bool(const SceneObject&)>& ma
             const bool isPicture =
                 !drawn.label && (dynamic_cast<const Image*>(graphic) || dynamic_cast<const RawImage*>(graphic));
             const float alpha = CanvasGroup::effectOn(object).alpha * graphic->color().a * graphic->tint().a;
+            if (drawn.label && alpha < leastInk)
+                continue;  // a text faded out, or yet to fade in
             drawn.hides = (isPicture || drawn.label) && alpha >= leastInk;
             drawn.shades = isPicture && alpha >= leastInk && alpha < opaque;
             drawn.takesHits = graphic->raycastTarget() && CanvasGroup::effectOn(object).blocksRaycasts;
@@ -306,6 +309,9 @@ std::vector<Drawn> drawnThings(const std::function<bool(const SceneObject&)>& ma
             if (drawn.visible.isEmpty())
                 continue;
             drawn.lines = drawn.label ? glyphLines(*object, *canvas, *drawn.label) : std::vector<Rect>{area};
+            for (const Rect& line : drawn.lines)
+                if (const Rect part = line.intersection(drawn.visible); !part.isEmpty())
+                    drawn.seen.push_back(part);
             drawn.isOverlay = canvas->isOverlay() && !canvas->camera();
             drawn.fillsScreen = drawn.visible.width >= screen.width - 1 && drawn.visible.height >= screen.height - 1;
             drawn.shades = drawn.shades || (drawn.fillsScreen && drawn.hides);
@@ -331,8 +337,8 @@ std::vector<Drawn> drawnThings(const std::function<bool(const SceneObject&)>& ma
 std::optional<Rect> clashOf(const Drawn& lower, const Drawn& upper) {
     constexpr float least = 4;         // pixels between two texts on one line
     constexpr float tolerance = 0.5f;  // of glyphs that merely touch
-    for (const Rect& a : lower.lines) {
-        for (const Rect& b : upper.lines) {
+    for (const Rect& a : lower.seen) {
+        for (const Rect& b : upper.seen) {
             const Rect common = a.intersection(b);
             if (common.width > tolerance && common.height > tolerance)
                 return common;
@@ -393,7 +399,7 @@ void findClashes(const std::vector<Drawn>& drawn, std::vector<std::string>& foun
             if (isShaded)
                 continue;  // beneath a hint's dimmer, say, which what is drawn over it stands out from
             if (lower.label
-                    ? std::ranges::any_of(lower.lines, reaches)
+                    ? std::ranges::any_of(lower.seen, reaches)
                     : upper.takesHits && reaches(lower.visible) &&
                           (common.width >= lower.visible.width / 3 || common.height >= lower.visible.height / 3))
                 covers.push_back(&upper);
@@ -411,7 +417,7 @@ void findClashes(const std::vector<Drawn>& drawn, std::vector<std::string>& foun
             return true;
         };
         if (!covers.empty() &&
-            !std::ranges::all_of(lower.label ? lower.lines : std::vector{lower.visible}, isHiddenWhole))
+            !std::ranges::all_of(lower.label ? lower.seen : std::vector{lower.visible}, isHiddenWhole))
             found.push_back(fmt::format("{} lies under {}", describe(lower), covers.front()->object->path()));
     }
 }
