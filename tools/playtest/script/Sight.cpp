@@ -169,6 +169,7 @@ struct Drawn {
     Rect clip;                             // within the masks that scroll nothing: what a text must not reach out of
     const SceneObject* clipper = nullptr;  // the innermost of those masks
     bool scrolls = false;                  // within a scroll view's viewport, which may hold it half out of sight
+    Rect scrolled;                         // within the viewports alone: what is out of it is scrolled out of sight
     std::pair<int, int> order;  // of its canvas among all, then in the hierarchy: the later is drawn over the earlier
     bool isOverlay = false;
     bool isControl = false;
@@ -201,14 +202,16 @@ bool isScrollViewport(const SceneObject& masked) {
 /// The screen less every mask above the object, and less only the masks that scroll nothing, with the innermost such.
 void findWindows(const SceneObject& object, const Canvas& canvas, Drawn& drawn) {
     const Rect screen = Rect::fromCorners(Vector2(0), Screen::size());
-    drawn.visible = drawn.clip = screen;
+    drawn.visible = drawn.clip = drawn.scrolled = screen;
     bool isMaskable = true;
     for (const SceneObject* above = &object; above; above = above->parentObject()) {
         if (const auto* mask = above->getComponent<RectMask>(); mask && mask->enabled() && isMaskable) {
             const Rect window = worldToScreen(canvas, mask->rectTransform().worldBounds());
             drawn.visible = drawn.visible.intersection(window);
-            drawn.scrolls = drawn.scrolls || isScrollViewport(*above);
-            if (!isScrollViewport(*above)) {
+            if (isScrollViewport(*above)) {
+                drawn.scrolls = true;
+                drawn.scrolled = drawn.scrolled.intersection(window);
+            } else {
                 drawn.clip = drawn.clip.intersection(window);
                 drawn.clipper = drawn.clipper ? drawn.clipper : above;
             }
@@ -511,7 +514,11 @@ void findMisplacedTexts(const std::vector<Drawn>& drawn, std::vector<std::string
         }
         if (text.isOverlay && !text.scrolls && reachesOut(text.lines, screen))
             found.push_back(fmt::format("{} reaches off the screen", name));
-        if (text.clipper && reachesOut(text.lines, text.clip))
+        std::vector<Rect> inView;
+        for (const Rect& line : text.lines)
+            if (const Rect part = line.intersection(text.scrolled); !part.isEmpty())
+                inView.push_back(part);
+        if (text.clipper && reachesOut(inView, text.clip))
             found.push_back(fmt::format("{} is cut by the mask of {}", name, text.clipper->path()));
         if (losesCharacters(*text.label))
             found.push_back(fmt::format("{} drops its last lines", name));
