@@ -355,6 +355,13 @@ std::optional<Rect> clashOf(const Drawn& lower, const Drawn& upper) {
     return std::nullopt;
 }
 
+const SceneObject* rootOf(const SceneObject& object) {
+    const SceneObject* root = &object;
+    while (const SceneObject* parent = root->parentObject())
+        root = parent;
+    return root;
+}
+
 bool isPartOf(const Drawn& part, const Drawn& whole) {
     return part.object->transform().isChildOf(whole.object->transform());
 }
@@ -387,8 +394,9 @@ void findClashes(const std::vector<Drawn>& drawn, std::vector<std::string>& foun
                 }
             }
             if (!mayBeCovered || isPartOf(upper, lower) || !upper.isOverlay || !upper.hides || upper.shades ||
-                upper.label)
-                continue;  // a text over a text runs into it, or lies on its own image or button
+                upper.label || rootOf(*upper.object) != rootOf(*lower.object))
+                continue;  // a text over a text runs into it, or lies on its own image or button; what flies over
+                           // the screen from a root of its own, as coins on their way to the purse, is soon gone
             const Rect& cover = upper.visible;
             const auto reaches = [&](const Rect& area) {
                 const Rect common = area.intersection(cover);
