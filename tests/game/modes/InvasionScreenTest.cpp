@@ -1,5 +1,6 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/ProductInfo.h"
+#include "game/config/text/LocalizationInfo.h"
 #include "game/flow/loading/LoadingPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/modes/invasion/InvasionController.h"
@@ -15,11 +16,13 @@
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/Products.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zuengine/foundation/core/Text.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LocalizedException.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -126,6 +129,25 @@ TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
 }
 
 // The badge shop
+
+// The help and the shop speak of the badges by the name that the purse gives them, in every language. That name opens
+// a sentence in the purse and may stand inside one elsewhere, so its first letter may differ in case.
+TEST_F(InvasionScreenTest, TheHelpAndTheShopCallTheBadgesByTheirName) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), ZuEngine::toLowerAscii);
+        return text;
+    };
+    const LocalizationInfoManager& texts = LocalizationInfoManager::instance();
+    for (const LanguageColumn& language : LanguageColumn::all()) {
+        std::string name = texts.at("Item_Currency_InvasionToken").*language.text;
+        const auto firstLetter =
+            std::ranges::find_if(name.begin() + 1, name.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+        name = lower(std::string(firstLetter, name.end()));
+        for (const char* key : {"InvasionUI_HelpRewardText", "InvasionUI_ShopIntro"})
+            EXPECT_THAT(lower(texts.at(key).*language.text), testing::HasSubstr(name))
+                << language.languageKey << ": " << key;
+    }
+}
 
 std::vector<const ProductInfo*> products(std::initializer_list<const char*> ids) {
     std::vector<const ProductInfo*> rows;

@@ -292,17 +292,26 @@ void InvasionUIPanel::goToState(InvasionUIState state) {
 }
 
 void InvasionUIPanel::onClickCancel() {
+    if (!backOnePage())
+        InvasionState::shared()->leave();
+}
+
+bool InvasionUIPanel::backOnePage() {
     switch (view.currentState()) {
     case InvasionUIState::expanded:
     case InvasionUIState::shop:
     case InvasionUIState::tutorial:
-    case InvasionUIState::leaderboard: goToState(InvasionUIState::overview); break;
-    case InvasionUIState::region: goToState(InvasionUIState::expanded); break;
-    case InvasionUIState::overview: InvasionState::shared()->physicalBackButton(); break;
+    case InvasionUIState::leaderboard: goToState(InvasionUIState::overview); return true;
+    case InvasionUIState::region: goToState(regionOpenedFrom); return true;
+    case InvasionUIState::overview: return false;
     }
+    return false;
 }
 
 void InvasionUIPanel::SetUpRegionDetails(int regionIndex) {
+    // A plot on the map and a row of the list both open a region.
+    if (const InvasionUIState from = view.currentState(); from != InvasionUIState::region)
+        regionOpenedFrom = from == InvasionUIState::overview ? from : InvasionUIState::expanded;
     goToState(InvasionUIState::region);
     region.SetupPanel(regionIndex);
 }
@@ -388,7 +397,7 @@ void InvasionUIPanel::askDisplayName() {
                 return;
             panel.nameAskOpen = false;
             if (name.hasException()) {
-                InvasionState::shared()->physicalBackButton();
+                InvasionState::shared()->leave();
                 return;
             }
             LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);

@@ -86,7 +86,10 @@ public:
 
     void goToState(InvasionUIState state);
     InvasionUIState currentView() const { return view.currentState(); }
+    /// The Back of the page on show, and the back key: one page back, and from the map off the screen.
     void onClickCancel();
+    /// One page back, to where the page was opened from. False on the map, which has no page behind it.
+    bool backOnePage();
     const InvasionLeaderboardUI& leaderboardView() const { return leaderboard; }
 
     /// Opens the detail of one region.
@@ -138,6 +141,7 @@ private:
     TutorialPageElement& tutorial =
         attach<TutorialPageElement>("tutorial", std::array{"preparationButton", "battleButton", "rewardButton"});
 
+    InvasionUIState regionOpenedFrom = InvasionUIState::expanded;  // the map or the list, where its Back returns
     std::map<int, RegionPtr> regionSeq;
     std::deque<int> animationQueue;
     std::vector<Registration> registrations;
