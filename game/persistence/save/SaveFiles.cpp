@@ -92,7 +92,8 @@ bool guardsLinks() {
     return guarded != 0;
 }
 
-/// Whether the game may act as the owner of any file, as root may: such a process links every file.
+/// Whether the game may act as the owner of any file, as root may: such a process links every file whose owner and
+/// group its user namespace maps.
 bool actsAsEveryOwner() {
     __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
@@ -101,12 +102,33 @@ bool actsAsEveryOwner() {
     return (capabilities[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
 }
 
+/// Whether the user namespace that the game runs in maps the id, as seen from within it, of the kind that `map` ranges
+/// over ("uid_map" or "gid_map"). No capability held in a namespace reaches the files of an id that it does not map.
+bool isMapped(const char* map, unsigned id) {
+    std::ifstream ranges(map);
+    if (!ranges)
+        return true;  // no namespaces here: every id is mapped
+    unsigned long first = 0;
+    unsigned long outside = 0;
+    unsigned long count = 0;
+    while (ranges >> first >> outside >> count) {
+        if (id >= first && id - first < count)
+            return true;
+    }
+    return false;
+}
+
 /// Whether the system refuses to link the file because it is another user's. Where it guards links, it lets a process
 /// link a file that it does not own only if that is a plain file which it may both read and write, or if it may act as
-/// every file's owner.
+/// every file's owner and its user namespace maps the file's owner and group.
 bool isAnotherUsers(const std::filesystem::path& file) {
     struct stat status {};
-    if (::lstat(file.c_str(), &status) != 0 || status.st_uid == ::geteuid() || !guardsLinks() || actsAsEveryOwner())
+    if (::lstat(file.c_str(), &status) != 0 || !guardsLinks())
+        return false;
+    // An owner that the namespace does not map is shown as the overflow id, which is nobody's within it.
+    const bool ownerMapped = isMapped("/proc/self/uid_map", status.st_uid);
+    const bool mapped = ownerMapped && isMapped("/proc/self/gid_map", status.st_gid);
+    if ((ownerMapped && status.st_uid == ::geteuid()) || (mapped && actsAsEveryOwner()))
         return false;
     const mode_t mode = status.st_mode;
     // A program that runs with its owner's or its group's rights is never linked either.

@@ -5,6 +5,7 @@
 #include "tests/support/LogCapture.h"
 
 #include <grp.h>
+#include <sched.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -408,6 +410,54 @@ TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldApar
             << each.linkError << " " << each.anotherUsers << " " << each.mode << " " << each.asOther;
         EXPECT_EQ(Files::read(directory.path() / "data"), "garb");
         EXPECT_EQ(Files::read(directory.path() / "backup"), "bled");
+    }
+}
+
+TEST_F(SaveFilesTest, RootOfANamespaceThatMapsNoOwnerOfTheFilesIsRefusedTheLinkOfAnotherUsersFile) {
+    // Root of a user namespace holds every capability in it, but the system lets it act as the owner only of files
+    // whose owner and group the namespace maps: here it maps root alone, and the files are uid 65534's. The link is
+    // the system's own, on a disk that cannot rename without replacing.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can give the files away";
+    const struct {
+        mode_t mode;
+        bool refused;
+    } cases[] = {{0600, true}, {0640, true}, {0660, true}, {04666, true}, {02676, true}, {0666, false}};
+    for (const auto& each : cases) {
+        arrange({"garb", "bled"});
+        for (const char* name : {"data", "backup"}) {
+            const auto file = directory.path() / name;
+            ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chmod(file.c_str(), each.mode), 0);
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            const auto map = [](const char* file, const char* text) {
+                std::ofstream out(file);
+                return static_cast<bool>(out << text << std::flush);
+            };
+            if (::unshare(CLONE_NEWUSER) != 0 || !map("/proc/self/setgroups", "deny") ||
+                !map("/proc/self/uid_map", "0 0 1") || !map("/proc/self/gid_map", "0 0 1"))
+                _exit(77);
+            SaveFiles files(directory.path(), [](Step step) { return step == Step::SetAside ? EINVAL : 0; });
+            try {
+                files.setAside();
+            } catch (const SetAsideException& failure) {
+                _exit(failure.error() == EPERM && failure.anotherUsersFile() ? 1 : failure.noSafeRename() ? 2 : 3);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            GTEST_SKIP() << "No user namespace can be made here";
+        EXPECT_EQ(WEXITSTATUS(status), each.refused ? 1 : 0) << std::oct << each.mode;
+        const bool kept = std::filesystem::exists(directory.path() / "data");
+        EXPECT_EQ(kept, each.refused);
+        EXPECT_EQ(Files::read(directory.path() / (kept ? "data" : "data.unreadable-1")), "garb");
+        std::filesystem::remove_all(directory.path());
+        std::filesystem::create_directory(directory.path());
     }
 }
 
