@@ -49,6 +49,9 @@ std::string messageOf(const DamagedSaveException* damaged) {
         return formatText(localized("DamagedSaveUI_SaveRefused"), shownReason(data.error));
     if (data.found == Found::Damage && backup.found == Found::Refusal)
         return formatText(localized("DamagedSaveUI_BackupRefused"), shownReason(backup.error));
+    // Both refused: each by its own reason, where they differ.
+    if (data.found == Found::Refusal && backup.found == Found::Refusal && data.error != backup.error)
+        return formatText(localized("DamagedSaveUI_EachRefused"), shownReason(data.error), shownReason(backup.error));
     if (damaged->error() != 0)
         return formatText(localized("DamagedSaveUI_Unreadable"), shownReason(damaged->error()));
     return localized("DamagedSaveUI_Message");
