@@ -209,9 +209,10 @@ void SaveFiles::perform(Step step, const std::filesystem::path& file, const std:
     throw SaveDiskException(message, error, file);
 }
 
-bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
+bool SaveFiles::read(const std::function<void(std::string_view)>& decode, bool overRefusedData) {
     dataRefusal = 0;
     blocked = nullptr;
+    keepsData = false;
     std::exception_ptr dataFailure;
     try {
         dataIsDamaged = !readFile(localDataPath, decode, faults ? faults(Step::Read) : 0);
@@ -237,8 +238,13 @@ bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (backupGives && dataRefusal == 0)
+    if (backupGives && (dataRefusal == 0 || overRefusedData)) {
+        // What is left of a newer save may be all that the player has of it: the next write must not replace it. An
+        // empty file or one that holds nothing of a player is no such save.
+        keepsData = dataRefusal != 0 ||
+                    (dataFailure && !diskFailure(dataFailure) && !exceptionAs<HoldsNoSaveException>(dataFailure));
         return true;
+    }
     const DamagedSaveException::Finding ofData = findingOf(localDataPath, dataFailure);
     const DamagedSaveException::Finding ofBackup =
         backupGives ? DamagedSaveException::Finding{.found = DamagedSaveException::Found::Save, .error = 0}
@@ -271,6 +277,33 @@ bool SaveFiles::isTaken(const std::filesystem::path& name) const {
                                 unknown.value(), name);
     }
     return std::filesystem::exists(status);
+}
+
+int SaveFiles::freeNumber(const std::vector<std::filesystem::path>& files, int from) const {
+    while (std::ranges::any_of(files, [&](const auto& file) { return isTaken(asideName(file, from)); }))
+        ++from;
+    return from;
+}
+
+std::optional<std::filesystem::path> SaveFiles::keepUnreadData() {
+    if (!std::exchange(keepsData, false))
+        return std::nullopt;
+    int error = 0;
+    try {
+        const std::filesystem::path aside = asideName(localDataPath, freeNumber({localDataPath, backupDataPath}, 1));
+        error = renameAside(localDataPath, aside).error;
+        if (error == 0) {
+            dataRefusal = 0;
+            Files::flushDirectory(localDataPath.parent_path());
+            return aside;
+        }
+    } catch (const SetAsideException& unknown) {
+        error = unknown.error();
+    }
+    dataRefusal = error;
+    blocked = std::make_exception_ptr(SaveDiskException(
+        fmt::format("Cannot set {} aside: {}", localDataPath.string(), systemReason(error)), error, localDataPath));
+    return std::nullopt;
 }
 
 SaveFiles::Refusal SaveFiles::renameAside(const std::filesystem::path& file, const std::filesystem::path& aside) const {
@@ -315,8 +348,7 @@ std::vector<std::filesystem::path> SaveFiles::setAside() {
         // joins it under its number, if that is still free for it, and else takes the next that is.
         const std::vector<std::filesystem::path> named =
             strandedNumber != 0 ? present : std::vector{localDataPath, backupDataPath};
-        while (std::ranges::any_of(named, [&](const auto& file) { return isTaken(asideName(file, number)); }))
-            ++number;
+        number = freeNumber(named, number);
     } catch (const SetAsideException& unknown) {
         // What an earlier try left aside is still where it was left.
         throw SetAsideException(unknown.message(), unknown.error(), unknown.file(), stranded);

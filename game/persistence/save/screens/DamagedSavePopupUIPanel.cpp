@@ -87,6 +87,7 @@ DamagedSavePopupUIPanel& DamagedSavePopupUIPanel::instance() {
 
 DamagedSavePopupUIPanel::DamagedSavePopupUIPanel() {
     attach<ButtonElement>("newGameButton", [this] { hideAndResolve(DamagedSaveAnswer::NewGame); });
+    backup.attach<ButtonElement>("backupButton", [this] { hideAndResolve(DamagedSaveAnswer::Backup); });
     cloud.attach<ButtonElement>("cloudButton", [this] { hideAndResolve(DamagedSaveAnswer::Cloud); });
     setEnabled(false);
 }
@@ -98,6 +99,8 @@ void DamagedSavePopupUIPanel::setData(const DamagedSaveEnquiry& enquiry) {
     setProperty("outcome",
                 outcomeOf(enquiry.notSetAside ? exceptionAs<SetAsideException>(enquiry.notSetAside) : nullptr,
                           loneFileOf(damaged).has_value()));
+    // A save that the disk refuses may be whole, and only the player may choose its older backup in its place.
+    backup.setEnabled(damaged && damaged->ofData().found == Found::Refusal && damaged->ofBackup().found == Found::Save);
     cloud.setEnabled(enquiry.cloud != nullptr);
 }
 

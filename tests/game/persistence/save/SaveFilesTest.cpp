@@ -5,8 +5,8 @@
 #include "tests/support/LogCapture.h"
 
 #include <grp.h>
-#include <sched.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Kestin::Orvale {
@@ -47,8 +48,15 @@ protected:
 
     static std::string load(SaveFiles& files) {
         std::string loaded = "a fresh profile";
-        files.read([&](std::string_view text) { loaded = text.ends_with('.') ? text : throw FormatException(); });
+        files.read([&](std::string_view text) { loaded = decoded(text); });
         return loaded;
+    }
+
+    /// A save ends in a full stop; "{}" decodes, but holds nothing of a player.
+    static std::string decoded(std::string_view text) {
+        if (text == "{}")
+            throw HoldsNoSaveException();
+        return text.ends_with('.') ? std::string(text) : throw FormatException();
     }
 
     std::string nextStart() {
@@ -226,6 +234,63 @@ TEST_F(SaveFilesTest, AFileThatTheDiskWillNotGiveIsToldOfAsSuchAndNeverWrittenOv
     arrange({"previous.", "older."});
     EXPECT_EQ(load(files), "previous.");
     EXPECT_EQ(files.unwritable(), nullptr);
+}
+
+TEST_F(SaveFilesTest, ASaveThatItsBackupTakesThePlaceOfIsKeptBesideItUnlessItHoldsNothing) {
+    struct Case {
+        const char* what;
+        const char* data;
+        bool refused;        // the disk will not give "data", and the player has chosen the backup
+        int renameError;     // of setting "data" aside
+        bool taken;          // a file has the first name of a pair set aside
+        const char* keptAs;  // null where it is not set aside
+    };
+    const Case cases[] = {
+        {"cut short", "cut sh", false, 0, false, "data.unreadable-1"},
+        {"cut short, beside a pair set aside", "cut sh", false, 0, true, "data.unreadable-2"},
+        {"refused", "newer.", true, 0, false, "data.unreadable-1"},
+        {"cut short, in a folder that lets nothing be renamed", "cut sh", false, EACCES, false, nullptr},
+        {"refused, in a folder that lets nothing be renamed", "newer.", true, EPERM, false, nullptr},
+        {"empty", "", false, 0, false, nullptr},
+        {"holding nothing of a player", "{}", false, 0, false, nullptr},
+    };
+    for (const Case& each : cases) {
+        arrange({each.data, "older."});
+        if (each.taken)
+            Files::writeAtomically(directory.path() / "backup.unreadable-1", "kept.");
+        int reads = 0;
+        SaveFiles files(directory.path(), [&](Step step) {
+            if (step == Step::SetAside)
+                return each.renameError;
+            return step == Step::Read && ++reads == 1 && each.refused ? EACCES : 0;
+        });
+        std::string loaded;
+        EXPECT_TRUE(files.read([&](std::string_view text) { loaded = decoded(text); }, each.refused)) << each.what;
+        EXPECT_EQ(loaded, "older.") << each.what;
+
+        const std::optional<std::filesystem::path> kept = files.keepUnreadData();
+        EXPECT_EQ(kept, each.keptAs ? std::optional(directory.path() / each.keptAs) : std::nullopt) << each.what;
+        if (each.renameError != 0) {
+            // Nothing may replace it then, and the load knows why.
+            const auto* unwritable = exceptionAs<SaveDiskException>(files.unwritable());
+            ASSERT_NE(unwritable, nullptr) << each.what;
+            EXPECT_EQ(unwritable->error(), each.renameError);
+            EXPECT_EQ(unwritable->file(), directory.path() / "data");
+            EXPECT_THROW(files.write("new."), SaveDiskException);
+            EXPECT_EQ(Files::read(directory.path() / "data"), each.data);
+        } else {
+            EXPECT_EQ(files.unwritable(), nullptr) << each.what;
+            files.write("new.");
+            EXPECT_EQ(nextStart(), "new.");
+            EXPECT_EQ(Files::read(directory.path() / "backup"), "older.") << each.what;
+        }
+        if (kept) {
+            EXPECT_EQ(Files::read(*kept), each.data);
+        }
+        EXPECT_EQ(files.keepUnreadData(), std::nullopt) << "kept once only";
+        std::filesystem::remove_all(directory.path());
+        std::filesystem::create_directory(directory.path());
+    }
 }
 
 TEST_F(SaveFilesTest, NoMomentOfSettingAsideLeavesAnOlderBackupToBeLoadedInPlaceOfTheSave) {
