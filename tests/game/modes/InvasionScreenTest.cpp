@@ -102,7 +102,7 @@ struct ScriptedBoard final : IInvasionService {
 };
 
 // The player stands on the board once: marked in the list where it holds the player, or in a row of its own below it,
-// which names no place while the player has none.
+// which names no place while the player has none. The open places beneath a short board are no one's.
 TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
     struct Case {
         std::optional<InvasionProtocol::LeaderboardEntry> own;
@@ -111,6 +111,7 @@ TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
     };
     const Case cases[] = {
         {InvasionProtocol::LeaderboardEntry{"Lanternjack", 1, 7}, false, 1},
+        {InvasionProtocol::LeaderboardEntry{"Lanternjack", 4, 2}, true, -1},
         {InvasionProtocol::LeaderboardEntry{"Lanternjack", 140, 2}, true, -1},
         {std::nullopt, true, -1},
     };
@@ -124,6 +125,7 @@ TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
         const InvasionLeaderboardUI& view = screen().leaderboardView();
         EXPECT_EQ(view.ownRowShown(), c.ownRowShown) << "rank " << (c.own ? c.own->position + 1 : -1);
         EXPECT_EQ(view.ownListPosition(), c.listPosition) << "rank " << (c.own ? c.own->position + 1 : -1);
+        EXPECT_EQ(view.rowCount(), 6) << "three entries and the places open down to the sixth";
     }
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
