@@ -205,6 +205,22 @@ TEST_F(InvasionScreenTest, ABannerTellsItsPriceAndAPriceOfNothingIsFree) {
     }
 }
 
+// A price in badges is on a grey button while the badges cannot pay it, and on a ready one as soon as they can; a price
+// in money is the store's to tell.
+TEST_F(InvasionScreenTest, TheShopsPricesAreGreyWhileTheBadgesCannotPay) {
+    const InvasionShopUI shop([] {}, products({"Invasion_Boost_x5", "Invasion_Boost_x10", "Invasion_Chest_Rare",
+                                               "Invasion_Brine", "Subscription_DoubleInvasionToken"}));
+    using Paid = std::vector<bool>;
+    EXPECT_EQ(shop.affordable(RewardType::Boost), (Paid{false, false}));
+    EXPECT_EQ(shop.affordable(RewardType::Chest), Paid{false});
+    EXPECT_EQ(shop.affordable(RewardType::Character), Paid{false});
+    EXPECT_EQ(shop.affordable(RewardType::Subscription), Paid{});
+    grant("Currency(InvasionToken,150)");
+    EXPECT_EQ(shop.affordable(RewardType::Boost), (Paid{true, true}));
+    EXPECT_EQ(shop.affordable(RewardType::Chest), Paid{true});
+    EXPECT_EQ(shop.affordable(RewardType::Character), Paid{false});
+}
+
 class InvasionShopPurchaseTest : public InvasionScreenTest {
 protected:
     InvasionShopPurchaseTest() {
