@@ -102,7 +102,7 @@ struct ScriptedBoard final : IInvasionService {
 };
 
 // The player stands on the board once: marked in the list where it holds the player, or in a row of its own below it,
-// which names no place while the player has none.
+// which names no place while the player has none. The open places beneath a short board are no one's.
 TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
     struct Case {
         std::optional<InvasionProtocol::LeaderboardEntry> own;
@@ -111,6 +111,7 @@ TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
     };
     const Case cases[] = {
         {InvasionProtocol::LeaderboardEntry{"Lanternjack", 1, 7}, false, 1},
+        {InvasionProtocol::LeaderboardEntry{"Lanternjack", 4, 2}, true, -1},
         {InvasionProtocol::LeaderboardEntry{"Lanternjack", 140, 2}, true, -1},
         {std::nullopt, true, -1},
     };
@@ -124,6 +125,7 @@ TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
         const InvasionLeaderboardUI& view = screen().leaderboardView();
         EXPECT_EQ(view.ownRowShown(), c.ownRowShown) << "rank " << (c.own ? c.own->position + 1 : -1);
         EXPECT_EQ(view.ownListPosition(), c.listPosition) << "rank " << (c.own ? c.own->position + 1 : -1);
+        EXPECT_EQ(view.rowCount(), 6) << "three entries and the places open down to the sixth";
     }
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
@@ -201,6 +203,22 @@ TEST_F(InvasionScreenTest, ABannerTellsItsPriceAndAPriceOfNothingIsFree) {
         const InvasionShopBannerElement banner(product);
         EXPECT_EQ(banner.getProperty("cost").toString(), shown) << price;
     }
+}
+
+// A price in badges is on a grey button while the badges cannot pay it, and on a ready one as soon as they can; a price
+// in money is the store's to tell.
+TEST_F(InvasionScreenTest, TheShopsPricesAreGreyWhileTheBadgesCannotPay) {
+    const InvasionShopUI shop([] {}, products({"Invasion_Boost_x5", "Invasion_Boost_x10", "Invasion_Chest_Rare",
+                                               "Invasion_Brine", "Subscription_DoubleInvasionToken"}));
+    using Paid = std::vector<bool>;
+    EXPECT_EQ(shop.affordable(RewardType::Boost), (Paid{false, false}));
+    EXPECT_EQ(shop.affordable(RewardType::Chest), Paid{false});
+    EXPECT_EQ(shop.affordable(RewardType::Character), Paid{false});
+    EXPECT_EQ(shop.affordable(RewardType::Subscription), Paid{});
+    grant("Currency(InvasionToken,150)");
+    EXPECT_EQ(shop.affordable(RewardType::Boost), (Paid{true, true}));
+    EXPECT_EQ(shop.affordable(RewardType::Chest), Paid{true});
+    EXPECT_EQ(shop.affordable(RewardType::Character), Paid{false});
 }
 
 class InvasionShopPurchaseTest : public InvasionScreenTest {

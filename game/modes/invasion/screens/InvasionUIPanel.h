@@ -56,6 +56,8 @@ public:
     bool ownRowShown() const;
     /// The position in the list of the row marked as the player's, or -1.
     int ownListPosition() const;
+    /// Rows of the list, the open places beneath its entries included.
+    int rowCount() const { return static_cast<int>(rows.size()); }
 
 private:
     class LeaderboardItemUI;
@@ -65,14 +67,14 @@ private:
     void markOwnRow();
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
-    // The rows scroll, with the own row and the empty board beneath them; the hint keeps to the card's foot.
+    // The rows scroll, with the own row beneath them; an empty board is told in the middle of the card.
     ScrollRectElement& scrollView = attach<ScrollRectElement>("scrollView");
     LeaderboardItemUI& rankItem;
     UISequence<LeaderboardItemUI>& playerList;
-    std::vector<std::shared_ptr<LeaderboardItemUI>> rows;
+    std::vector<std::shared_ptr<LeaderboardItemUI>> rows;  // the board's entries, then its open places
+    int listed = 0;                                        // entries of the board
     int ownPosition = -1;
     UIElement& empty;
-    UIElement& hint = attach("hint");  // how a place is won; the empty board says it its own way
     Registration listReg;
     Registration rankReg;
     ZuEngine::TaskCancelAction scrollTask;
