@@ -86,6 +86,10 @@ public:
     void allowOverlap(std::string path) { overlappable_.push_back(std::move(path)); }
     const std::vector<std::string>& overlappable() const { return overlappable_; }
 
+    /// The monkey of this run never presses the objects at these paths, nor anything beneath them.
+    void keepMonkeyOff(std::string path) { monkeyAvoids_.push_back(std::move(path)); }
+    const std::vector<std::string>& monkeyAvoids() const { return monkeyAvoids_; }
+
 private:
     void record(Platform::LogType type, const std::string& text, bool verbose);
     void advanceClock(ZuEngine::TimeSpan span);
@@ -100,6 +104,7 @@ private:
     FrameTimes frameTimes;
     std::vector<std::string> shrinkable_;
     std::vector<std::string> overlappable_;
+    std::vector<std::string> monkeyAvoids_;
     Platform::EngineLog::Sink earlierSink;
 
     mutable std::mutex logMutex;  // guards the rest
