@@ -308,12 +308,21 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
     }
 }
 
-// Beneath a popup's dimmer the screen is shaded: what the popup draws over it is in nobody's way.
-TEST_F(ScriptTest, APopupOverTheScreenIsInNobodysWay) {
+// Beneath a popup's dimmer the screen is shaded: what the popup draws over it is in nobody's way, but what lies beneath
+// is still judged against what lies beside it there.
+TEST_F(ScriptTest, APopupOverTheScreenIsInNobodysWayButTheScreenBeneathIsStillChecked) {
     Command::run(play, "tap open");
     play.settle();
     Command::run(play, "wait 1s");
-    EXPECT_NO_THROW(Command::run(play, fmt::format("shot {}popup.png", testing::TempDir())));
+    const std::string shot = fmt::format("shot {}popup.png", testing::TempDir());
+    EXPECT_NO_THROW(Command::run(play, shot));
+
+    Transform& row = *Sight::requireShownAt("row1").front()->transform().asRect();
+    addText(row, "name", "Reward bonus", {140, 12, 200, 40});
+    addText(row, "value", "None yet", {200, 12, 200, 40});
+    play.runFrame();
+    EXPECT_THAT([&] { Command::run(play, shot); },
+                testing::ThrowsMessage<ScriptFailure>(HasSubstr("row1/name \"Reward bonus\" runs into")));
 }
 
 // A line after kill would be skipped without a word, since the process ends there: the script does not play at all.
