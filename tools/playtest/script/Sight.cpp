@@ -412,7 +412,7 @@ void findClashes(const std::vector<Drawn>& drawn, std::vector<std::string>& foun
             if (lower.label
                     ? std::ranges::any_of(lower.seen, reaches)
                     : upper.takesHits && reaches(lower.visible) &&
-                          (common.width >= lower.visible.width / 3 || common.height >= lower.visible.height / 3))
+                          (common.width >= lower.visible.width / 3 && common.height >= lower.visible.height / 3))
                 covers.push_back(&upper);
         }
         // What is hidden whole, as a world beyond the player's reach beneath its fog, is not seen at all.
@@ -515,17 +515,18 @@ void findMisplacedTexts(const std::vector<Drawn>& drawn, std::vector<std::string
         if (!text.label || text.exempt)
             continue;
         const std::string name = describe(text);
-        if (const SceneObject* frame = frameOf(*text.object); frame && isShown(*frame)) {
-            const Rect bounds = HitTest::screenAreaOf(*frame);
-            if (reachesOut(text.lines, Rect::fromCorners(bounds.min() + rim, bounds.max() - rim)))
-                found.push_back(fmt::format("{} reaches out of {}", name, frame->path()));
-        }
-        if (text.isOverlay && !text.scrolls && reachesOut(text.lines, screen))
-            found.push_back(fmt::format("{} reaches off the screen", name));
+        // What a scroll view holds out of its viewport is out of sight, and out of the way.
         std::vector<Rect> inView;
         for (const Rect& line : text.lines)
             if (const Rect part = line.intersection(text.scrolled); !part.isEmpty())
                 inView.push_back(part);
+        if (const SceneObject* frame = frameOf(*text.object); frame && isShown(*frame)) {
+            const Rect bounds = HitTest::screenAreaOf(*frame);
+            if (reachesOut(inView, Rect::fromCorners(bounds.min() + rim, bounds.max() - rim)))
+                found.push_back(fmt::format("{} reaches out of {}", name, frame->path()));
+        }
+        if (text.isOverlay && !text.scrolls && reachesOut(text.lines, screen))
+            found.push_back(fmt::format("{} reaches off the screen", name));
         if (text.clipper && reachesOut(inView, text.clip))
             found.push_back(fmt::format("{} is cut by the mask of {}", name, text.clipper->path()));
         if (losesCharacters(*text.label))
