@@ -1,5 +1,6 @@
 #include "tools/playtest/script/Script.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/canvas/graphics/RectMask.h"
 #include "platform/canvas/text/CanvasText.h"
@@ -238,9 +239,16 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
          ""},
         {"a count on the rim of its tile",
          [&](Transform& at) {
-             addText(at, "count", "x3", {width - 40, 12, 60, 40}, TextAlignment::Right);
+             addText(at, "count", "x3", {width - 60, 12, 60, 40}, TextAlignment::Right);
          },
          "count \"x3\" reaches out of"},
+        {"a name set across its tile's edge on purpose",
+         [](Transform& at) {
+             SceneObject& tile = addPicture(at, "tile", {150, 8, 60, 48});
+             tile.getComponent<Image>()->setSprite(Assets::require<Sprite>("art/pill"));
+             addText(tile.transform(), "name", "Gallery", {-10, -10, 80, 24}, TextAlignment::Center);
+         },
+         ""},
         {"a text off the screen's edge",
          [&](Transform& at) {
              addText(at, "count", "+87.9k", {screenWidth - 30, 300, 80, 40});

@@ -521,8 +521,15 @@ void findMisplacedTexts(const std::vector<Drawn>& drawn, std::vector<std::string
             if (const Rect part = line.intersection(text.scrolled); !part.isEmpty())
                 inView.push_back(part);
         if (const SceneObject* frame = frameOf(*text.object); frame && isShown(*frame)) {
-            const Rect bounds = HitTest::screenAreaOf(*frame);
-            if (reachesOut(inView, Rect::fromCorners(bounds.min() + rim, bounds.max() - rim)))
+            // A text whose box is set across its frame's edge, as a tile's name on its foot, may reach out there.
+            const Rect bounds = HitTest::screenAreaOf(*frame), box = HitTest::screenAreaOf(*text.object);
+            const auto limit = [](float frameEdge, float boxEdge, float inward) {
+                return (boxEdge - frameEdge) * inward < -0.5f ? boxEdge : frameEdge + inward * rim;
+            };
+            const Rect room = Rect::fromCorners(
+                Vector2(limit(bounds.x, box.x, 1), limit(bounds.y, box.y, 1)),
+                Vector2(limit(bounds.max().x, box.max().x, -1), limit(bounds.max().y, box.max().y, -1)));
+            if (reachesOut(inView, room))
                 found.push_back(fmt::format("{} reaches out of {}", name, frame->path()));
         }
         if (text.isOverlay && !text.scrolls && reachesOut(text.lines, screen))
