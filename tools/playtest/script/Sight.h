@@ -2,6 +2,11 @@
 
 #include "platform/scene/SceneObject.h"
 
+namespace Platform {
+class Canvas;
+class Label;
+}  // namespace Platform
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,5 +66,11 @@ void setStateReader(std::function<std::string()> reader);
 std::string describeScreen();
 
 bool hasPath(const Platform::SceneObject& object, std::string_view path);
+
+/// The object's text, if it has one that is enabled.
+const Platform::Label* enabledLabelOf(const Platform::SceneObject& object);
+
+/// The canvas that places the object's graphics among all others: the outermost, or the nearest that sorts itself.
+const Platform::Canvas* sortingCanvasOf(const Platform::SceneObject& object);
 
 }  // namespace Playtest::Sight

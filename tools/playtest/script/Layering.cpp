@@ -1,0 +1,426 @@
+// The checks of what lies over what in a shot: texts that run into each other or reach out of their frames, and what
+// is drawn over what it should not be.
+
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Graphic.h"
+#include "platform/canvas/Selectable.h"
+#include "platform/canvas/graphics/Image.h"
+#include "platform/canvas/graphics/RawImage.h"
+#include "platform/canvas/graphics/RectMask.h"
+#include "platform/canvas/input/Handlers.h"
+#include "platform/canvas/input/HitTest.h"
+#include "platform/canvas/scroll/ScrollView.h"
+#include "platform/device/Screen.h"
+#include "platform/text/Label.h"
+#include "platform/text/fonts/GlyphPages.h"
+#include "tools/playtest/script/Sight.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace Playtest::Sight {
+namespace {
+
+using namespace Platform;
+
+/// A text, a control or a picture as a shot draws it, in screen pixels.
+struct Drawn {
+    const SceneObject* object = nullptr;
+    const Label* label = nullptr;          // for a text
+    std::vector<Rect> lines;               // a text's glyphs as drawn, one rectangle a line
+    std::vector<Rect> seen;                // of those, what its masks and the screen let be seen
+    Rect visible;                          // within its masks and the screen
+    Rect clip;                             // within the masks that scroll nothing: what a text must not reach out of
+    const SceneObject* clipper = nullptr;  // the innermost of those masks
+    bool scrolls = false;                  // within a scroll view's viewport, which may hold it half out of sight
+    Rect scrolled;                         // within the viewports alone: what is out of it is scrolled out of sight
+    std::pair<int, int> order;  // of its canvas among all, then in the hierarchy: the later is drawn over the earlier
+    bool isOverlay = false;
+    bool isControl = false;
+    bool hides = false;        // a picture or a text with enough ink to hide what it lies over
+    bool takesHits = false;    // and keeps taps off what lies beneath it
+    bool fillsScreen = false;  // as a popup's dimmer, or what takes a tap anywhere: nothing covers it
+    bool shades = false;       // lets what lies beneath show through, dimmed; or hides the whole screen
+    bool exempt = false;       // an `allow overlap` lets it be
+};
+
+Rect toScreen(const SceneObject& object, const Canvas& canvas, const Rect& local) {
+    const Rect world = local.transformed(object.transform().localToWorld());
+    const Camera* camera = canvas.camera();
+    return camera ? world.transformed(camera->worldToScreen()) : world;
+}
+
+Rect worldToScreen(const Canvas& canvas, const Rect& world) {
+    const Camera* camera = canvas.camera();
+    return camera ? world.transformed(camera->worldToScreen()) : world;
+}
+
+bool isScrollViewport(const SceneObject& masked) {
+    const auto scrolls = [&](const SceneObject* holder) {
+        const auto* view = holder ? holder->getComponent<ScrollView>() : nullptr;
+        return view && &view->viewport().sceneObject() == &masked;
+    };
+    return scrolls(&masked) || scrolls(masked.parentObject());
+}
+
+/// The screen less every mask above the object, and less only the masks that scroll nothing, with the innermost such.
+void findWindows(const SceneObject& object, const Canvas& canvas, Drawn& drawn) {
+    const Rect screen = Rect::fromCorners(Vector2(0), Screen::size());
+    drawn.visible = drawn.clip = drawn.scrolled = screen;
+    bool isMaskable = true;
+    for (const SceneObject* above = &object; above; above = above->parentObject()) {
+        if (const auto* mask = above->getComponent<RectMask>(); mask && mask->enabled() && isMaskable) {
+            const Rect window = worldToScreen(canvas, mask->rectTransform().worldBounds());
+            drawn.visible = drawn.visible.intersection(window);
+            if (isScrollViewport(*above)) {
+                drawn.scrolls = true;
+                drawn.scrolled = drawn.scrolled.intersection(window);
+            } else {
+                drawn.clip = drawn.clip.intersection(window);
+                drawn.clipper = drawn.clipper ? drawn.clipper : above;
+            }
+        }
+        if (const auto* holder = above->getComponent<Canvas>())
+            isMaskable = isMaskable && !holder->overrideSorting();
+    }
+}
+
+/// The glyphs as the text mesh places them, from their rasters, and the sprites among them.
+std::vector<Rect> glyphLines(const SceneObject& object, const Canvas& canvas, const Label& label) {
+    const TextLayout& layout = label.layout();
+    const Rect area = label.textArea();
+    const Vector2 topLeft(area.x, area.max().y);
+    const float scale = std::max(toScreen(object, canvas, Rect{0, 0, 100, 100}).width / 100, 0.01f);
+    const float em = layout.fontSize;
+    std::vector<Rect> lines;
+    std::optional<float> baseline;
+    std::optional<Rect> line;
+    const auto add = [&](const Rect& ink) { line = line ? line->united(ink) : ink; };
+    for (const auto& [cluster, position] : layout.placements) {
+        if (!baseline || std::abs(*baseline - position.y) > 0.01f) {
+            if (line)
+                lines.push_back(*line);
+            line.reset();
+            baseline = position.y;
+        }
+        if (cluster.glyphCount == 0 && cluster.characterCount > 0 && !cluster.isSpace) {
+            add(Rect{position.x + ShapedText::spriteMargin * em, position.y + ShapedText::spriteBottom * em,
+                     (cluster.advance - 2 * ShapedText::spriteMargin) * em, ShapedText::spriteHeight * em});
+            continue;
+        }
+        if (cluster.isSpace)
+            continue;
+        for (int i = 0; i < cluster.glyphCount; ++i) {
+            const ShapedText::Glyph& glyph = label.shaped().glyphs[cluster.firstGlyph + i];
+            const Vector2 pen = position + glyph.offset * em;
+            const auto& image = GlyphPages::instance().find(*glyph.face, glyph.index, {em * scale, 0, 0});
+            if (!image.page)
+                continue;
+            // The region has a clear pixel all round.
+            const Vector2 size(image.region.width - 2, image.region.height - 2);
+            const Vector2 corner(image.left + 1, image.top - 1 - size.y);
+            add(Rect{pen.x + corner.x / scale, pen.y + corner.y / scale, size.x / scale, size.y / scale});
+        }
+    }
+    if (line)
+        lines.push_back(*line);
+    for (Rect& each : lines)
+        each = toScreen(object, canvas, Rect{topLeft.x + each.x, topLeft.y + each.y, each.width, each.height});
+    return lines;
+}
+
+std::string describe(const Drawn& drawn) {
+    return drawn.label ? fmt::format("{} \"{}\"", drawn.object->path(), drawn.label->plainText())
+                       : drawn.object->path();
+}
+
+bool isControl(const SceneObject& object) {
+    auto* self = const_cast<SceneObject*>(&object);
+    return object.getComponent<Selectable>() && (Handlers::nearest<IPointerClickHandler>(self) == self ||
+                                                 Handlers::nearest<IPointerDownHandler>(self) == self);
+}
+
+/// Every shown text, control and picture on the canvases, in the order in which they are drawn.
+std::vector<Drawn> drawnThings(const std::function<bool(const SceneObject&)>& mayOverlap) {
+    constexpr float leastInk = 0.05f;  // of opacity: less is no more than a haze
+    constexpr float opaque = 0.9f;     // less lets what lies beneath show through, as a dimmer does
+    const Rect screen = Rect::fromCorners(Vector2(0), Screen::size());
+    std::vector<Drawn> found;
+    std::vector<const Canvas*> canvases;
+    int index = 0;
+    for (const SceneObject* root : SceneObject::roots()) {
+        for (const SceneObject* object : root->subtree(false)) {
+            ++index;
+            const auto* canvas = object->getComponentInParent<Canvas>();
+            const auto* graphic = object->getComponent<Graphic>();
+            if (!canvas || !graphic || !graphic->enabled() || !isShown(*object))
+                continue;
+            Drawn drawn{object};
+            drawn.label = enabledLabelOf(*object);
+            if (drawn.label && drawn.label->plainText().empty())
+                drawn.label = nullptr;
+            drawn.isControl = isControl(*object);
+            const bool isPicture =
+                !drawn.label && (dynamic_cast<const Image*>(graphic) || dynamic_cast<const RawImage*>(graphic));
+            const float alpha = CanvasGroup::effectOn(object).alpha * graphic->color().a * graphic->tint().a;
+            if (drawn.label && alpha < leastInk)
+                continue;  // a text faded out, or yet to fade in
+            drawn.hides = (isPicture || drawn.label) && alpha >= leastInk;
+            drawn.shades = isPicture && alpha >= leastInk && alpha < opaque;
+            drawn.takesHits = graphic->raycastTarget() && CanvasGroup::effectOn(object).blocksRaycasts;
+            if (!drawn.hides && !drawn.isControl && !drawn.takesHits)
+                continue;
+            findWindows(*object, *canvas, drawn);
+            const Rect area = HitTest::screenAreaOf(*object);
+            drawn.visible = drawn.visible.intersection(area);
+            if (drawn.visible.isEmpty())
+                continue;
+            drawn.lines = drawn.label ? glyphLines(*object, *canvas, *drawn.label) : std::vector<Rect>{area};
+            for (const Rect& line : drawn.lines)
+                if (const Rect part = line.intersection(drawn.visible); !part.isEmpty())
+                    drawn.seen.push_back(part);
+            drawn.isOverlay = canvas->isOverlay() && !canvas->camera();
+            drawn.fillsScreen = drawn.visible.width >= screen.width - 1 && drawn.visible.height >= screen.height - 1;
+            drawn.shades = drawn.shades || (drawn.fillsScreen && drawn.hides);
+            for (const Transform* at = &object->transform(); at && !drawn.exempt; at = at->parent())
+                drawn.exempt = mayOverlap(at->sceneObject());
+            const Canvas* sorting = sortingCanvasOf(*object);
+            if (std::ranges::find(canvases, sorting) == canvases.end())
+                canvases.push_back(sorting);
+            drawn.order = {0, index};
+            found.push_back(std::move(drawn));
+        }
+    }
+    std::ranges::stable_sort(canvases, [](const Canvas* a, const Canvas* b) { return Renderer::isBehind(*a, *b); });
+    for (Drawn& drawn : found) {
+        const Canvas* sorting = sortingCanvasOf(*drawn.object);
+        drawn.order.first = static_cast<int>(std::ranges::find(canvases, sorting) - canvases.begin());
+    }
+    std::ranges::stable_sort(found, {}, &Drawn::order);
+    return found;
+}
+
+/// Where two texts run into each other: their glyphs overlap, or they stand on one line closer than `least`.
+std::optional<Rect> clashOf(const Drawn& lower, const Drawn& upper) {
+    constexpr float least = 4;         // pixels between two texts on one line
+    constexpr float tolerance = 0.5f;  // of glyphs that merely touch
+    for (const Rect& a : lower.seen) {
+        for (const Rect& b : upper.seen) {
+            const Rect common = a.intersection(b);
+            if (common.width > tolerance && common.height > tolerance)
+                return common;
+            const float sharedHeight = std::min(a.max().y, b.max().y) - std::max(a.y, b.y);
+            const float across = std::max(a.x, b.x) - std::min(a.max().x, b.max().x);
+            if (sharedHeight > std::min(a.height, b.height) / 2 && across < least)
+                return Rect::fromCorners(Vector2(std::min(a.max().x, b.max().x), std::max(a.y, b.y)),
+                                         Vector2(std::max(a.x, b.x), std::min(a.max().y, b.max().y)));
+        }
+    }
+    return std::nullopt;
+}
+
+const SceneObject* rootOf(const SceneObject& object) {
+    const SceneObject* root = &object;
+    while (const SceneObject* parent = root->parentObject())
+        root = parent;
+    return root;
+}
+
+bool isPartOf(const Drawn& part, const Drawn& whole) {
+    return part.object->transform().isChildOf(whole.object->transform());
+}
+
+/// The texts that stand too close, and what is drawn over a text, ribbon or control that is not part of it. What lies
+/// beneath a shade is checked against what lies beneath it too, but not against what is drawn above it.
+void findClashes(const std::vector<Drawn>& drawn, std::vector<std::string>& found) {
+    constexpr float tolerance = 1;  // pixels of overlap that count for nothing, as an outline's
+    for (std::size_t low = 0; low < drawn.size(); ++low) {
+        const Drawn& lower = drawn[low];
+        const bool isRibbon = lower.object->name() == "plaque";
+        const bool mayBeCovered =
+            lower.isOverlay && !lower.fillsScreen && (lower.label || (lower.hides && (lower.isControl || isRibbon)));
+        std::vector<const Drawn*> covers;
+        for (std::size_t high = low + 1; high < drawn.size(); ++high) {
+            const Drawn& upper = drawn[high];
+            if (upper.fillsScreen && upper.shades && !isPartOf(upper, lower))
+                break;
+            if (lower.exempt || upper.exempt || !upper.visible.overlaps(lower.visible))
+                continue;
+            if (lower.label && upper.label && !isPartOf(upper, lower) && !isPartOf(lower, upper)) {
+                if (const std::optional<Rect> clash = clashOf(lower, upper)) {
+                    const Vector2 middle = clash->center();
+                    const bool isHidden =
+                        std::any_of(drawn.begin() + low + 1, drawn.begin() + high, [&](auto& between) {
+                            return between.hides && !isPartOf(between, lower) && between.visible.contains(middle);
+                        });
+                    if (!isHidden)
+                        found.push_back(fmt::format("{} runs into {}", describe(lower), describe(upper)));
+                }
+            }
+            if (!mayBeCovered || isPartOf(upper, lower) || !upper.isOverlay || !upper.hides || upper.shades ||
+                upper.label || rootOf(*upper.object) != rootOf(*lower.object))
+                continue;  // a text over a text runs into it, or lies on its own image or button; what flies over
+                           // the screen from a root of its own, as coins on their way to the purse, is soon gone
+            const Rect& cover = upper.visible;
+            const auto reaches = [&](const Rect& area) {
+                const Rect common = area.intersection(cover);
+                return common.width > tolerance && common.height > tolerance;
+            };
+            // A badge may sit on a control's corner; what takes no taps leaves it to be pressed.
+            const Rect common = lower.visible.intersection(cover);
+            const bool isShaded = std::any_of(drawn.begin() + low + 1, drawn.begin() + high, [&](const Drawn& between) {
+                return between.shades && !isPartOf(between, lower) && between.visible.contains(common.center());
+            });
+            if (isShaded)
+                continue;  // beneath a hint's dimmer, say, which what is drawn over it stands out from
+            if (lower.label
+                    ? std::ranges::any_of(lower.seen, reaches)
+                    : upper.takesHits && reaches(lower.visible) &&
+                          (common.width >= lower.visible.width / 3 && common.height >= lower.visible.height / 3))
+                covers.push_back(&upper);
+        }
+        // What is hidden whole, as a world beyond the player's reach beneath its fog, is not seen at all.
+        const auto isHiddenAt = [&](Vector2 point) {
+            return std::ranges::any_of(covers, [&](const Drawn* cover) { return cover->visible.contains(point); });
+        };
+        const auto isHiddenWhole = [&](const Rect& area) {
+            constexpr std::array shares{0.02f, 0.25f, 0.5f, 0.75f, 0.98f};
+            for (const float y : shares)
+                for (const float x : shares)
+                    if (!isHiddenAt(area.min() + area.size() * Vector2(x, y)))
+                        return false;
+            return true;
+        };
+        if (!covers.empty() &&
+            !std::ranges::all_of(lower.label ? lower.seen : std::vector{lower.visible}, isHiddenWhole))
+            found.push_back(fmt::format("{} lies under {}", describe(lower), covers.front()->object->path()));
+    }
+}
+
+/// The nearest picture with a border, such as a card, tile, button, pill or panel, that holds the middle of the text's
+/// box: a caption that hangs below its pill on purpose is framed by what holds it.
+const SceneObject* frameOf(const SceneObject& text) {
+    const Vector2 middle = HitTest::screenAreaOf(text).center();
+    for (const SceneObject* above = text.parentObject(); above; above = above->parentObject()) {
+        const auto* image = above->getComponent<Image>();
+        if (image && image->enabled() && image->shownSprite() && image->shownSprite()->hasBorder() &&
+            HitTest::screenAreaOf(*above).contains(middle))
+            return above;
+    }
+    return nullptr;
+}
+
+bool reachesOut(const std::vector<Rect>& lines, const Rect& bounds) {
+    constexpr float tolerance = 0.5f;
+    return std::ranges::any_of(lines, [&](const Rect& line) {
+        return line.x < bounds.x - tolerance || line.y < bounds.y - tolerance ||
+               line.max().x > bounds.max().x + tolerance || line.max().y > bounds.max().y + tolerance;
+    });
+}
+
+/// Characters that a layout cut off without "…", as the lines that a box too low for them drops.
+bool losesCharacters(const Label& label) {
+    const TextLayout& layout = label.layout();
+    int placed = 0;
+    for (const TextLayout::Placement& placement : layout.placements) {
+        if (placement.cluster.characterCount == 0 && placement.cluster.glyphCount > 0)
+            return false;  // the ellipsis, which says so
+        placed = std::max(placed, placement.cluster.firstCharacter + placement.cluster.characterCount);
+    }
+    const std::u32string& characters = label.shaped().styled.characters;
+    return std::any_of(characters.begin() + std::min<std::size_t>(placed, characters.size()), characters.end(),
+                       [](char32_t c) { return c != U' ' && c != U'\n' && c != U'\t'; });
+}
+
+/// A line that begins where no line may, inside a word, as a box too narrow for the word makes it.
+bool breaksWord(const Label& label) {
+    const TextLayout& layout = label.layout();
+    const std::u32string& characters = label.shaped().styled.characters;
+    const auto startsBadly = [&](const ShapedText::Cluster* start) {
+        const int first = start ? start->firstCharacter : 0;
+        return first > 0 && !start->mayStartLine && characters[first - 1] != U'\n';
+    };
+    std::optional<float> baseline;
+    const ShapedText::Cluster* start = nullptr;  // of the line, in the order of reading
+    for (const TextLayout::Placement& placement : layout.placements) {
+        if (baseline && std::abs(*baseline - placement.position.y) > 0.01f) {
+            if (startsBadly(start))
+                return true;
+            start = nullptr;
+        }
+        baseline = placement.position.y;
+        if (placement.cluster.characterCount > 0 &&
+            (!start || placement.cluster.firstCharacter < start->firstCharacter))
+            start = &placement.cluster;
+    }
+    return startsBadly(start);
+}
+
+/// Whether a ribbon's title takes lines that the ribbon could do without by growing to the room that it has.
+bool wrapsOnRibbon(const SceneObject& object, const Label& label) {
+    const SceneObject* plaque = object.parentObject();
+    const SceneObject* ribbon = plaque ? plaque->parentObject() : nullptr;
+    if (!ribbon || plaque->name() != "plaque" || ribbon->name() != "ribbon" || label.layout().lineCount < 2)
+        return false;
+    const RectTransform* plaqueRect = plaque->transform().asRect();
+    const RectTransform* ribbonRect = ribbon->transform().asRect();
+    const RectTransform* ownRect = object.transform().asRect();
+    if (!plaqueRect || !ribbonRect || !ownRect)
+        return false;
+    constexpr float tolerance = 0.5f;
+    const float besideTitle = plaqueRect->rect().width - ownRect->rect().width;
+    return label.preferredWidth() + besideTitle <= ribbonRect->rect().width + tolerance;
+}
+
+void findMisplacedTexts(const std::vector<Drawn>& drawn, std::vector<std::string>& found) {
+    constexpr float rim = 2;  // pixels of a frame's edge that its outline takes
+    const Rect screen = Rect::fromCorners(Vector2(0), Screen::size());
+    for (const Drawn& text : drawn) {
+        if (!text.label || text.exempt)
+            continue;
+        const std::string name = describe(text);
+        // What a scroll view holds out of its viewport is out of sight, and out of the way.
+        std::vector<Rect> inView;
+        for (const Rect& line : text.lines)
+            if (const Rect part = line.intersection(text.scrolled); !part.isEmpty())
+                inView.push_back(part);
+        if (const SceneObject* frame = frameOf(*text.object); frame && isShown(*frame)) {
+            // A text whose box is set across its frame's edge, as a tile's name on its foot, may reach out there.
+            const Rect bounds = HitTest::screenAreaOf(*frame), box = HitTest::screenAreaOf(*text.object);
+            const auto limit = [](float frameEdge, float boxEdge, float inward) {
+                return (boxEdge - frameEdge) * inward < -0.5f ? boxEdge : frameEdge + inward * rim;
+            };
+            const Rect room = Rect::fromCorners(
+                Vector2(limit(bounds.x, box.x, 1), limit(bounds.y, box.y, 1)),
+                Vector2(limit(bounds.max().x, box.max().x, -1), limit(bounds.max().y, box.max().y, -1)));
+            if (reachesOut(inView, room))
+                found.push_back(fmt::format("{} reaches out of {}", name, frame->path()));
+        }
+        if (text.isOverlay && !text.scrolls && reachesOut(text.lines, screen))
+            found.push_back(fmt::format("{} reaches off the screen", name));
+        if (text.clipper && reachesOut(inView, text.clip))
+            found.push_back(fmt::format("{} is cut by the mask of {}", name, text.clipper->path()));
+        if (losesCharacters(*text.label))
+            found.push_back(fmt::format("{} drops its last lines", name));
+        if (breaksWord(*text.label))
+            found.push_back(fmt::format("{} breaks a word", name));
+        if (wrapsOnRibbon(*text.object, *text.label))
+            found.push_back(fmt::format("{} wraps though its ribbon could grow", name));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> overlapFaults(const std::function<bool(const SceneObject&)>& mayOverlap) {
+    const std::vector<Drawn> drawn = drawnThings(mayOverlap);
+    std::vector<std::string> found;
+    findClashes(drawn, found);
+    findMisplacedTexts(drawn, found);
+    return found;
+}
+
+}  // namespace Playtest::Sight
