@@ -30,10 +30,6 @@ std::string localizedTokenType(TokenType type) {
     return tokenTypeName(type).localized();
 }
 
-std::string localizedTokenUse(TokenType type) {
-    return tokenUseName(type).toString();
-}
-
 std::string localizedChest(ChestTier tier) {
     return chestName(tier).localized();
 }
@@ -145,7 +141,7 @@ LocalizedText durationName(int duration) {
     return LocalizedText("TimerFormat_Ss", duration);
 }
 
-Value tokenUseName(TokenType type) {
+std::optional<LocalizedText> tokenUseName(TokenType type, const std::function<bool(const WorldInfo&)>& isOpen) {
     const auto takesToken = [type](const GachaGroupRowInfo& row) {
         const GachaInfo* draw = GachaInfoManager::instance().get(row.gachaId);
         // Only the ticket that a draw asks for first: the gems that stand in for it are spent everywhere.
@@ -159,11 +155,11 @@ Value tokenUseName(TokenType type) {
             continue;
         const WorldInfo* world =
             group->unlockWorldId.empty() ? nullptr : WorldInfoManager::instance().get(group->unlockWorldId);
-        if (!world || world->unlocked)
+        if (!world || isOpen(*world))
             return LocalizedText("Item_Token_UsedAt", group->displayName);
         return LocalizedText("Item_Token_UsedAtLater", group->displayName, world->worldID, world->displayName);
     }
-    return std::string();
+    return std::nullopt;
 }
 
 Value productTitle(const ProductInfo& product) {

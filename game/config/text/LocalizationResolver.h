@@ -3,21 +3,21 @@
 #include "game/config/ItemTypes.h"
 #include "zuengine/foundation/containers/LocalizedText.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Kestin::Orvale {
 
 struct ProductInfo;
+struct WorldInfo;
 
 /// The names of items, rewards, products and durations, in the current language. Durations are in seconds.
 namespace LocalizationResolver {
 
 std::string localizedCurrencyType(CurrencyType type);
 std::string localizedTokenType(TokenType type);
-/// Where a ticket is spent: the first gacha of the table that asks for it before anything else, and the world that
-/// opens that gacha. Empty for a token that no gacha asks for first, such as gems.
-std::string localizedTokenUse(TokenType type);
 std::string localizedChest(ChestTier tier);
 std::string localizedSubscription(SubscriptionType type);
 std::string localizedSubscriptionDescription(SubscriptionType type);
@@ -44,8 +44,10 @@ std::string localizeDuration(int duration);
 
 LocalizationKey currencyTypeName(CurrencyType type);
 LocalizationKey tokenTypeName(TokenType type);
-/// As `localizedTokenUse`.
-Value tokenUseName(TokenType type);
+/// Where a ticket is spent: the first gacha of the table that asks for it before anything else, and the world that
+/// opens that gacha while `isOpen` says that the player has yet to open it. None for a token that no gacha asks for
+/// first, such as gems.
+std::optional<LocalizedText> tokenUseName(TokenType type, const std::function<bool(const WorldInfo&)>& isOpen);
 LocalizationKey chestName(ChestTier tier);
 LocalizationKey subscriptionName(SubscriptionType type);
 LocalizationKey subscriptionDescriptionName(SubscriptionType type);

@@ -118,8 +118,8 @@ void TopBarUIElemnt::showSubscription() {
         const double daysLeft = SynchronizedTime::timeUntil(endingNext->expiryTime()).totalDays();
         const ProductInfo* product = endingNext->info().productInfo();
         subscriptionOverviewButton.setProperty("expireDay", static_cast<int>(std::nearbyint(daysLeft)));
-        subscriptionOverviewButton.setProperty("subscriptionName",
-                                               product ? LocalizationResolver::localizeTitle(*product) : std::string());
+        subscriptionOverviewButton.setProperty(
+            "subscriptionName", product ? LocalizationResolver::productTitle(*product) : Value(std::string()));
     }
     subscriptionOverviewButton.setEnabled(endingNext != nullptr);
 }

@@ -22,6 +22,10 @@ RewardPtr firstReward() {
     return std::make_shared<BoostReward>(10, 600, 1);
 }
 
+bool noFilmWatchedYet() {
+    return !StatisticController::instance().getStatistic(StatisticController::TV_FIRST_BOOST_UNLOCKED);
+}
+
 }  // namespace
 
 TVDropController& TVDropController::instance() {
@@ -60,8 +64,7 @@ RewardPtr TVDropController::offeredReward(const std::string& mapID) const {
     const TVRecordPtr tv = tvSet->getOrDefault(mapID);
     if (!tv || SynchronizedTime::now() > tv->endTime)
         return nullptr;
-    const bool isFirst = !StatisticController::instance().getStatistic(StatisticController::TV_FIRST_BOOST_UNLOCKED);
-    return isFirst ? firstReward() : tv->reward;
+    return noFilmWatchedYet() ? firstReward() : tv->reward;
 }
 
 Future<bool> TVDropController::activateTV(const std::string& mapID) {
@@ -69,7 +72,7 @@ Future<bool> TVDropController::activateTV(const std::string& mapID) {
     const RewardPtr reward = offeredReward(mapID);
     if (!reward)
         return Futures::failure(Claims::productNotReady());
-    const bool isFirst = !StatisticController::instance().getStatistic(StatisticController::TV_FIRST_BOOST_UNLOCKED);
+    const bool isFirst = noFilmWatchedYet();
 
     return AdService::instance().ShowRewardedAd("TV").validateWith(true, [this, mapID, isFirst, reward] {
         return RewardDispatcher::dispatch(reward, true).map([&](const RewardPtr&) {

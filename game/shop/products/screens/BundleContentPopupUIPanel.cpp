@@ -4,6 +4,7 @@
 #include "game/config/art/RuntimeArtResolver.h"
 #include "game/config/art/SpriteResolver.h"
 #include "game/config/tables/ProductInfo.h"
+#include "game/config/tables/WorldInfo.h"
 #include "game/config/text/LocalizationResolver.h"
 #include "game/flow/states/Registry.h"
 #include "game/flow/widgets/CharacterIconElement.h"
@@ -11,12 +12,15 @@
 #include "game/flow/widgets/SoulItemElement.h"
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
+#include "game/world/progress/UserProfileController.h"
 #include "game/world/rewards/Reward.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/containers/LocalizedText.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zustage/ui/lists/SubUIElement.h"
 #include "zustage/ui/lists/UISequence.h"
+
+#include <optional>
 
 namespace Kestin::Orvale {
 
@@ -26,6 +30,14 @@ namespace {
 
 LocalizedText days(int count) {
     return LocalizedText("TimerFormat_Dd", count);
+}
+
+/// Open from the start, or opened by the player since.
+bool worldOpen(const WorldInfo& world) {
+    if (world.unlocked)
+        return true;
+    const WorldRecordPtr record = UserProfileController::instance().worldRecordMap()->getOrDefault(world.worldID);
+    return record && record->unlocked;
 }
 
 }  // namespace
@@ -40,7 +52,7 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
     // Keys and a key's texts rather than finished texts, so that the contents follow a change of language.
     Value name = anyReward.title();
     Value count = "x" + anyReward.getLocalizedAmount();
-    Value usedAt = std::string();
+    std::optional<LocalizedText> usedAt;
     visitReward(anyReward, [&]<class Reward>(const Reward& reward) {
         if constexpr (std::same_as<Reward, CurrencyReward>) {
             picture(SpriteResolver::getSpriteName(reward));
@@ -62,7 +74,8 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
         } else if constexpr (std::same_as<Reward, TokenReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
             // A ticket for a gacha of a later world is of no use until then, which the buyer should know.
-            usedAt = LocalizationResolver::tokenUseName(reward.tokenType);
+            // Read each time the bundle is shown, so that a world opened since no longer stands in the way.
+            usedAt = LocalizationResolver::tokenUseName(reward.tokenType, worldOpen);
         } else if constexpr (std::same_as<Reward, NonConsumableReward>) {
             picture(SpriteResolver::getSmallSpriteName(reward));
             count = std::string("x1");
@@ -74,8 +87,9 @@ BundleItemElement::BundleItemElement(const IReward& anyReward)
     });
     setCurrentState(anyReward.type());
     setProperty("name", std::move(name));
-    use.setEnabled(followsLanguage(usedAt));
-    use.setProperty("text", std::move(usedAt));
+    use.setEnabled(usedAt.has_value());
+    if (usedAt)
+        use.setProperty("text", std::move(*usedAt));
     setProperty("count", std::move(count));
 }
 
