@@ -5,7 +5,8 @@
 # "backup" beside DIR, which backup-kept finds "backup" still the same as, with no "temp" left by the saves that failed
 # beside it; unreadable puts a folder in place of "backup" too; linked damages the pair as cut does and leaves a link
 # that leads nowhere under the first name that it would be set aside as; set-aside checks what the runs of those modes
-# left. lone leaves only "backup", cut short, as the one file of the save.
+# left. lone leaves only "backup", cut short, as the one file of the save. newer cuts only "data" short, beside a backup
+# that still reads, and newer-kept checks that it was set aside as it was and that the saves since have not touched it.
 cmake_minimum_required(VERSION 3.25)
 
 # Each argument is NAME:BYTES, a file in DIR and the size it must have.
@@ -43,6 +44,16 @@ elseif(MODE STREQUAL "lone")
     file(REMOVE ${DIR}/data)
     file(READ ${DIR}/backup text LIMIT 200)
     file(WRITE ${DIR}/backup "${text}")
+    return()
+elseif(MODE STREQUAL "newer")
+    file(READ ${DIR}/data text LIMIT 200)
+    file(WRITE ${DIR}/data "${text}")
+    return()
+elseif(MODE STREQUAL "newer-kept")
+    expect_sizes(data.unreadable-1:200)
+    if(NOT EXISTS ${DIR}/data OR EXISTS ${DIR}/backup.unreadable-1)
+        message(FATAL_ERROR "The saves after the damaged one did not go on in ${DIR} beside it")
+    endif()
     return()
 elseif(MODE STREQUAL "unreadable")
     file(REMOVE ${DIR}/backup)

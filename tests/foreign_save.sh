@@ -10,8 +10,11 @@
 #     foreign_save.sh unlock FOLDER         gives "data" back, and checks that it is as it was and was never set aside
 #     foreign_save.sh mix FOLDER            cuts "data" short and takes "backup" from the other user instead
 #     foreign_save.sh mixed-kept FOLDER     checks that both were set aside as a pair, "backup" as it was
+#     foreign_save.sh aside-kept FOLDER     checks that the other user's "data" was set aside, as it was, as
+#                                           "data.unreadable-2", and that the game's saves went on beside it
 #     foreign_save.sh lone FOLDER           leaves the save of the new game as the one file, "backup", and takes it
 #                                           from the other user
+#     foreign_save.sh folder FOLDER         puts a folder of the other user's in the place of "data"
 #     foreign_save.sh run FOLDER COMMAND    runs COMMAND in FOLDER as the other user
 set -u
 skipped=77
@@ -64,10 +67,20 @@ mixed-kept)
     cmp "$kept" "$folder/data/backup.unreadable-1" || exit 1
     [ "$(wc -c <"$folder/data/data.unreadable-1")" = 200 ] || exit 1
     ;;
+aside-kept)
+    [ -f "$kept" ] || exit $skipped
+    cmp "$kept" "$folder/data/data.unreadable-2" || exit 1
+    [ "$(stat -c %u "$folder/data/data.unreadable-2")" = 0 ] || exit 1
+    [ "$(stat -c %U "$folder/data/data")" = "$user" ] || exit 1
+    ;;
 lone)
     [ -f "$kept" ] || exit $skipped
     mv "$folder/data/data" "$folder/data/backup" || exit 1
     chown root "$folder/data/backup" && chmod 600 "$folder/data/backup" || exit 1
+    ;;
+folder)
+    [ -f "$kept" ] || exit $skipped
+    mkdir "$folder/data/data" && chown "$user" "$folder/data/data" || exit 1
     ;;
 run)
     [ -d "$folder/reached" ] || exit $skipped

@@ -4,9 +4,20 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/graphics/Image.h"
+#include "platform/canvas/input/HitTest.h"
+#include "platform/canvas/text/InputField.h"
 #include "platform/scene/Time.h"
 
 namespace Platform {
+namespace {
+
+bool fieldBeingTypedIn() {
+    const SceneObject* selected = EventSystem::instance().selectedObject();
+    const auto* field = selected ? selected->getComponent<InputField>() : nullptr;
+    return field && field->isEditing();
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(Selectable);
 REGISTER_METHODS(Selectable, setInteractable, select);
@@ -24,10 +35,12 @@ bool Selectable::isInteractable() const {
 }
 
 void Selectable::select() {
-    // A widget that the player cannot work, such as one on a screen that is not shown, must not take the keyboard
-    // from the field that is being typed in.
-    if (isInteractable())
-        EventSystem::instance().setSelectedObject(&sceneObject());
+    // A widget that the player cannot work, such as one on a screen that is not shown, or one beneath the popup that
+    // holds the field being typed in, must not take the keyboard from that field: code goes on turning such widgets
+    // on, as when a login finishes, and a press could not select them either.
+    if (!isInteractable() || (fieldBeingTypedIn() && !HitTest::tapPointOf(sceneObject())))
+        return;
+    EventSystem::instance().setSelectedObject(&sceneObject());
 }
 
 bool Selectable::isSelected() const {

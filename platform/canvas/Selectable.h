@@ -30,7 +30,8 @@ public:
     /// Whether it takes input now: it is enabled, and its own flag and those of the canvas groups above are set.
     bool isInteractable() const;
 
-    /// Does nothing while it is not interactable, as a press on it would not select it.
+    /// Does nothing while it is not interactable, as a press on it would not select it; nor, while a field is being
+    /// typed in, if no press could reach it now.
     void select();
     bool isSelected() const;
     State state() const;

@@ -15,6 +15,20 @@ CURLM* session() {
     return multi;
 }
 
+/// No host could be found or reached, or the connection went silent or broke in mid-transfer: what a device without
+/// a network, or one that loses it, meets.
+bool cameOfTheNetwork(CURLcode outcome) {
+    switch (outcome) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 CurlExchange::CurlExchange(const HttpRequest& request) {
@@ -94,7 +108,8 @@ HttpResponse CurlExchange::poll() {
     long status = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     if (*outcome != CURLE_OK)
-        return HttpResponse::connectionError(curl_easy_strerror(*outcome), status);
+        return cameOfTheNetwork(*outcome) ? HttpResponse::withoutNetwork(curl_easy_strerror(*outcome), status)
+                                          : HttpResponse::connectionError(curl_easy_strerror(*outcome), status);
     return HttpResponse::withStatus(status, std::move(body));
 }
 

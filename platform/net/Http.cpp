@@ -120,7 +120,7 @@ HttpResponse HttpTransfer::advance() {
     if (const auto file = localFileOf(request_.url))
         return serveFile(*file, request_.method);
     if (!Application::isNetworkReachable())
-        return HttpResponse::connectionError("Network is unreachable");
+        return HttpResponse::withoutNetwork("Network is unreachable");
 
     if (!exchange) {
         if (const Http::Handler handler = findRoute(request_.url))

@@ -16,4 +16,10 @@ HttpResponse HttpResponse::connectionError(std::string error, long responseCode)
     return {HttpResult::ConnectionError, responseCode, std::move(error), {}};
 }
 
+HttpResponse HttpResponse::withoutNetwork(std::string error, long responseCode) {
+    HttpResponse response = connectionError(std::move(error), responseCode);
+    response.noNetwork = true;
+    return response;
+}
+
 }  // namespace Platform

@@ -27,11 +27,16 @@ struct HttpResponse {
     /// A whole reply: a success or a protocol error, by its status.
     static HttpResponse withStatus(long responseCode, std::string body = {});
     static HttpResponse connectionError(std::string error, long responseCode = 0);
+    /// A connection error because no network, or no service, could be reached, or the network went in mid-transfer.
+    static HttpResponse withoutNetwork(std::string error, long responseCode = 0);
 
     HttpResult result = HttpResult::InProgress;
     long responseCode = 0;  // 0 if no reply came
     std::string error;
     std::string body;
+    /// Of a connection error: it is the network's, which a game expects and tells its player of, and not a fault of
+    /// the request or of this device.
+    bool noNetwork = false;
 };
 
 }  // namespace Platform

@@ -14,13 +14,13 @@
 #include "platform/text/ArabicShaping.h"
 #include "platform/text/Label.h"
 #include "tools/playtest/script/Command.h"
+#include "tools/playtest/script/ForeignWords.h"
 #include "tools/playtest/script/Gestures.h"
 #include "tools/playtest/script/Monkey.h"
 #include "tools/playtest/script/Sight.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/core/Base64.h"
 #include "zuengine/foundation/core/Enums.h"
-#include "zuengine/foundation/core/Utf8.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/core/panels/PopupPanelElement.h"
@@ -31,7 +31,6 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 
 namespace Playtest {
 namespace {
@@ -236,62 +235,6 @@ void untilQuit(Playthrough& play, Arguments&) {
     play.runUntil([&] { return play.hasQuit(); }, "the game quits");
 }
 
-/// A letter of any script, as opposed to digits, blanks, punctuation and symbols.
-bool isLetter(char32_t character) {
-    if (character < 0x80)
-        return (character | 0x20) >= 'a' && (character | 0x20) <= 'z';
-    const bool symbol = character < 0xC0 || character == 0xD7 || character == 0xF7 ||
-                        (character >= 0x2000 && character < 0x2C00) || (character >= 0x3000 && character < 0x3040) ||
-                        (character >= 0xFF00 && character <= 0xFF20) || character == 0xFFFD;
-    return !symbol;
-}
-
-bool isAsciiLetter(char32_t character) {
-    return character < 0x80 && isLetter(character);
-}
-
-/// The words of a text: what stands between its slots, tags and line breaks, without the blanks, digits and
-/// punctuation at either end. Latin words of fewer than three letters say too little to tell two languages apart.
-std::vector<std::u32string> wordsOf(std::string_view text) {
-    const std::u32string characters = ZuEngine::Utf8::decode(text);
-    std::vector<std::u32string> words;
-    const auto keep = [&](std::size_t begin, std::size_t end) {
-        while (begin < end && !isLetter(characters[begin]))
-            ++begin;
-        while (end > begin && !isLetter(characters[end - 1]))
-            --end;
-        const std::u32string_view word(characters.data() + begin, end - begin);
-        const auto letters = std::ranges::count_if(word, isLetter);
-        const bool latin = std::ranges::all_of(word, [](char32_t c) { return c < 0x80; });
-        if (letters > 0 && (!latin || letters >= 3))
-            words.emplace_back(word);
-    };
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < characters.size(); ++at) {
-        const char32_t closing = characters[at] == U'{' ? U'}' : characters[at] == U'<' ? U'>' : 0;
-        if (closing == 0 && characters[at] != U'\n')
-            continue;
-        keep(start, at);
-        if (closing != 0)
-            at = std::min(characters.find(closing, at), characters.size() - 1);
-        start = at + 1;
-    }
-    keep(start, characters.size());
-    return words;
-}
-
-/// Whether the word stands in the text as a word: a Latin one not inside a longer word.
-bool holds(std::u32string_view text, std::u32string_view word) {
-    for (std::size_t at = text.find(word); at != std::u32string_view::npos; at = text.find(word, at + 1)) {
-        const std::size_t end = at + word.size();
-        const bool openBefore = !isAsciiLetter(word.front()) || at == 0 || !isLetter(text[at - 1]);
-        const bool openAfter = !isAsciiLetter(word.back()) || end == text.size() || !isLetter(text[end]);
-        if (openBefore && openAfter)
-            return true;
-    }
-    return false;
-}
-
 std::string textIn(const LocalizationInfo& row, const LanguageColumn& column) {
     std::string text = row.*column.text;
     for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
@@ -299,38 +242,22 @@ std::string textIn(const LocalizationInfo& row, const LanguageColumn& column) {
     return column.text == &LocalizationInfo::Arabic ? Platform::shapeArabic(text) : text;
 }
 
-struct ForeignWord {
-    std::u32string word;
-    std::string key;
-};
-
-/// The words of one language's texts that no text of the other language holds, with the key of a text they are from.
-const std::vector<ForeignWord>& wordsOnlyIn(const LanguageColumn& first, const LanguageColumn& now) {
-    static std::map<std::pair<std::string_view, std::string_view>, std::vector<ForeignWord>> known;
-    const auto [found, isNew] = known.try_emplace({first.languageKey, now.languageKey});
-    if (!isNew)
+/// The words of the first language's texts that the present language's texts never use.
+const ForeignWords& wordsOnlyIn(const LanguageColumn& first, const LanguageColumn& now) {
+    static std::map<std::pair<std::string_view, std::string_view>, ForeignWords> known;
+    const auto found = known.find({first.languageKey, now.languageKey});
+    if (found != known.end())
         return found->second;
-    std::u32string present;
+    std::vector<ForeignWords::Row> rows;
     for (const LocalizationInfo* row : LocalizationInfoManager::instance().allValues())
-        present += ZuEngine::Utf8::decode(textIn(*row, now)) + U'\n';
-    std::set<std::u32string> seen;
-    for (const LocalizationInfo* row : LocalizationInfoManager::instance().allValues()) {
-        const std::string text = textIn(*row, first);
-        if (text == textIn(*row, now))
-            continue;
-        for (std::u32string& word : wordsOf(text)) {
-            if (!seen.insert(word).second)
-                continue;
-            if (!holds(present, word))
-                found->second.push_back({std::move(word), row->key});
-        }
-    }
-    return found->second;
+        rows.push_back({row->key, textIn(*row, first), textIn(*row, now)});
+    return known.try_emplace({first.languageKey, now.languageKey}, rows).first->second;
 }
 
 /// After a change of language, no shown text still holds a word of the first language's texts that the present
-/// language's texts never use. Numbers, the names of the languages and the texts that read the same in both are not
-/// counted. Without a language, every other language is the first.
+/// language's texts never use, however short, such as the unit of a duration. Numbers and amounts, the names of the
+/// languages and the texts that read the same in both are not counted. Without a language, every other language is
+/// the first.
 void expectNoTextOf(Playthrough& play, Arguments& line) {
     const std::string language = line.atEnd() ? std::string() : line.word();
     line.requireEnd();
@@ -362,15 +289,12 @@ void expectNoTextOf(Playthrough& play, Arguments& line) {
         if (std::ranges::find(ZuLanguageSettings::getLanguage(), text, &ZuLanguage::localizedName) !=
             ZuLanguageSettings::getLanguage().end())
             continue;
-        const std::u32string characters = ZuEngine::Utf8::decode(text);
         const auto holdsForeign = [&](const LanguageColumn* first) {
-            for (const ForeignWord& word : wordsOnlyIn(*first, *now))
-                if (holds(characters, word.word)) {
-                    left.push_back(fmt::format("{} \"{}\" holds \"{}\" of {} in {}", object->path(), text,
-                                               ZuEngine::Utf8::encode(word.word), word.key, first->languageKey));
-                    return true;
-                }
-            return false;
+            const std::optional<ForeignWords::Found> word = wordsOnlyIn(*first, *now).findIn(text);
+            if (word)
+                left.push_back(fmt::format("{} \"{}\" holds \"{}\" of {} in {}", object->path(), text, word->word,
+                                           word->key, first->languageKey));
+            return word.has_value();
         };
         (void)std::ranges::any_of(firsts, holdsForeign);
     }

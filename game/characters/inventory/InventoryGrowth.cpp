@@ -9,6 +9,7 @@
 #include "game/config/tables/GachaInfo.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/TutorialEvents.h"
+#include "game/persistence/save/AutoSaveController.h"
 #include "game/shop/products/ShopController.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/progress/WorldRecords.h"
@@ -59,6 +60,7 @@ Validation<bool> InventoryController::upgradeAgent(ItemID itemID, int levels) {
                 auto& agent = dynamic_cast<AgentItem&>(character);
                 agent.level += levelsLeft(agent, levels);
             });
+            AutoSaveController::instance().SaveSoon();
             EventManager::instance().triggerEvent(TutorialEvents::onAgentUpgradeClicked);
             return true;
         });

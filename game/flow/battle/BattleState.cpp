@@ -13,6 +13,7 @@
 #include "game/flow/states/screens/UpgradeState.h"
 #include "game/flow/states/screens/WorldMapState.h"
 #include "game/flow/tutorial/TutorialController.h"
+#include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/screens/ConfirmExitPopupUIPanel.h"
 #include "game/progression/daily/DailyLimitController.h"
 #include "game/shop/packages/screens/PackagePopupUIPanel.h"
@@ -88,8 +89,10 @@ MenuUIType BattleState::showMenuUI() const {
 
 void BattleState::showPanel() {
     const std::string mapID = profile().mapID();
-    if (const auto change = stateParamAs<Param>())
+    if (const auto change = stateParamAs<Param>()) {
         change->apply(mapID);
+        AutoSaveController::instance().SaveSoon();  // the crew as the player placed it
+    }
 
     if (!TutorialController::isActive()) {
         if (prevState == GameState::BattleInitialization)

@@ -18,6 +18,16 @@ Future<> askAboutDamagedSave(const DamagedSaveEnquiry& enquiry) {
                 Platform::Application::quit();
                 return Promise<>().future();
             }
+            if (answer == DamagedSaveAnswer::Backup) {
+                try {
+                    SaveLoadHandler::LoadFromBackup();
+                } catch (const DamagedSaveException&) {
+                    // The files have changed since the player was asked.
+                    Logging::logException(std::current_exception());
+                    return askAboutDamagedSave({enquiry.folder, std::current_exception(), nullptr, enquiry.cloud});
+                }
+                return Futures::success();
+            }
             // Whichever profile follows is written where nothing of the damaged files is replaced.
             try {
                 SaveLoadHandler::setDamagedSaveAside();

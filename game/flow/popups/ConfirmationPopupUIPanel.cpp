@@ -6,6 +6,7 @@
 #include "game/flow/popups/PopupTiming.h"
 #include "game/flow/states/Registry.h"
 #include "game/persistence/ads/AdService.h"
+#include "game/persistence/save/SaveFiles.h"
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zustage/services/language/LocalizedException.h"
@@ -39,6 +40,11 @@ ConfirmationPopupUIPanel::ConfirmationPopupUIPanel() {
         [this] { inquire("Message_ErrorUpdateAppVersion", "OK", ConfirmationType::Error); }));
     announcements.addRegistration(
         SaveLoadHandler::onSavesFailing().register_([this](const std::exception_ptr& told) { showException(told); }));
+    announcements.addRegistration(
+        SaveLoadHandler::onBackupLoaded().register_([this](const std::filesystem::path& kept) {
+            (void)inquireCustomMessage(formatText(localized("Message_BackupLoaded"), shownPath(kept.filename())), "OK",
+                                       ConfirmationType::Notification);
+        }));
     announcements.addRegistration(
         GachaController::instance().onGroupUnlocked().register_([this](const WorldInfo* world) {
             inquire("Message_GachaUnlocked", "Use", ConfirmationType::Notification)

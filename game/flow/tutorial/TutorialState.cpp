@@ -105,7 +105,12 @@ void TutorialState::goToTutorialState(const TutorialStateID& step, bool skipTwee
 }
 
 void TutorialState::setPanels(bool active) {
-    MenuUIPanel::instance().showPanel(active ? MenuUIType::TopBar | MenuUIType::LeftBar : MenuUIType::None);
+    // The strip of buttons under the top bar belongs to the tower: over a screen's window, such as the level-up's, it
+    // would hide the window's ribbon and close button.
+    const bool onTower = GameStateMachine::instance().currentState() == GameState::Battle;
+    MenuUIPanel::instance().showPanel(!active   ? MenuUIType::None
+                                      : onTower ? MenuUIType::TopBar | MenuUIType::LeftBar
+                                                : MenuUIType::TopBar);
 }
 
 void TutorialState::setCameraScroll(bool active) {

@@ -2,7 +2,6 @@
 
 #include "game/persistence/backend/ZuPlayFab.h"
 #include "game/persistence/backend/ZuPlayFabException.h"
-#include "platform/device/Application.h"
 #include "platform/net/Http.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/logging/Logging.h"
@@ -17,7 +16,7 @@ std::string takeBody(const std::shared_ptr<HttpTransfer>& transfer) {
     const HttpResponse& response = transfer->response();
     if (response.result == HttpResult::ConnectionError) {
         // Without a network a transfer fails as the game expects, and its caller tells of it in the game's words.
-        if (Application::isNetworkReachable())
+        if (!response.noNetwork)
             Logging::logError(response.error);
         throw LocalizedException::NetworkError();
     }

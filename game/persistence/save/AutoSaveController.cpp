@@ -36,6 +36,11 @@ Future<bool> AutoSaveController::Save(bool forceSave) {
     return request(uploadsAutomatically(), forceSave);
 }
 
+void AutoSaveController::SaveSoon() {
+    if (!soonTimer)
+        soonTimer = purchaseSaveDelay;
+}
+
 Future<bool> AutoSaveController::SaveLocal() {
     return request(false, false);
 }
@@ -53,7 +58,9 @@ Future<bool> AutoSaveController::request(bool saveToCloud, bool forceSave) {
 
 void AutoSaveController::update(float deltaTime) {
     timer -= deltaTime;
-    if (timer <= 0)
+    if (soonTimer)
+        *soonTimer -= deltaTime;
+    if (timer <= 0 || (soonTimer && *soonTimer <= 0))
         Save();
 
     // A forced save has nothing to upload until it is on the disk.

@@ -3,6 +3,8 @@
 #include "game/Prelude.h"
 #include "zuengine/concurrent/Future.h"
 
+#include <optional>
+
 namespace Kestin::Orvale {
 
 /// Saves every minute and a half, on pause and whenever a feature asks; sends the saves to the cloud in batches; and
@@ -11,15 +13,23 @@ class AutoSaveController {
 public:
     static constexpr float saveInterval = 90;  // seconds of game time
     static constexpr float uploadInterval = 5;
+    static constexpr float purchaseSaveDelay = 2;  // seconds of game time from a purchase to its save
 
     static AutoSaveController& instance();
 
     /// Starts the timers and the save thread, with `cloudsavePref` off.
     void init();
-    void resetTimer() { timer = saveInterval; }
+    /// Also drops the save that `SaveSoon` asked for: whoever resets the timer saves at once, or starts another player.
+    void resetTimer() {
+        timer = saveInterval;
+        soonTimer.reset();
+    }
 
     /// What a feature calls after an important change. With `forceSave` an upload does not wait for the next batch.
     Future<bool> Save(bool forceSave = false);
+    /// After a purchase: a `Save` within `purchaseSaveDelay`, one for all that are made by then, so that a crash loses
+    /// none of a burst of buys and the burst costs one save.
+    void SaveSoon();
     Future<bool> SaveLocal();
     /// The player's own request, so it also ends `uploadsHeld`.
     Future<bool> SaveLocalAndCloud(bool forceSave = false);
@@ -45,6 +55,7 @@ private:
     bool uploadForced = false;
     float timer = saveInterval;
     float cloudTimer = uploadInterval;
+    std::optional<float> soonTimer;  // until the save that `SaveSoon` asked for
 };
 
 }  // namespace Kestin::Orvale

@@ -92,7 +92,8 @@ bool guardsLinks() {
     return guarded != 0;
 }
 
-/// Whether the game may act as the owner of any file, as root may: such a process links every file.
+/// Whether the game may act as the owner of any file, as root may: such a process links every file whose owner and
+/// group its user namespace maps.
 bool actsAsEveryOwner() {
     __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
@@ -101,12 +102,33 @@ bool actsAsEveryOwner() {
     return (capabilities[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
 }
 
+/// Whether the user namespace that the game runs in maps the id, as seen from within it, of the kind that `map` ranges
+/// over ("uid_map" or "gid_map"). No capability held in a namespace reaches the files of an id that it does not map.
+bool isMapped(const char* map, unsigned id) {
+    std::ifstream ranges(map);
+    if (!ranges)
+        return true;  // no namespaces here: every id is mapped
+    unsigned long first = 0;
+    unsigned long outside = 0;
+    unsigned long count = 0;
+    while (ranges >> first >> outside >> count) {
+        if (id >= first && id - first < count)
+            return true;
+    }
+    return false;
+}
+
 /// Whether the system refuses to link the file because it is another user's. Where it guards links, it lets a process
 /// link a file that it does not own only if that is a plain file which it may both read and write, or if it may act as
-/// every file's owner.
+/// every file's owner and its user namespace maps the file's owner and group.
 bool isAnotherUsers(const std::filesystem::path& file) {
     struct stat status {};
-    if (::lstat(file.c_str(), &status) != 0 || status.st_uid == ::geteuid() || !guardsLinks() || actsAsEveryOwner())
+    if (::lstat(file.c_str(), &status) != 0 || !guardsLinks())
+        return false;
+    // An owner that the namespace does not map is shown as the overflow id, which is nobody's within it.
+    const bool ownerMapped = isMapped("/proc/self/uid_map", status.st_uid);
+    const bool mapped = ownerMapped && isMapped("/proc/self/gid_map", status.st_gid);
+    if ((ownerMapped && status.st_uid == ::geteuid()) || (mapped && actsAsEveryOwner()))
         return false;
     const mode_t mode = status.st_mode;
     // A program that runs with its owner's or its group's rights is never linked either.
@@ -187,9 +209,10 @@ void SaveFiles::perform(Step step, const std::filesystem::path& file, const std:
     throw SaveDiskException(message, error, file);
 }
 
-bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
+bool SaveFiles::read(const std::function<void(std::string_view)>& decode, bool overRefusedData) {
     dataRefusal = 0;
     blocked = nullptr;
+    keepsData = false;
     std::exception_ptr dataFailure;
     try {
         dataIsDamaged = !readFile(localDataPath, decode, faults ? faults(Step::Read) : 0);
@@ -215,8 +238,13 @@ bool SaveFiles::read(const std::function<void(std::string_view)>& decode) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (backupGives && dataRefusal == 0)
+    if (backupGives && (dataRefusal == 0 || overRefusedData)) {
+        // What is left of a newer save may be all that the player has of it: the next write must not replace it. An
+        // empty file or one that holds nothing of a player is no such save.
+        keepsData = dataRefusal != 0 ||
+                    (dataFailure && !diskFailure(dataFailure) && !exceptionAs<HoldsNoSaveException>(dataFailure));
         return true;
+    }
     const DamagedSaveException::Finding ofData = findingOf(localDataPath, dataFailure);
     const DamagedSaveException::Finding ofBackup =
         backupGives ? DamagedSaveException::Finding{.found = DamagedSaveException::Found::Save, .error = 0}
@@ -249,6 +277,33 @@ bool SaveFiles::isTaken(const std::filesystem::path& name) const {
                                 unknown.value(), name);
     }
     return std::filesystem::exists(status);
+}
+
+int SaveFiles::freeNumber(const std::vector<std::filesystem::path>& files, int from) const {
+    while (std::ranges::any_of(files, [&](const auto& file) { return isTaken(asideName(file, from)); }))
+        ++from;
+    return from;
+}
+
+std::optional<std::filesystem::path> SaveFiles::keepUnreadData() {
+    if (!std::exchange(keepsData, false))
+        return std::nullopt;
+    int error = 0;
+    try {
+        const std::filesystem::path aside = asideName(localDataPath, freeNumber({localDataPath, backupDataPath}, 1));
+        error = renameAside(localDataPath, aside).error;
+        if (error == 0) {
+            dataRefusal = 0;
+            Files::flushDirectory(localDataPath.parent_path());
+            return aside;
+        }
+    } catch (const SetAsideException& unknown) {
+        error = unknown.error();
+    }
+    dataRefusal = error;
+    blocked = std::make_exception_ptr(SaveDiskException(
+        fmt::format("Cannot set {} aside: {}", localDataPath.string(), systemReason(error)), error, localDataPath));
+    return std::nullopt;
 }
 
 SaveFiles::Refusal SaveFiles::renameAside(const std::filesystem::path& file, const std::filesystem::path& aside) const {
@@ -293,8 +348,7 @@ std::vector<std::filesystem::path> SaveFiles::setAside() {
         // joins it under its number, if that is still free for it, and else takes the next that is.
         const std::vector<std::filesystem::path> named =
             strandedNumber != 0 ? present : std::vector{localDataPath, backupDataPath};
-        while (std::ranges::any_of(named, [&](const auto& file) { return isTaken(asideName(file, number)); }))
-            ++number;
+        number = freeNumber(named, number);
     } catch (const SetAsideException& unknown) {
         // What an earlier try left aside is still where it was left.
         throw SetAsideException(unknown.message(), unknown.error(), unknown.file(), stranded);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,9 @@
 namespace Kestin::Orvale {
 
 ZU_EXCEPTION(DiskFullException, IOException, "Disk full");
+/// What a read's `decode` throws of a text that decodes but holds nothing of a player, such as an empty object: it is
+/// no save, and nothing in it is worth keeping when the backup is loaded in its place.
+ZU_EXCEPTION(HoldsNoSaveException, FormatException, "The file holds no save");
 
 /// A failure of the disk rather than of the files' contents: `error()` is the system's error number, and `file()` the
 /// one that it refused.
@@ -111,7 +115,14 @@ public:
     /// of "backup". Every failure is logged. False if neither file is there. If one or both are there and neither gives
     /// a save, it throws DamagedSaveException and leaves them as they are. So it does too where the disk would not give
     /// a "data" that may be whole, even if the backup can be read: that older save must not take its place.
-    bool read(const std::function<void(std::string_view)>& decode);
+    /// With `overRefusedData`, as the player may choose, a backup that can be read is loaded even where the disk would
+    /// not give "data"; that file is still never written over.
+    bool read(const std::function<void(std::string_view)>& decode, bool overRefusedData = false);
+    /// After a read that loaded the backup in place of a "data" that the disk refused, or that was damaged but held
+    /// more than nothing of a player: renames that file beside itself, as "data.unreadable-N" under the first number
+    /// that is free for both names of a pair, so that no write replaces it. Gives its new name, or nothing where there
+    /// was no such file or it could not be renamed; then no write replaces it either, and `unwritable` tells why.
+    std::optional<std::filesystem::path> keepUnreadData();
     /// After a read that gave a save: why no write can take the place of "data", such as a folder that stands there; a
     /// SaveDiskException, or null where nothing stands in the way.
     std::exception_ptr unwritable() const { return blocked; }
@@ -128,6 +139,8 @@ private:
     /// Whether something has the name, a link that leads nowhere too. Throws SetAsideException if the folder will not
     /// say.
     bool isTaken(const std::filesystem::path& name) const;
+    /// The first number from `from` on under which no file of `files` has been set aside. Throws as `isTaken`.
+    int freeNumber(const std::vector<std::filesystem::path>& files, int from) const;
     struct Refusal {
         int error = 0;
         SetAsideException::LinkRefusal link = SetAsideException::LinkRefusal::None;
@@ -143,6 +156,7 @@ private:
     bool dataIsDamaged = false;  // and so must not take the place of the backup
     int dataRefusal = 0;         // why the disk would not give a "data" that may be whole, which no write replaces
     std::exception_ptr blocked;  // as `unwritable` tells
+    bool keepsData = false;      // "data" is to be kept aside, as `keepUnreadData` does
     SetAsideException::Stranded stranded;  // of a pair that was half set aside
     int strandedNumber = 0;                // the number that its other half is to be set aside under
 };

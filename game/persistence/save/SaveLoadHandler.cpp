@@ -79,6 +79,7 @@ struct State {
 
     int failedWrites = 0;  // in a row
     SmartEvent<std::exception_ptr> savesFailing;
+    SmartEvent<std::filesystem::path> backupLoaded;
 };
 
 State& state() {
@@ -186,27 +187,29 @@ std::optional<VersionCode> newerWriter(std::string_view text) {
     return std::nullopt;
 }
 
-ProfileData readLocalProfile() {
+ProfileData readLocalProfile(bool overRefusedData) {
     ProfileData profile;
     VersionCode version = profile.Version;
     std::optional<VersionCode> newerUnread;  // and so not to be replaced by an older backup, nor set aside as damaged
     try {
-        saveQueue().read([&](std::string_view text) {
-            if (newerUnread)
-                return;  // the backup of a newer save is neither loaded nor read as the save's version
-            try {
-                ProfileData decoded = decodeSaveData(text);
-                if (!holdsSave(text))
-                    throw FormatException("The file holds no save");
-                version = VersionCode(decoded.Version);
-                profile = std::move(decoded);
-            } catch (...) {
-                newerUnread = newerWriter(text);
+        saveQueue().read(
+            [&](std::string_view text) {
                 if (newerUnread)
-                    version = *newerUnread;
-                throw;
-            }
-        });
+                    return;  // the backup of a newer save is neither loaded nor read as the save's version
+                try {
+                    ProfileData decoded = decodeSaveData(text);
+                    if (!holdsSave(text))
+                        throw HoldsNoSaveException();
+                    version = VersionCode(decoded.Version);
+                    profile = std::move(decoded);
+                } catch (...) {
+                    newerUnread = newerWriter(text);
+                    if (newerUnread)
+                        version = *newerUnread;
+                    throw;
+                }
+            },
+            overRefusedData);
     } catch (const DamagedSaveException&) {
         if (!newerUnread)
             throw;
@@ -279,12 +282,20 @@ void setWriteSpacing(std::chrono::milliseconds rest) {
     saveQueue().setSpacing(rest);
 }
 
-void LoadFromLocalData() {
+namespace {
+
+/// Loads the newest save that may be loaded or, with `overRefusedData`, the backup of a "data" that the disk refuses.
+void load(bool overRefusedData) {
     Logging::log("Start Load Data");
     state().stopSaving();
     state().adopting = false;
 
-    SavedControllers::initialize(readLocalProfile());
+    const ProfileData profile = readLocalProfile(overRefusedData);
+    // A "data" that the backup takes the place of is kept beside it, where no save replaces it.
+    const std::optional<std::filesystem::path> kept = saveQueue().keepUnreadData();
+    if (kept)
+        Logging::log("Set the unreadable save aside as " + kept->string());
+    SavedControllers::initialize(profile);
 
     // Where the load already knows that no save can be written, as with a folder in the place of "data", the player
     // hears of it now rather than after the saves have failed, and not again until one succeeds.
@@ -295,10 +306,23 @@ void LoadFromLocalData() {
             state().savesFailing.fire(
                 std::make_exception_ptr(SavesFailingException(*refused, "Exception_SavesBlocked")));
         }
+    } else if (kept && !overRefusedData) {
+        // The player chose nothing: the save before the last has taken its place.
+        state().backupLoaded.fire(*kept);
     }
 
     // Some controllers restore their records only when the clock is initialised. Registered last, this runs after them.
     state().onSynchronizedReg = SynchronizedTime::registerOnSynchronizeOnce([] { state().holdsWholeProfile = true; });
+}
+
+}  // namespace
+
+void LoadFromLocalData() {
+    load(false);
+}
+
+void LoadFromBackup() {
+    load(true);
 }
 
 void setDamagedSaveAside() {
@@ -316,6 +340,10 @@ const Event<>& onSaveRefused() {
 
 const Event<std::exception_ptr>& onSavesFailing() {
     return state().savesFailing;
+}
+
+const Event<std::filesystem::path>& onBackupLoaded() {
+    return state().backupLoaded;
 }
 
 const VersionCode& version() {

@@ -62,6 +62,10 @@ void setWriteSpacing(std::chrono::milliseconds rest);
 /// disk refuses a save that its older backup must not replace, it throws DamagedSaveException. Either way no controller
 /// is initialised and the files are left as they are.
 void LoadFromLocalData();
+/// After a DamagedSaveException for a "data" that the disk refuses beside a backup that can be read, as the player may
+/// choose: loads the backup, and sets "data" beside itself first where the folder lets it. Where it cannot, no save
+/// replaces it, and `onSavesFailing` tells so at once. Throws as `LoadFromLocalData`.
+void LoadFromBackup();
 /// After a DamagedSaveException, for a new game: renames the two files beside themselves, where nothing overwrites
 /// them, so that the next load finds no save. Throws SetAsideException if the disk refuses, which tells of any file
 /// that was moved and could not be put back; the next call sets the other beside it.
@@ -73,6 +77,9 @@ const Event<>& onSaveRefused();
 /// When the writes have failed twice in a row, with what the player is to read of the last failure as a
 /// LocalizedException. Fires again only after a write has succeeded.
 const Event<std::exception_ptr>& onSavesFailing();
+/// When a load has found "data" damaged and loaded the save before it, with the name that the damaged file is kept
+/// under now.
+const Event<std::filesystem::path>& onBackupLoaded();
 /// Of the game that wrote the save that was last read.
 const VersionCode& version();
 /// Lets a developer load the saves of newer versions.

@@ -60,9 +60,14 @@ bool SaveQueue::writeOldest() {
     return settlement != nullptr;
 }
 
-bool SaveQueue::read(const std::function<void(std::string_view)>& decode) {
+bool SaveQueue::read(const std::function<void(std::string_view)>& decode, bool overRefusedData) {
     const std::scoped_lock held(fileLock);
-    return files.read(decode);
+    return files.read(decode, overRefusedData);
+}
+
+std::optional<std::filesystem::path> SaveQueue::keepUnreadData() {
+    const std::scoped_lock held(fileLock);
+    return files.keepUnreadData();
 }
 
 std::exception_ptr SaveQueue::unwritable() {

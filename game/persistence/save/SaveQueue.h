@@ -57,7 +57,9 @@ public:
     /// Writes and settles the oldest request on this thread. False if there is none.
     bool writeOldest();
     /// See SaveFiles::read.
-    bool read(const std::function<void(std::string_view)>& decode);
+    bool read(const std::function<void(std::string_view)>& decode, bool overRefusedData = false);
+    /// See SaveFiles::keepUnreadData.
+    std::optional<std::filesystem::path> keepUnreadData();
     /// See SaveFiles::unwritable.
     std::exception_ptr unwritable();
     /// See SaveFiles::setAside.

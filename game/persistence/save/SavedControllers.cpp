@@ -23,6 +23,7 @@
 #include "game/progression/tv/TVDropController.h"
 #include "game/shop/packages/PackageController.h"
 #include "game/shop/products/ShopController.h"
+#include "game/world/idle/IdleCashController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "game/world/stats/AdjustedLevelInfo.h"
@@ -86,6 +87,9 @@ void initialize(const ProfileData& profile) {
     AdjustedBankLevelInfo::clear();
     AdjustedElevatorLevelInfo::clear();
     UserProfileController::instance().initializeMap(profile.CurrentMap);
+    // The summary of this progress, which a save and the choice of progress show before the tower is built, reads the
+    // rates: all of them, not those that something has asked for by then.
+    IdleCashController::instance().CalculateAllIdleCash();
 
     Logging::log("Data Loaded. Start Init");
     TVDropController::instance().initialize();

@@ -86,7 +86,7 @@ void StatisticController::initialize(const ProfileData& profile) {
         store(USERNAME.name, *record.userName);
     totalActivePlayTime = record.totalActivePlayTime;
 
-    timestamp = profile.Statistics ? profile.TimeStamp : SynchronizedTime::now();
+    timestamp = savedAt = profile.Statistics ? profile.TimeStamp : SynchronizedTime::now();
     updateTimeStamp();
 
     loginReg = PlayFabController::instance().onLoginEvent().register_(
@@ -95,6 +95,7 @@ void StatisticController::initialize(const ProfileData& profile) {
 
 void StatisticController::save(ProfileData& profile) {
     updateTimeStamp();
+    savedAt = timestamp;
 
     const auto record = std::make_shared<StatisticsRecord>();
     for (const CurrencyType currency : enumValues<CurrencyType>())
@@ -110,7 +111,7 @@ void StatisticController::save(ProfileData& profile) {
 void StatisticController::reset() {
     _statistics->clear();
     totalActivePlayTime = {};
-    timestamp = {};
+    timestamp = savedAt = {};
 }
 
 void StatisticController::updateTimeStamp() {
@@ -135,7 +136,7 @@ StatisticDisplay StatisticController::generateStat() const {
         .AgentCount = toText(inventory.agentMap()->Count()),
         .Hard = toText(inventory.getStackableAmount(TokenItem::genKey(TokenType::HardCurrency))),
         .UnlockedWorldCount = toText(Measures::unlockedWorldCount()),
-        .TimeStamp = displayedMoment(SynchronizedTime::now()),
+        .TimeStamp = displayedMoment(savedAt),
     };
 }
 

@@ -67,6 +67,7 @@ public:
     }
 
     void addAdWatch();
+    /// The summary of the progress that is played, dated when it was last saved.
     StatisticDisplay generateStat() const;
     /// A moment as the summary shows it, in the player's language and local time.
     static std::string displayedMoment(DateTime moment);
@@ -85,6 +86,7 @@ private:
 
     std::shared_ptr<MutableMap<std::string, Value>> _statistics;
     DateTime timestamp;  // of the last load or save
+    DateTime savedAt;    // when the progress that is played was last saved, which its summary shows
     Registration loginReg;
 };
 

@@ -127,6 +127,8 @@ public:
     /// The world has been watched since its idle cash was last brought up to date: it earns as an unwatched one from
     /// now on, and keeps what it has saved.
     void stopWatchingWorld(const std::string& mapID);
+    /// Keeps with the world's saved idle cash what an ad that was watched for it pays once more (zero for none).
+    void setWatchedDoubling(const std::string& mapID, const BigInteger& amount);
     /// Pays the world's saved idle cash times `multiplier`, and `extra` on top, and starts its account afresh.
     Validation<RewardPtr> collectIdleCash(const std::string& mapID, float multiplier, const BigInteger& extra = {});
     /// Of every unlocked world but `currentMap`, once the ad has been watched; `collected` is then told what was paid.

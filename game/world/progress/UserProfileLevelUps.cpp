@@ -2,6 +2,7 @@
 
 #include "game/characters/skills/CharacterSkill.h"
 #include "game/characters/skills/SkillModifiers.h"
+#include "game/persistence/save/AutoSaveController.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/stats/AdjustedLevelInfo.h"
@@ -62,18 +63,22 @@ CurrencyCost UserProfileController::getElevatorLevelUpCost(const std::string& ma
 
 Validation<bool> UserProfileController::levelUpBank(const std::string& mapID, int levelInc) {
     const Validation<bool> payment = pay([&] { return getBankLevelUpCost(mapID, levelInc); });
-    if (!payment.hasException())
+    if (!payment.hasException()) {
         bankRecordSet->update(
             mapID, [&](BankRecord& bank) { bank.level = targetLevel<AdjustedBankLevelInfo>(bank, levelInc); });
+        AutoSaveController::instance().SaveSoon();
+    }
     return payment;
 }
 
 Validation<bool> UserProfileController::levelUpElevator(const std::string& mapID, int levelInc) {
     const Validation<bool> payment = pay([&] { return getElevatorLevelUpCost(mapID, levelInc); });
-    if (!payment.hasException())
+    if (!payment.hasException()) {
         updateElevatorRecord(mapID, [&](ElevatorRecord& elevator) {
             elevator.level = targetLevel<AdjustedElevatorLevelInfo>(elevator, levelInc);
         });
+        AutoSaveController::instance().SaveSoon();
+    }
     return payment;
 }
 

@@ -42,6 +42,7 @@ void UserProfileController::startAccumulateIdleCash(const std::string& mapID) {
         return;
     worldRecordSet->update(mapID, [](WorldRecord& record) {
         record.savedIdleCash = 0;
+        record.watchedDoubling = 0;
         record.lastIdleCashUpdate = record.lastCollected = SynchronizedTime::now();
     });
 }
@@ -49,6 +50,11 @@ void UserProfileController::startAccumulateIdleCash(const std::string& mapID) {
 void UserProfileController::stopWatchingWorld(const std::string& mapID) {
     if (worldRecordSet->ContainsKey(mapID))
         worldRecordSet->update(mapID, [](WorldRecord& record) { record.stopWatching(SynchronizedTime::now()); });
+}
+
+void UserProfileController::setWatchedDoubling(const std::string& mapID, const BigInteger& amount) {
+    if (worldRecordSet->ContainsKey(mapID) && worldRecordSet->at(mapID)->watchedDoubling != amount)
+        worldRecordSet->update(mapID, [&](WorldRecord& record) { record.watchedDoubling = amount; });
 }
 
 Validation<RewardPtr> UserProfileController::collectIdleCash(const std::string& mapID, float multiplier,

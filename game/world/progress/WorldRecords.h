@@ -112,8 +112,12 @@ struct WorldRecord {
     BigInteger savedIdleCash;  // earned and not yet collected
     DateTime lastIdleCashUpdate = DateTime::minValue();
     DateTime lastCollected = DateTime::minValue();
+    /// What the welcome-back of these earnings showed when an ad was watched to double it, paid once more with them.
+    /// Dropped with the earnings when they are collected, so that it never doubles a later absence.
+    BigInteger watchedDoubling;
 };
-BOOST_DESCRIBE_STRUCT(WorldRecord, (), (mapID, unlocked, savedIdleCash, lastIdleCashUpdate, lastCollected))
+BOOST_DESCRIBE_STRUCT(WorldRecord, (),
+                      (mapID, unlocked, savedIdleCash, lastIdleCashUpdate, lastCollected, watchedDoubling))
 
 using BankRecordPtr = std::shared_ptr<const BankRecord>;
 using ElevatorRecordPtr = std::shared_ptr<const ElevatorRecord>;

@@ -27,6 +27,7 @@ namespace Kestin::Orvale {
 
 OverviewCharacterItemElement::OverviewCharacterItemElement(const FloorRecord& record) {
     characterState.setCurrentState(CharacterType::Agent);
+    characterState.setProperty(floorLabel, record.row);
     const AgentPtr agent = InventoryController::instance().agentMap()->getOrDefault(record.characterID);
     if (record.characterID != 0 && agent) {
         setCurrentState(ActiveInactiveState::active);
@@ -175,7 +176,12 @@ OverviewUIPanel::OverviewUIPanel()
 
 void OverviewUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     AnimatedUIPanelElement::onPanelShown(param, prevState);
-    scrollRect.scrollToTop();
+    // The list stays where the player left it, as after choosing an agent for a floor far down; only another world's
+    // rows begin again at the top.
+    if (scrolledFor != UserProfileController::instance().mapID()) {
+        scrolledFor = UserProfileController::instance().mapID();
+        scrollRect.scrollToTop();
+    }
 }
 
 void OverviewUIPanel::updateAssignedCharacters(const std::string& mapID) {

@@ -30,6 +30,7 @@ public:
     static constexpr char nameLabel[] = "name";
     static constexpr char incomeLabel[] = "income";
     static constexpr char percentageLabel[] = "percentage";
+    static constexpr char floorLabel[] = "floor";
 
     explicit OverviewCharacterItemElement(const FloorRecord& record);
     explicit OverviewCharacterItemElement(const BankRecord& record);
@@ -100,6 +101,7 @@ private:
     std::shared_ptr<MutableMap<int, bool>> floorReadySkillMap;
     bool bankReadySkill = false;
     bool elevatorReadySkill = false;
+    std::string scrolledFor;  // the world whose rows the list was last scrolled over
 
     Registration onWorldChangeReg;
     Registration onFloorRecordChangeReg;

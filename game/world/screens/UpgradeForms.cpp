@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Kestin::Orvale {
@@ -43,10 +44,6 @@ std::string gain(const BigIntFloat& amount) {
     return gain(amount.toString(), !amount.IsZero());
 }
 
-/// A gain in its figure's unit, so that "+0.031" never stands beside "2.541 m/s" with none.
-std::string speedGain(float amount, int decimals) {
-    return amount > 0 ? "+" + speed(amount, decimals) : std::string();
-}
 std::string perSecond(const std::string& gained) {
     return gained.empty() ? gained : gained + "/" + LocalizationKey("timeFormatter_secondSeparator").localized();
 }
@@ -259,7 +256,7 @@ public:
         const int carriers = later->transporter() - now->transporter();
         panel.setProperty("bank_transporterInc", gain(std::to_string(carriers), carriers > 0));
         panel.setProperty("bank_walkingSpeedInc",
-                          speedGain(later->walkingSpeed() - now->walkingSpeed(), walkingDecimals()));
+                          speedGain(now->walkingSpeed(), later->walkingSpeed(), walkingDecimals()));
     }
     void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label : {"bank_totalTransportInc", "bank_loadPerTransporterInc", "bank_loadingSpeedInc",
@@ -308,7 +305,7 @@ public:
                           perSecond(gain(later->totalTransportation - now->totalTransportation)));
         panel.setProperty("elev_loadInc", gain(later->maxLoad - now->maxLoad));
         panel.setProperty("elev_loadingSpeedInc", perSecond(gain(later->loadingSpeed - now->loadingSpeed)));
-        panel.setProperty("elev_moveSpeedInc", speedGain(liftSpeed(*later) - liftSpeed(*now), liftDecimals()));
+        panel.setProperty("elev_moveSpeedInc", speedGain(liftSpeed(*now), liftSpeed(*later), liftDecimals()));
     }
     void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label :
@@ -341,6 +338,19 @@ int UpgradeForm::decimalsFor(float step) {
     while (decimals < maxDecimals && step > 0 && showsNothing(decimals))
         ++decimals;
     return decimals;
+}
+
+std::string UpgradeForm::speedGain(float now, float later, int decimals) {
+    // The difference of the two texts, so that the gain and the figure after it never disagree by a rounding.
+    const auto shown = [decimals](float value) {
+        const std::string text = fixed(value, decimals);
+        double read = 0;
+        std::from_chars(text.data(), text.data() + text.size(), read);
+        return read;
+    };
+    const double added = shown(later) - shown(now);
+    // In its figure's unit, so that "+0.03" never stands beside "2.54 m/s" with none.
+    return added > 0 ? "+" + speed(static_cast<float>(added), decimals) : std::string();
 }
 
 TokenReward UpgradeForm::payoutAfterPrestige(const TokenReward& payout, int level,

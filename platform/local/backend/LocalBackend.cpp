@@ -79,7 +79,7 @@ void LocalBackend::route(const char* address, std::function<HttpResponse(const H
         const auto error = attempt(request.method, fateOf(request.method), [&] { response = serve(request); });
         if (!error)
             return response;
-        return error->code == ConnectionError ? HttpResponse::connectionError(error->message)
+        return error->code == ConnectionError ? HttpResponse::withoutNetwork(error->message)
                                               : HttpResponse::withStatus(503, " " + error->message);
     });
 }

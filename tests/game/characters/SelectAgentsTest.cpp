@@ -76,6 +76,20 @@ TEST_F(SelectAgents, AutoSelectFillsWhatTheLimitAndTheListLeaveAndTheClampKeepsO
     EXPECT_FALSE(popup().confirmInteractable()) << "nobody would be left at home";
 }
 
+TEST_F(SelectAgents, WithNobodyToChooseOnlyCancelIsReadyUntilSomebodyIsOffered) {
+    popup().inquire(1, 3, {}, {}, true, false);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(popup().autoSelectInteractable());
+    EXPECT_FALSE(popup().unselectAllInteractable());
+    EXPECT_FALSE(popup().confirmInteractable());
+
+    popup().hidePanel();
+    popup().inquire(1, 3, {}, agents(), true, false);
+    EXPECT_TRUE(popup().autoSelectInteractable());
+    EXPECT_TRUE(popup().unselectAllInteractable());
+    EXPECT_TRUE(popup().confirmInteractable());
+}
+
 TEST_F(SelectAgents, ClosingWithoutSendingFailsTheAnswerAndTooFewAreNotSent) {
     auto first = popup().inquire(1, 3, {}, agents(), true, false);
     popup().onClickConfirmBtn();

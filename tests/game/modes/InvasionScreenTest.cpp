@@ -1,5 +1,6 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/config/tables/ProductInfo.h"
+#include "game/config/text/LocalizationInfo.h"
 #include "game/flow/loading/LoadingPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/modes/invasion/InvasionController.h"
@@ -15,11 +16,13 @@
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/Products.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zuengine/foundation/core/Text.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LocalizedException.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -99,7 +102,7 @@ struct ScriptedBoard final : IInvasionService {
 };
 
 // The player stands on the board once: marked in the list where it holds the player, or in a row of its own below it,
-// which names no place while the player has none.
+// which names no place while the player has none. The open places beneath a short board are no one's.
 TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
     struct Case {
         std::optional<InvasionProtocol::LeaderboardEntry> own;
@@ -108,6 +111,7 @@ TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
     };
     const Case cases[] = {
         {InvasionProtocol::LeaderboardEntry{"Lanternjack", 1, 7}, false, 1},
+        {InvasionProtocol::LeaderboardEntry{"Lanternjack", 4, 2}, true, -1},
         {InvasionProtocol::LeaderboardEntry{"Lanternjack", 140, 2}, true, -1},
         {std::nullopt, true, -1},
     };
@@ -121,11 +125,31 @@ TEST_F(InvasionScreenTest, TheLeaderboardShowsThePlayerOnce) {
         const InvasionLeaderboardUI& view = screen().leaderboardView();
         EXPECT_EQ(view.ownRowShown(), c.ownRowShown) << "rank " << (c.own ? c.own->position + 1 : -1);
         EXPECT_EQ(view.ownListPosition(), c.listPosition) << "rank " << (c.own ? c.own->position + 1 : -1);
+        EXPECT_EQ(view.rowCount(), 6) << "three entries and the places open down to the sixth";
     }
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 // The badge shop
+
+// The help and the shop speak of the badges by the name that the purse gives them, in every language. That name opens
+// a sentence in the purse and may stand inside one elsewhere, so its first letter may differ in case.
+TEST_F(InvasionScreenTest, TheHelpAndTheShopCallTheBadgesByTheirName) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), ZuEngine::toLowerAscii);
+        return text;
+    };
+    const LocalizationInfoManager& texts = LocalizationInfoManager::instance();
+    for (const LanguageColumn& language : LanguageColumn::all()) {
+        std::string name = texts.at("Item_Currency_InvasionToken").*language.text;
+        const auto firstLetter =
+            std::ranges::find_if(name.begin() + 1, name.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+        name = lower(std::string(firstLetter, name.end()));
+        for (const char* key : {"InvasionUI_HelpRewardText", "InvasionUI_ShopIntro"})
+            EXPECT_THAT(lower(texts.at(key).*language.text), testing::HasSubstr(name))
+                << language.languageKey << ": " << key;
+    }
+}
 
 std::vector<const ProductInfo*> products(std::initializer_list<const char*> ids) {
     std::vector<const ProductInfo*> rows;
@@ -179,6 +203,22 @@ TEST_F(InvasionScreenTest, ABannerTellsItsPriceAndAPriceOfNothingIsFree) {
         const InvasionShopBannerElement banner(product);
         EXPECT_EQ(banner.getProperty("cost").toString(), shown) << price;
     }
+}
+
+// A price in badges is on a grey button while the badges cannot pay it, and on a ready one as soon as they can; a price
+// in money is the store's to tell.
+TEST_F(InvasionScreenTest, TheShopsPricesAreGreyWhileTheBadgesCannotPay) {
+    const InvasionShopUI shop([] {}, products({"Invasion_Boost_x5", "Invasion_Boost_x10", "Invasion_Chest_Rare",
+                                               "Invasion_Brine", "Subscription_DoubleInvasionToken"}));
+    using Paid = std::vector<bool>;
+    EXPECT_EQ(shop.affordable(RewardType::Boost), (Paid{false, false}));
+    EXPECT_EQ(shop.affordable(RewardType::Chest), Paid{false});
+    EXPECT_EQ(shop.affordable(RewardType::Character), Paid{false});
+    EXPECT_EQ(shop.affordable(RewardType::Subscription), Paid{});
+    grant("Currency(InvasionToken,150)");
+    EXPECT_EQ(shop.affordable(RewardType::Boost), (Paid{true, true}));
+    EXPECT_EQ(shop.affordable(RewardType::Chest), Paid{true});
+    EXPECT_EQ(shop.affordable(RewardType::Character), Paid{false});
 }
 
 class InvasionShopPurchaseTest : public InvasionScreenTest {

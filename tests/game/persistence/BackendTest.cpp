@@ -110,21 +110,36 @@ TEST_P(UploadStep, AFailedUploadLeavesTheCloudCopyThatWasThereAndTheNextOneSucce
 }
 INSTANTIATE_TEST_SUITE_P(EveryStep, UploadStep, testing::Values("InitiateFileUploads", "PUT", "FinalizeFileUploads"));
 
-TEST_F(BackendTest, AnUploadThatTheNetworkLeavesAtAnyStepFailsAsExpectedAndLogsNoError) {
+/// The network goes for the whole device, as the test tool switches it, or the backend alone goes out of reach, as a
+/// desktop's own services can be told: true for the first.
+class NetworkLoss : public BackendTest, public testing::WithParamInterface<bool> {
+protected:
+    void setReachable(bool reachable) {
+        if (GetParam())
+            Application::setNetworkReachable(reachable);
+        else
+            backend->setOffline(!reachable);
+    }
+};
+
+TEST_P(NetworkLoss, AnUploadThatTheNetworkLeavesAtAnyStepFailsAsExpectedAndLogsNoErrorOfItsOwn) {
     ASSERT_TRUE(await(accounts().initLogin()));
     // The network goes after a few frames more each time, and so during each step of the upload in turn.
     for (int frames = 0; frames < 8; ++frames) {
         const Future<bool> upload = accounts().uploadData(encodedSaveWith(100 + frames));
         for (int step = 0; step < frames; ++step)
             frame();
-        Application::setNetworkReachable(false);
+        setReachable(false);
         for (int more = 0; !upload.isCompleted() && more < 100; ++more)
             frame();
         EXPECT_TRUE(upload.isCompleted());
-        Application::setNetworkReachable(true);
+        setReachable(true);
     }
-    EXPECT_THAT(log.errors(), Not(testing::Contains(HasSubstr("Network is unreachable"))));
+    // The calls of the backend report their failures as they always do; the transfer adds nothing of its own.
+    EXPECT_THAT(log.errors(),
+                Not(testing::Contains(testing::AnyOf("Network is unreachable", "The backend cannot be reached."))));
 }
+INSTANTIATE_TEST_SUITE_P(DeviceOrBackend, NetworkLoss, testing::Bool());
 
 class DownloadStep : public BackendTest, public testing::WithParamInterface<const char*> {};
 

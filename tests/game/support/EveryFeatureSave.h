@@ -28,7 +28,7 @@ inline constexpr char everyFeatureSave[] = R"json({
 "Collection": ["pip_0", "maud_0", "cobb_0"], "UnlockedAwaken": 1,
 "Talent": [{"type": "CostReduction", "tier": 1, "agentIndex": 1, "level": 2}],
 "Worlds": [
-  {"mapID": "1", "unlocked": true, "savedIdleCash": "98765", "lastIdleCashUpdate": 640424880000000000, "lastCollected": 640424700000000000},
+  {"mapID": "1", "unlocked": true, "savedIdleCash": "98765", "lastIdleCashUpdate": 640424880000000000, "lastCollected": 640424700000000000, "watchedDoubling": "1234"},
   {"mapID": "2", "unlocked": true, "savedIdleCash": "0", "lastIdleCashUpdate": 640424880000000000, "lastCollected": 640424736000000000}],
 "Floors": [
   {"mapID": "1", "row": 1, "characterID": 18446744073709551001, "status": "Normal", "currentMoney": "250"},

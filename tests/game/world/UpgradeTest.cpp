@@ -1,6 +1,10 @@
+#include "game/config/text/LocalizationInfo.h"
 #include "game/world/screens/UpgradeForms.h"
 #include "game/world/screens/UpgradeUIPanel.h"
+#include "tests/game/support/Tables.h"
+#include "tests/support/Language.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Kestin::Orvale {
@@ -38,11 +42,32 @@ TEST(UpgradeFigures, ShowAStepOfOneLevelAsMoreThanNothing) {
              Case{0.5f, 1},                          // a whole number would round it to even: "0"
              Case{0.15f, 1},                         // the lift, floor by floor
              Case{1.0f / 30, 2},                     // its table's floors a second
-             Case{0.003125f, 3},                     // the bank's walkers
-             Case{0.0001f, 4},                       // three would read "0.000"
+             Case{0.003125f, 2},                     // the bank's walkers: no more than any other rate
              Case{1e-9f, UpgradeForm::maxDecimals},  // no end of zeros
          })
         EXPECT_EQ(UpgradeForm::decimalsFor(step), decimals) << step;
+}
+
+TEST(UpgradeFigures, ASpeedGainIsWhatItsFigureWillReadAfterIt) {
+    struct Case {
+        float now;
+        float later;
+        int decimals;
+        const char* figure;  // empty: no gain shown
+    };
+    Testing::provideGameLanguages();
+    Testing::startInLanguage("English");
+    Testing::fillTable<LocalizationInfoManager>({LocalizationInfo{.key = "UpgradeUI_Speed", .English = "{0} m/s"}});
+    for (const auto& [now, later, decimals, figure] : {
+             Case{2.5f, 2.503125f, 2, ""},          // both read "2.50": a level that the figure does not show
+             Case{2.503125f, 2.50625f, 2, "0.01"},  // "2.50" to "2.51", though it quickens by a third of that
+             Case{2.5f, 2.53125f, 2, "0.03"},       // ten levels at once
+             Case{10, 10.15f, 1, "0.1"},            // the lift: "10.0" to "10.1", as 10.15 is held in a float
+             Case{3, 2, 0, ""},                     // never a loss
+         }) {
+        const std::string gained = UpgradeForm::speedGain(now, later, decimals);
+        EXPECT_EQ(gained, *figure ? fmt::format("+{} m/s", figure) : "") << now << " to " << later;
+    }
 }
 
 TEST(UpgradePayout, HalvesForEachPrestigePastTheLevelRoundingHalvesToEven) {

@@ -23,6 +23,7 @@ HttpResponse fetch(HttpRequest request) {
 
 }  // namespace
 
+// A connection error tells whether it is the network's, which a player meets, or a fault of the request or the server.
 TEST(Http, OnlyAWholeReplyIsDelivered) {
     LoopbackServer server;
     const struct {
@@ -30,24 +31,26 @@ TEST(Http, OnlyAWholeReplyIsDelivered) {
         HttpResult result;
         long code;
         std::string body;
+        bool noNetwork = false;
     } cases[] = {
         {{.url = server.url("/ok/lamp")}, Success, 200, "lamp"},
         {{.method = "HEAD", .url = server.url("/ok/lamp")}, Success, 200, ""},
         {{.method = "POST", .url = server.url("/echo")}, Success, 200, ""},
         {{.method = "PUT", .url = server.url("/echo"), .body = "a\0b"s}, Success, 200, "a\0b"s},
         {{.url = server.url("/error")}, ProtocolError, 500, R"({"message":"Out of wicks"})"},
-        {{.url = LoopbackServer::refusingUrl}, ConnectionError, 0, ""},
+        {{.url = LoopbackServer::refusingUrl}, ConnectionError, 0, "", true},
         {{.url = server.url("/cut")}, ConnectionError, 200, ""},
-        {{.url = server.url("/stall"), .timeout = 1500ms}, ConnectionError, 200, ""},
+        {{.url = server.url("/stall"), .timeout = 1500ms}, ConnectionError, 200, "", true},
         {{.url = server.url("/escape")}, ConnectionError, 302, ""},
     };
-    for (const auto& [request, result, code, body] : cases) {
+    for (const auto& [request, result, code, body, noNetwork] : cases) {
         SCOPED_TRACE(request.method + " " + request.url);
         const HttpResponse response = fetch(request);
         EXPECT_EQ(response.result, result);
         EXPECT_EQ(response.responseCode, code);
         EXPECT_EQ(response.body, body);
         EXPECT_EQ(response.error.empty(), result == Success);
+        EXPECT_EQ(response.noNetwork, noNetwork);
     }
 }
 
@@ -66,12 +69,14 @@ TEST(Http, ShowsProgressAndStopsOnAbortOrWhenTheNetworkGoes) {
 
     aborted->abort();
     EXPECT_EQ(aborted->response().result, ConnectionError);
+    EXPECT_FALSE(aborted->response().noNetwork);
     FrameLoop::runFrame();
     EXPECT_FALSE(cutOff->isDone());
 
     Application::setNetworkReachable(false);
     FrameLoop::runFrame();
     EXPECT_EQ(cutOff->response().result, ConnectionError);
+    EXPECT_TRUE(cutOff->response().noNetwork);
 }
 
 TEST(Http, ReadsLocalFilesInTheNextFrameEvenOffline) {

@@ -6,6 +6,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/BackgroundWork.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/Time.h"
 #include "platform/text/Label.h"
 #include "tests/support/TestContent.h"
@@ -49,7 +50,12 @@ class ScriptTest : public testing::Test {
 protected:
     ScriptTest() {
         Testing::openTestContent();
-        Assets::require<SceneTemplate>("Scenes/Showroom")->instantiate();
+        showroom = &Assets::require<SceneTemplate>("Scenes/Showroom")->instantiate();
+    }
+    /// The next test meets the showroom as it was made, with nothing opened or squeezed in it.
+    ~ScriptTest() override {
+        if (showroom)
+            showroom->destroyNow();
     }
 
     /// Why the script failed; empty if it did not. It is played as a file is, which is at hand whole.
@@ -70,6 +76,8 @@ protected:
     }
 
     Playthrough play{{}};
+    Handle<SceneObject> showroom;
+    double startedAt = Time::time();  // the engine's clock runs on through the tests of the process
 };
 
 TEST_F(ScriptTest, ALineThatCannotBeDoneSaysWhy) {
@@ -170,7 +178,7 @@ TEST_F(ScriptTest, OnAStreamALineAfterKillIsRefusedWhenItComes) {
     EXPECT_THAT([&] { runScript(play, lines, "stdin"); },
                 testing::ThrowsMessage<ScriptFailure>("stdin:4: wait 2s: kill on line 2 ends the process, and must be "
                                                       "the last line"));
-    EXPECT_NEAR(Time::time(), 1, 0.1);
+    EXPECT_NEAR(Time::time() - startedAt, 1, 0.1);
 }
 
 /// A driver at the other end of the pipes: it writes each line only once it has read what the game printed until
@@ -253,19 +261,26 @@ TEST_F(ScriptTest, WaitingAndAbsenceMoveTheClockButOnlyWaitingRunsFrames) {
 
     Command::run(play, "away 2d");
     EXPECT_NEAR((ZuEngine::Clock::utcNow() - start).totalSeconds(), 2 * 86400 + 60.5, 0.02);
-    EXPECT_NEAR(Time::time(), 60.5, 0.02);
+    EXPECT_NEAR(Time::time() - startedAt, 60.5, 0.02);
 }
 
 TEST_F(ScriptTest, UntilGivesUpAfterTwoMinutes) {
     EXPECT_THAT(failureOf("until shown popup"), HasSubstr("gave up"));
-    EXPECT_NEAR(Time::time(), 120, 0.1);
+    EXPECT_NEAR(Time::time() - startedAt, 120, 0.1);
 }
 
 TEST_F(ScriptTest, AFrameEndsOnlyWhenItsBackgroundWorkHas) {
-    std::atomic<bool> saved = false;
-    std::jthread saver;
-    FrameLoop::addSystem(FrameLoop::Phase::End, [&] {
-        saver = std::jthread([&, hold = BackgroundWork::hold()]() mutable {
+    // A system stays for the rest of the process: once this test is over, it does nothing.
+    struct Saver {
+        std::atomic<bool> saved = false;
+        std::jthread thread;  // joined first when the test ends
+    };
+    const auto saver = std::make_shared<Saver>();
+    FrameLoop::addSystem(FrameLoop::Phase::End, [weak = std::weak_ptr(saver)] {
+        const std::shared_ptr<Saver> alive = weak.lock();
+        if (!alive || alive->thread.joinable())
+            return;
+        alive->thread = std::jthread([&saved = alive->saved, hold = BackgroundWork::hold()]() mutable {
             std::this_thread::sleep_for(50ms);
             saved = true;
             hold.reset();
@@ -274,7 +289,7 @@ TEST_F(ScriptTest, AFrameEndsOnlyWhenItsBackgroundWorkHas) {
 
     play.runFrame();
 
-    EXPECT_TRUE(saved);
+    EXPECT_TRUE(saver->saved);
 }
 
 // As a quick player's double tap: both are aimed at what was on the screen, and land in one frame. A line aimed at what
@@ -298,9 +313,15 @@ TEST_F(ScriptTest, TheMonkeyLeavesTheExitAloneOnceItKnowsIt) {
     EXPECT_EQ(failureOf("monkey avoid open\nmonkey 60"), "");
 }
 
+// Once the game has quit, no later game of the process has a scene: this one plays in a child process.
 TEST_F(ScriptTest, TheMonkeyTellsWhatItDidLast) {
     ZuEngine::Registration exit = quitOn("open");
-    EXPECT_THAT(failureOf("monkey 1000"), AllOf(HasSubstr("the game quit"), HasSubstr("widgets/open at")));
+    EXPECT_EXIT(
+        {
+            EXPECT_THAT(failureOf("monkey 1000"), AllOf(HasSubstr("the game quit"), HasSubstr("widgets/open at")));
+            std::exit(HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -278,7 +278,7 @@ const Command commands[] = {
     {"monkey network", "", "lets the monkey switch the network off and on as well",
      [](Playthrough&, Arguments&) { Monkey::switchNetwork(); }},
     {"monkey avoid", "PATH", "keeps the monkey off it",
-     [](Playthrough&, Arguments& line) { Monkey::avoid(line.word()); }},
+     [](Playthrough& play, Arguments& line) { play.keepMonkeyOff(line.word()); }},
 
     {"expect shown", "PATH", "it is active, visible and on the screen", expectShown},
     {"expect hidden", "PATH", "nothing at that path is", expectHidden},

@@ -34,9 +34,10 @@ std::vector<std::string>& avoidedPaths() {
     return paths;
 }
 
-bool isAvoided(const SceneObject* object) {
+bool isAvoided(const Playthrough& play, const SceneObject* object) {
+    const auto onPath = [&](const std::string& path) { return Sight::hasPath(*object, path); };
     for (; object; object = object->parentObject()) {
-        if (std::ranges::any_of(avoidedPaths(), [&](auto& path) { return Sight::hasPath(*object, path); }))
+        if (std::ranges::any_of(avoidedPaths(), onPath) || std::ranges::any_of(play.monkeyAvoids(), onPath))
             return true;
     }
     return false;
@@ -54,7 +55,7 @@ Vector2 anyPoint(Playthrough& play) {
 /// A press or a drag from the point, unless that is forbidden ground.
 std::string touch(Playthrough& play, Vector2 from, std::optional<Vector2> to) {
     const SceneObject* hit = HitTest::at(from).object;
-    if (isAvoided(hit))
+    if (isAvoided(play, hit))
         return "nothing";
     std::string target = fmt::format("{} at {:.0f} {:.0f}", hit ? hit->path() : "nothing", from.x, from.y);
     if (to) {

@@ -7,7 +7,8 @@
 /// A player without a plan, who finds the faults that no script thought of.
 namespace Playtest::Monkey {
 
-/// The monkey never presses the objects at that path, nor anything beneath them: the exit, for one.
+/// No monkey ever presses the objects at that path, nor anything beneath them: the exit, for one. What a script keeps
+/// the monkey off holds for its own run only (Playthrough::keepMonkeyOff).
 void avoid(std::string path);
 
 /// From now on the monkey also switches the network off and on, now and then.

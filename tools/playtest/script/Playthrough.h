@@ -82,6 +82,10 @@ public:
     void allowShrinking(std::string path) { shrinkable_.push_back(std::move(path)); }
     const std::vector<std::string>& shrinkable() const { return shrinkable_; }
 
+    /// The monkey of this run never presses the objects at these paths, nor anything beneath them.
+    void keepMonkeyOff(std::string path) { monkeyAvoids_.push_back(std::move(path)); }
+    const std::vector<std::string>& monkeyAvoids() const { return monkeyAvoids_; }
+
 private:
     void record(Platform::LogType type, const std::string& text, bool verbose);
     void advanceClock(ZuEngine::TimeSpan span);
@@ -95,6 +99,7 @@ private:
     bool timing = false;
     FrameTimes frameTimes;
     std::vector<std::string> shrinkable_;
+    std::vector<std::string> monkeyAvoids_;
     Platform::EngineLog::Sink earlierSink;
 
     mutable std::mutex logMutex;  // guards the rest

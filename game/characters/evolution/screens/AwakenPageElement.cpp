@@ -135,12 +135,14 @@ void AwakenPageElement::clearSelection() {
 }
 
 void AwakenPageElement::refreshSelection() {
-    awakenButton.setProperty("selected", toText(numberPicks(selection)));
+    numberPicks(selection);
     awakenButton.setIsSelected(selection.isFull());
     showPlaces(selection.getSelection()->toList(), true);
 }
 
 void AwakenPageElement::showPlaces(const std::vector<Item>& picked, bool tappable) {
+    // The button counts the places that are filled, also while the copies in them melt.
+    awakenButton.setProperty("selected", toText(std::ssize(picked)));
     std::vector<std::shared_ptr<CharacterStateIconElement>> shown;
     for (int place = 0; place < selection.maxElement(); ++place) {
         auto slot = std::make_shared<CharacterStateIconElement>();

@@ -103,13 +103,17 @@ Future<SelectAgentPopupPanel::Agents> SelectAgentPopupPanel::inquire(int minCoun
     maxUnitCount = maxCount;
     displaySelectedFirst = displaySelectedOnTop;
     this->clampMaxToHoldAgents = clampMaxToHoldAgents;
-    confirmBtn.setInteractable(true);
     setProperty("max", maxUnitCount);
     showSelectedCount();
     showSet.clear();
     for (const AgentPtr& agent : agentItems)
         addUnique(showSet, agent);
     refreshSortAgentSeq(Sorting::DPS, displaySelectedFirst);
+    // With nobody to choose there is nothing to fill up, clear or send: the buttons say so in grey.
+    const bool anyone = agentSeq->Count() > 0;
+    autoSelectBtn.setInteractable(anyone);
+    unselectAllBtn.setInteractable(anyone);
+    confirmBtn.setInteractable(anyone);
     showPanel();
     return promise->future();
 }

@@ -70,6 +70,8 @@ public:
     std::vector<SelectAgentItem> shownEntries() const;
     SortState sortState(Sorting sorting) const;
     bool confirmInteractable() const { return confirmBtn.interactable(); }
+    bool autoSelectInteractable() const { return autoSelectBtn.interactable(); }
+    bool unselectAllInteractable() const { return unselectAllBtn.interactable(); }
 
 private:
     SelectAgentPopupPanel();

@@ -145,7 +145,7 @@ ItemInventoryUIPanel::ItemInventoryUIPanel()
       boostItemList(attach<UISequence<BoostInventoryItemElement>>("Boosts, InstantCash")),
       soulItemList(attach<UISequence<SoulInventoryItemElement>>("Souls")),
       overviewList(attach<UISequence<BoostOverviewItem>>("overviewList")) {
-    attach<ButtonElement>("cancelButton", [] { ItemInventoryState::instance().physicalBackButton(); });
+    attach<ButtonElement>("cancelButton", [] { ItemInventoryState::instance().close(); });
     backButton.setLeftClick([this] { onClickBackButton(); });
     overviewButton.setLeftClick([this] { onClickOverviewButton(); });
     boostsButton.setLeftClick([this] { goToState(UIState::Boosts); });
@@ -247,6 +247,14 @@ void ItemInventoryUIPanel::onClickOverviewButton() {
 void ItemInventoryUIPanel::onClickBackButton() {
     goToState(UIState::Boosts);
     backButton.setEnabled(false);
+}
+
+bool ItemInventoryUIPanel::goBackAPage() {
+    // Opened at the overview from the top bar, it has no arrow: there the back key closes the satchel.
+    if (currentState() != UIState::Overview || !backButton.enabled())
+        return false;
+    onClickBackButton();
+    return true;
 }
 
 void ItemInventoryUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {

@@ -83,6 +83,8 @@ public:
 
     void onClickOverviewButton();
     void onClickBackButton();
+    /// Leaves the overview as its back arrow does, if it shows one, and says whether it did.
+    bool goBackAPage();
 
 private:
     ItemInventoryUIPanel();

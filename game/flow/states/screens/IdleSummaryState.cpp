@@ -1,6 +1,7 @@
 #include "game/flow/states/screens/IdleSummaryState.h"
 
 #include "game/flow/idle/IdleSummaryUIPanel.h"
+#include "game/persistence/save/AutoSaveController.h"
 #include "game/world/idle/IdleCashController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/tower/OrvaleController.h"
@@ -29,13 +30,12 @@ IdleSummaryState::IdleSummaryState()
     GameStateMachine::instance().onResetUser(nullptr, [this] {
         owedMapID.clear();
         resuming = false;
-        doubling = 0;
     });
 }
 
 bool IdleSummaryState::resumeWaiting(const std::string& mapID) {
-    if (std::exchange(owedMapID, {}) != mapID || !hasEarnings(mapID)) {
-        doubling = 0;
+    if (const std::string owed = std::exchange(owedMapID, {}); owed != mapID || !hasEarnings(mapID)) {
+        UserProfileController::instance().setWatchedDoubling(owed, 0);
         return false;
     }
     // Since it was first shown the player has been at the world's screens, and the world has earned as a watched one.
@@ -58,12 +58,15 @@ BigInteger IdleSummaryState::watchedDoubling(const std::string& mapID) const {
     if (mapID != owedMapID || !world)
         return 0;
     // Nothing else pays out the current world's earnings, but what is paid once more is never more than is owed.
-    return std::min(doubling, world->savedIdleCash);
+    return std::min(world->watchedDoubling, world->savedIdleCash);
 }
 
 void IdleSummaryState::keepDoubling(const std::string& mapID, const BigInteger& amount) {
-    if (mapID == owedMapID)
-        doubling = amount;
+    if (mapID != owedMapID)
+        return;
+    // The ad has paid: a game that is killed or closed before Collect still owes the doubling, and offers no second ad.
+    UserProfileController::instance().setWatchedDoubling(mapID, amount);
+    AutoSaveController::instance().Save();
 }
 
 UIPanelElement* IdleSummaryState::myPanel() const {
@@ -86,7 +89,6 @@ void IdleSummaryState::showPanel() {
         PanelState::showPanel();
     } else {
         owedMapID.clear();
-        doubling = 0;
         goToStateIfCurrentState(GameState::Battle);
     }
 }
@@ -94,10 +96,8 @@ void IdleSummaryState::showPanel() {
 void IdleSummaryState::onExit(GameState nextState) {
     // A bar's button took the player elsewhere before the earnings were collected, or to the tower with a popup over
     // it; either way leads back to the tower.
-    if (const auto param = stateParamAs<Param>(); !param || !hasEarnings(param->mapID)) {
+    if (const auto param = stateParamAs<Param>(); !param || !hasEarnings(param->mapID))
         owedMapID.clear();
-        doubling = 0;
-    }
     if (OrvaleController* tower = OrvaleController::tryGetInstance())
         tower->setTakesInput(true);
     PanelState::onExit(nextState);

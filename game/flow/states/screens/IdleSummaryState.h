@@ -28,9 +28,11 @@ public:
     void restartIdleEarnings(const std::string& mapID) const;
 
     /// What the welcome-back of that world showed when an ad was watched to double it: its Collect pays that once more.
-    /// Kept through further absences until it is collected, so that one welcome-back is doubled once. Zero if none.
+    /// Kept in the save with the earnings, through further absences and restarts until they are collected, so that one
+    /// welcome-back is doubled once. Zero if none.
     BigInteger watchedDoubling(const std::string& mapID) const;
-    /// The ad was watched while the welcome-back of that world showed `amount`; ignored once it is no longer owed.
+    /// The ad was watched while the welcome-back of that world showed `amount`, which is saved at once; ignored once it
+    /// is no longer owed.
     void keepDoubling(const std::string& mapID, const BigInteger& amount);
 
 private:
@@ -40,7 +42,6 @@ private:
 
     std::string owedMapID;  // the world of a welcome-back that is up or waits for the tower, or empty
     bool resuming = false;  // its earnings were brought up to date when it was first shown
-    BigInteger doubling;    // paid once more with what is owed, for the ad that was watched for it
 };
 
 }  // namespace Kestin::Orvale

@@ -20,9 +20,27 @@
 #include "zustage/concurrent/scheduler/Schedulers.h"
 #include "zustage/services/language/LanguageManager.h"
 #include "zustage/ui/core/BinderProperty.h"
+#include "zustage/ui/elements/StateControl.h"
 #include "zustage/ui/lists/UISequence.h"
 
 namespace Kestin::Orvale {
+
+/// Whether the purse pays for a price, as the state of the button that asks it: `inactive`, and so grey, while it
+/// cannot. A tap on the grey button still goes through, to tell what is missing.
+class InvasionShopUI::PurseWatch final : public StateControl<ActiveInactiveState> {
+public:
+    explicit PurseWatch(const CostPtr& cost) {
+        show(CostHandler::hasEnough(cost));
+        enoughReg = CostHandler::registerCostEnoughChange(cost, [this](const CostPtr&, bool enough) { show(enough); });
+    }
+
+    bool enough() const { return currentState() == ActiveInactiveState::active; }
+
+private:
+    void show(bool enough) { setCurrentState(enough ? ActiveInactiveState::active : ActiveInactiveState::inactive); }
+
+    Registration enoughReg;
+};
 
 namespace {
 
@@ -112,13 +130,35 @@ InvasionShopUI::InvasionShopUI(Action onCancel, const std::vector<const ProductI
       subscriptionList(scrollView.attach<UISequence<ShopSubscriptionProductElement>>("subscriptionList")) {
     cancelButton.setLeftClick(std::move(onCancel));
     const Groups groups = group(products);
-    fill(boostList, rowsOf<ShopBoostProductElement>(ofKind(groups, RewardType::Boost)));
-    fill(chestList, rowsOf<ShopChestProductElement>(ofKind(groups, RewardType::Chest)));
-    fill(agentList, rowsOf<InvasionShopBannerElement>(ofKind(groups, RewardType::Character)));
+    // The watch of a shop's row shares the path of its purchase button, and writes only the state, which the row
+    // leaves alone; the banner's price is a face of its own.
+    fill(boostList, watchedRowsOf<ShopBoostProductElement>(groups, RewardType::Boost, "purchaseButton"));
+    fill(chestList, watchedRowsOf<ShopChestProductElement>(groups, RewardType::Chest, "purchaseButton"));
+    fill(agentList, watchedRowsOf<InvasionShopBannerElement>(groups, RewardType::Character, "purse"));
     // An empty title over nothing helps nobody, so these hide when empty as well.
     fill(bundleList, rowsOf<ShopBundleProductElement>(ofKind(groups, RewardType::NonConsumable)));
     fill(subscriptionList,
          rowsOf<ShopSubscriptionProductElement>(ofKind(groups, RewardType::Subscription), subscriptionRow));
+}
+
+template <class Row>
+std::vector<std::shared_ptr<Row>> InvasionShopUI::watchedRowsOf(const Groups& groups, RewardType kind,
+                                                                std::string_view price) {
+    return rowsOf<Row>(ofKind(groups, kind), [&](const ProductInfo& product) {
+        auto row = std::make_shared<Row>(product);
+        // A price in money is paid through the store, which tells nothing beforehand.
+        if (product.getCost()->type() != CostType::Purchasing)
+            purses[kind].push_back(&row->template attach<PurseWatch>(price, product.getCost()));
+        return row;
+    });
+}
+
+std::vector<bool> InvasionShopUI::affordable(RewardType kind) const {
+    std::vector<bool> paid;
+    if (const auto found = purses.find(kind); found != purses.end())
+        for (const PurseWatch* purse : found->second)
+            paid.push_back(purse->enough());
+    return paid;
 }
 
 InvasionShopUI::Groups InvasionShopUI::group(const std::vector<const ProductInfo*>& products) {

@@ -10,6 +10,7 @@
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace Kestin::Orvale {
@@ -54,9 +55,17 @@ public:
     /// The rows of the list for that kind, 0 for a kind that has no list; and whether that list is shown.
     int rowCount(RewardType kind) const;
     bool listShown(RewardType kind) const;
+    /// For each row of that kind with a price in badges or gems, in order, whether the purse pays it; a row that it
+    /// does not pay shows its price on a grey button.
+    std::vector<bool> affordable(RewardType kind) const;
 
 private:
+    class PurseWatch;
+
     const UIElement* listOf(RewardType kind) const;
+    /// The rows of that kind, each with a watch of its price at the path of the button that shows it.
+    template <class Row>
+    std::vector<std::shared_ptr<Row>> watchedRowsOf(const Groups& groups, RewardType kind, std::string_view price);
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     ScrollRectElement& scrollView = attach<ScrollRectElement>("scrollView");
@@ -66,6 +75,7 @@ private:
     UISequence<ShopBundleProductElement>& bundleList;
     UISequence<ShopSubscriptionProductElement>& subscriptionList;
     ZuEngine::TaskCancelAction scrollTask;
+    std::map<RewardType, std::vector<const PurseWatch*>> purses;  // owned by their rows
 };
 
 }  // namespace Kestin::Orvale

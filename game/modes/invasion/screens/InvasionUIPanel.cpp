@@ -37,6 +37,8 @@ namespace {
 constexpr int shortestName = 5;
 constexpr float scrollDelay = 0.1f;  // seconds, once a list has its height
 constexpr int longestName = 25;
+/// The places that a board lists at least, open ones too: as many as the smallest screen holds with the own row.
+constexpr int leastPlacesShown = 6;
 /// The backend's answer to a name it will not show.
 constexpr auto profaneName = static_cast<BackendErrorCode>(1234);
 
@@ -97,24 +99,32 @@ void RegionItemUI::PlayTokenAnimation() {
 
 // The leaderboard
 
-/// A row of the list, or the player's own row under it, which alone can be without a place.
+/// A row of the list, or the player's own row under it, which alone can be without a place. A row of the list may be
+/// an open place, which no one holds yet.
 class InvasionLeaderboardUI::LeaderboardItemUI final : public UIElement {
 public:
     explicit LeaderboardItemUI(bool ownRow)
         : icon(attach<StateControl<int>>("icon", -1)), unranked(ownRow ? &attach("unranked") : nullptr),
-          own(ownRow ? nullptr : &attach("own")) {}
+          own(ownRow ? nullptr : &attach("own")), open(ownRow ? nullptr : &attach("open")) {}
 
     void setName(const std::string& name) { setProperty("name", name); }
     /// A rank below 1 is no place on the board: the row says so rather than showing a number.
     void setRank(int rank, int score) {
         const bool placed = rank >= 1;
-        icon.setCurrentState(rank);
-        icon.setProperty("rank", placed ? std::to_string(rank) : std::string());
-        icon.setEnabled(placed);
+        showPlace(rank);
         ranked.setProperty("score", score);
         ranked.setEnabled(placed);
         if (unranked)
             unranked->setEnabled(!placed);
+        if (open)
+            open->setEnabled(false);
+    }
+    /// A place of the list that no one holds: its rank, and words in place of a name and a wave.
+    void setOpenPlace(int rank) {
+        setName(std::string());
+        showPlace(rank);
+        ranked.setEnabled(false);
+        open->setEnabled(true);
     }
     void setOwn(bool isOwn) {
         if (own)
@@ -122,15 +132,23 @@ public:
     }
 
 private:
+    void showPlace(int rank) {
+        const bool placed = rank >= 1;
+        icon.setCurrentState(rank);
+        icon.setProperty("rank", placed ? std::to_string(rank) : std::string());
+        icon.setEnabled(placed);
+    }
+
     StateControl<int>& icon;
     UIElement& ranked = attach("ranked");
     UIElement* unranked;
     UIElement* own;
+    UIElement* open;
 };
 
 InvasionLeaderboardUI::InvasionLeaderboardUI(Action onCancel)
     : rankItem(scrollView.attach<LeaderboardItemUI>("rankItem", true)),
-      playerList(scrollView.attach<UISequence<LeaderboardItemUI>>("playerList")), empty(scrollView.attach("empty")) {
+      playerList(scrollView.attach<UISequence<LeaderboardItemUI>>("playerList")), empty(attach("empty")) {
     cancelButton.setLeftClick([onCancel = std::move(onCancel)] {
         LogUtil::logWarning("cancel calling");
         onCancel();
@@ -145,15 +163,21 @@ InvasionLeaderboardUI::InvasionLeaderboardUI(Action onCancel)
 void InvasionLeaderboardUI::showList() {
     rows.clear();
     const auto board = InvasionController::instance().leaderboardSeq();
-    for (int position = 0; position < board->Count(); ++position) {
+    listed = board->Count();
+    for (int position = 0; position < listed; ++position) {
         const InvasionController::LeaderboardRow entry = board->at(position);
         auto row = std::make_shared<LeaderboardItemUI>(false);
         row->setName(entry.a().empty() ? LocalizationKey("Unknown").localized() : entry.a());
         row->setRank(position + 1, entry.b());
         rows.push_back(std::move(row));
     }
-    empty.setEnabled(rows.empty());
-    hint.setEnabled(!rows.empty());
+    // A short board shows the places still to be won beneath its rows; an empty one says so in words of its own.
+    for (int position = listed; listed > 0 && position < leastPlacesShown; ++position) {
+        auto row = std::make_shared<LeaderboardItemUI>(false);
+        row->setOpenPlace(position + 1);
+        rows.push_back(std::move(row));
+    }
+    empty.setEnabled(listed == 0);
     playerList.setSequence(rows);
     markOwnRow();
 }
@@ -168,7 +192,7 @@ void InvasionLeaderboardUI::showRank() {
 void InvasionLeaderboardUI::markOwnRow() {
     const auto rank = InvasionController::instance().userRank()->tryGetContent();
     const int place = rank ? rank->a() : -1;
-    ownPosition = place >= 1 && place <= std::ssize(rows) ? place - 1 : -1;
+    ownPosition = place >= 1 && place <= listed ? place - 1 : -1;
     for (int position = 0; position < std::ssize(rows); ++position)
         rows[static_cast<std::size_t>(position)]->setOwn(position == ownPosition);
     rankItem.setEnabled(ownPosition < 0);
@@ -292,17 +316,26 @@ void InvasionUIPanel::goToState(InvasionUIState state) {
 }
 
 void InvasionUIPanel::onClickCancel() {
+    if (!backOnePage())
+        InvasionState::shared()->leave();
+}
+
+bool InvasionUIPanel::backOnePage() {
     switch (view.currentState()) {
     case InvasionUIState::expanded:
     case InvasionUIState::shop:
     case InvasionUIState::tutorial:
-    case InvasionUIState::leaderboard: goToState(InvasionUIState::overview); break;
-    case InvasionUIState::region: goToState(InvasionUIState::expanded); break;
-    case InvasionUIState::overview: InvasionState::shared()->physicalBackButton(); break;
+    case InvasionUIState::leaderboard: goToState(InvasionUIState::overview); return true;
+    case InvasionUIState::region: goToState(regionOpenedFrom); return true;
+    case InvasionUIState::overview: return false;
     }
+    return false;
 }
 
 void InvasionUIPanel::SetUpRegionDetails(int regionIndex) {
+    // A plot on the map and a row of the list both open a region.
+    if (const InvasionUIState from = view.currentState(); from != InvasionUIState::region)
+        regionOpenedFrom = from == InvasionUIState::overview ? from : InvasionUIState::expanded;
     goToState(InvasionUIState::region);
     region.SetupPanel(regionIndex);
 }
@@ -388,7 +421,7 @@ void InvasionUIPanel::askDisplayName() {
                 return;
             panel.nameAskOpen = false;
             if (name.hasException()) {
-                InvasionState::shared()->physicalBackButton();
+                InvasionState::shared()->leave();
                 return;
             }
             LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);

@@ -56,6 +56,8 @@ public:
     bool ownRowShown() const;
     /// The position in the list of the row marked as the player's, or -1.
     int ownListPosition() const;
+    /// Rows of the list, the open places beneath its entries included.
+    int rowCount() const { return static_cast<int>(rows.size()); }
 
 private:
     class LeaderboardItemUI;
@@ -65,14 +67,14 @@ private:
     void markOwnRow();
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
-    // The rows scroll, with the own row and the empty board beneath them; the hint keeps to the card's foot.
+    // The rows scroll, with the own row beneath them; an empty board is told in the middle of the card.
     ScrollRectElement& scrollView = attach<ScrollRectElement>("scrollView");
     LeaderboardItemUI& rankItem;
     UISequence<LeaderboardItemUI>& playerList;
-    std::vector<std::shared_ptr<LeaderboardItemUI>> rows;
+    std::vector<std::shared_ptr<LeaderboardItemUI>> rows;  // the board's entries, then its open places
+    int listed = 0;                                        // entries of the board
     int ownPosition = -1;
     UIElement& empty;
-    UIElement& hint = attach("hint");  // how a place is won; the empty board says it its own way
     Registration listReg;
     Registration rankReg;
     ZuEngine::TaskCancelAction scrollTask;
@@ -86,7 +88,10 @@ public:
 
     void goToState(InvasionUIState state);
     InvasionUIState currentView() const { return view.currentState(); }
+    /// The Back of the page on show, and the back key: one page back, and from the map off the screen.
     void onClickCancel();
+    /// One page back, to where the page was opened from. False on the map, which has no page behind it.
+    bool backOnePage();
     const InvasionLeaderboardUI& leaderboardView() const { return leaderboard; }
 
     /// Opens the detail of one region.
@@ -138,6 +143,7 @@ private:
     TutorialPageElement& tutorial =
         attach<TutorialPageElement>("tutorial", std::array{"preparationButton", "battleButton", "rewardButton"});
 
+    InvasionUIState regionOpenedFrom = InvasionUIState::expanded;  // the map or the list, where its Back returns
     std::map<int, RegionPtr> regionSeq;
     std::deque<int> animationQueue;
     std::vector<Registration> registrations;

@@ -17,7 +17,8 @@ struct ProfileData;
 BOOST_DEFINE_ENUM_CLASS(ConfirmOverwriteResponse, Cloud, Local, Cancel)
 
 /// Lets the player choose between a cloud copy of the progress and the one on this device. It only asks: the caller
-/// decides what an answer does. Closing it without an answer, in any way, answers `Cancel`.
+/// decides what an answer does. Closing it without an answer, in any way, answers `Cancel`; its close button and the
+/// back key ask first.
 class ConfirmOverwriteSavePopupUIPanel final : public AnimatedPopupUIPanelElement {
 public:
     /// The summary of one side.
@@ -47,6 +48,7 @@ private:
     /// The answer goes out once the popup is off the screen and off the stack, so that whatever it starts finds it
     /// gone, even when that clears the popups or asks again.
     void finishHide() override;
+    void onBackKey() override { onClickCancel(); }
     void cleanUp();
     void hideAnswering(ConfirmOverwriteResponse response);
     void selectCloudSave();

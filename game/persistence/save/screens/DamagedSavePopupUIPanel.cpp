@@ -49,6 +49,9 @@ std::string messageOf(const DamagedSaveException* damaged) {
         return formatText(localized("DamagedSaveUI_SaveRefused"), shownReason(data.error));
     if (data.found == Found::Damage && backup.found == Found::Refusal)
         return formatText(localized("DamagedSaveUI_BackupRefused"), shownReason(backup.error));
+    // Both refused: each by its own reason, where they differ.
+    if (data.found == Found::Refusal && backup.found == Found::Refusal && data.error != backup.error)
+        return formatText(localized("DamagedSaveUI_EachRefused"), shownReason(data.error), shownReason(backup.error));
     if (damaged->error() != 0)
         return formatText(localized("DamagedSaveUI_Unreadable"), shownReason(damaged->error()));
     return localized("DamagedSaveUI_Message");
@@ -84,6 +87,7 @@ DamagedSavePopupUIPanel& DamagedSavePopupUIPanel::instance() {
 
 DamagedSavePopupUIPanel::DamagedSavePopupUIPanel() {
     attach<ButtonElement>("newGameButton", [this] { hideAndResolve(DamagedSaveAnswer::NewGame); });
+    backup.attach<ButtonElement>("backupButton", [this] { hideAndResolve(DamagedSaveAnswer::Backup); });
     cloud.attach<ButtonElement>("cloudButton", [this] { hideAndResolve(DamagedSaveAnswer::Cloud); });
     setEnabled(false);
 }
@@ -95,6 +99,8 @@ void DamagedSavePopupUIPanel::setData(const DamagedSaveEnquiry& enquiry) {
     setProperty("outcome",
                 outcomeOf(enquiry.notSetAside ? exceptionAs<SetAsideException>(enquiry.notSetAside) : nullptr,
                           loneFileOf(damaged).has_value()));
+    // A save that the disk refuses may be whole, and only the player may choose its older backup in its place.
+    backup.setEnabled(damaged && damaged->ofData().found == Found::Refusal && damaged->ofBackup().found == Found::Save);
     cloud.setEnabled(enquiry.cloud != nullptr);
 }
 

@@ -21,12 +21,13 @@ struct DamagedSaveEnquiry {
     std::shared_ptr<const ProfileData> cloud;  // the cloud's copy of the progress, if there is one
 };
 
-/// What the player chose: each but `Close` sets the damaged files aside first.
-enum class DamagedSaveAnswer { Close, NewGame, Cloud };
+/// What the player chose: a new game and the cloud's copy set the damaged files aside first, and the backup, offered
+/// where only "data" is refused by the disk, sets that file aside.
+enum class DamagedSaveAnswer { Close, NewGame, Cloud, Backup };
 
 /// Tells the player that the save cannot be read, why, and where its files are, before anything is done about them,
-/// and offers the cloud's copy where there is one. It only asks: its close button closes the game, and so does the back
-/// key once the player has confirmed it.
+/// and offers the cloud's copy where there is one, and the backup where it can be read and only the save cannot. It
+/// only asks: its close button closes the game, and so does the back key once the player has confirmed it.
 class DamagedSavePopupUIPanel final : public AnimatedAsyncPopupUIPanelElement<DamagedSaveEnquiry, DamagedSaveAnswer> {
 public:
     static DamagedSavePopupUIPanel& instance();
@@ -41,6 +42,7 @@ private:
     void onBackKey() override;
     void setData(const DamagedSaveEnquiry& enquiry) override;
 
+    UIElement& backup = attach("backup");
     UIElement& cloud = attach("cloud");
 };
 

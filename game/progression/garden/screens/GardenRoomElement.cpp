@@ -64,6 +64,13 @@ void GardenRoomElement::onTapped() {
         setCurrentState(RoomState::normal);
 }
 
+bool GardenRoomElement::closeOffer() {
+    if (currentState() != RoomState::normal)
+        return false;
+    setCurrentState(RoomState::display);
+    return true;
+}
+
 void GardenRoomElement::setUpConstruction() {
     setCurrentState(RoomState::upgrading);
     const GardenLevelInfo& building = record->nextLevelInfo();

@@ -32,6 +32,8 @@ public:
     ~GardenRoomElement() override;
 
     GardenType type() const { return type_; }
+    /// Puts away the offer to build, as a second tap on the room does. False if it was not shown.
+    bool closeOffer();
 
 private:
     void onTapped();

@@ -68,7 +68,7 @@ GardenUIPanel::GardenUIPanel()
       roomMap(MutableMap<std::string, std::shared_ptr<GardenRoomElement>>::create()),
       rosterRoomModels(MutableSeq<ModelPtr>::create()), modelSeq(MutableSeq<Placed>::create()) {
     attach<AutoPlayTweenElement>("background", "bg_move", true);
-    cancelButton.setLeftClick([] { GardenState::shared()->physicalBackButton(); });
+    cancelButton.setLeftClick([] { GardenState::shared()->leave(); });
     roomRoster.setLeftClick([] { GalleryPopupUIPanel::instance().inspect(); });
 
     currencies.setSequence(std::vector<std::shared_ptr<CurrencyItemElement>>{
@@ -147,6 +147,13 @@ bool GardenUIPanel::placeModel(GardenType type) {
         return false;
     modelSeq->add(Placed(type, makeModel(ListExtension::removeRandom(ownedDragons))));
     return true;
+}
+
+bool GardenUIPanel::closeOffers() {
+    bool closed = false;
+    for (const auto& room : roomMap->Values())
+        closed = room->closeOffer() || closed;
+    return closed;
 }
 
 int GardenUIPanel::rosterCount() const {

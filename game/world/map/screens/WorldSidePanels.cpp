@@ -86,7 +86,8 @@ WorldCollectItemElement::WorldCollectItemElement(const WorldRecordPtr& record, c
 WorldCollectPanelElement::WorldCollectPanelElement()
     : worlds(content.attach<UISequence<WorldCollectItemElement>>("worlds")),
       collectButton(content.attach<ButtonElement>("worldCollectButton", [this] { onClickCollectButton(); })),
-      watchAdButton(content.attach<SelectToggleButtonElement>("worldWatchAdButton", ToggleInteracterableMode::Enable)) {
+      watchAdButton(content.attach<SelectToggleButtonElement>("worldWatchAdButton", ToggleInteracterableMode::Enable)),
+      alone(content.attach<UIElement>("alone")) {
     watchAdButton.setLeftClick([this] { onClickBoostButton(); });
     offerCollect();
     savingsReg = UserProfileController::instance().worldRecordMap()->onAnyChange([this] { offerCollect(); });
@@ -107,9 +108,15 @@ WorldCollectPanelElement::WorldCollectPanelElement()
 void WorldCollectPanelElement::offerCollect() {
     const std::string& current = mapVar.getValue();
     bool anySaved = false;
-    for (const WorldRecordPtr& world : UserProfileController::instance().worldRecordMap()->Values())
-        anySaved = anySaved || (world->unlocked && world->mapID != current && world->savedIdleCash > 0);
+    bool anyOther = false;
+    for (const WorldRecordPtr& world : UserProfileController::instance().worldRecordMap()->Values()) {
+        const bool other = world->unlocked && world->mapID != current;
+        anyOther = anyOther || other;
+        anySaved = anySaved || (other && world->savedIdleCash > 0);
+    }
     collectButton.setInteractable(anySaved);
+    // The other worlds' rows say "Nothing saved yet" themselves; with none, the drawer says why.
+    alone.setEnabled(!anyOther);
 }
 
 void WorldCollectPanelElement::onClickCollectButton() {

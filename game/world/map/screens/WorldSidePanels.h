@@ -72,6 +72,7 @@ private:
     UISequence<WorldCollectItemElement>& worlds;
     ButtonElement& collectButton;
     SelectToggleButtonElement& watchAdButton;
+    UIElement& alone;  // says why, while the player has no other world
     Registration adLimitReg;
     Registration savingsReg;
     Registration mapReg;

@@ -70,6 +70,23 @@ TEST_F(AutoSaveTest, TheTimerSavesAndUploadsOnlyWhenAllowed) {
     EXPECT_THAT(uploads, ElementsAre(2));
 }
 
+TEST_F(AutoSaveTest, ABurstOfPurchasesIsSavedOnceWithinSecondsOfTheFirst) {
+    addToken();
+    autoSave.SaveSoon();
+    play(1);
+    addToken();
+    autoSave.SaveSoon();
+    play(0.8);
+    EXPECT_EQ(onDisk(), 0);
+    play(0.4);
+    EXPECT_EQ(onDisk(), 2);
+
+    // The second purchase was in that save, and asks for no other.
+    addToken();
+    play(5);
+    EXPECT_EQ(onDisk(), 2);
+}
+
 TEST_F(AutoSaveTest, AForcedSaveIsUploadedAtOnceAndAnotherWithTheNextBatch) {
     autoSave.cloudsavePref = true;
     addToken();

@@ -22,6 +22,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Kestin::Orvale {
 namespace {
@@ -150,6 +151,10 @@ TEST_F(ProfileTest, ADamagedSaveFallsBackToTheBackup) {
         Base64::encode(R"({"Currency":[{"type":"Soft0","amount":5}]})"),
         Base64::encode(R"({"TimeStamp":"2030-01-01"})"),
     };
+    std::vector<std::filesystem::path> told;
+    const Registration watch =
+        SaveLoadHandler::onBackupLoaded().register_([&](const std::filesystem::path& kept) { told.push_back(kept); });
+    int keptFiles = 0;
     for (int number = 100; const std::string& text : damaged) {
         put("data", text);
         put("backup", saveWith(++number));
@@ -160,7 +165,22 @@ TEST_F(ProfileTest, ADamagedSaveFallsBackToTheBackup) {
             EXPECT_THAT(log.errors(),
                         testing::Contains("Local Data Corrupted: " + (dataDirectory.path() / "data").string()));
         }
+        // What is left of a save that held more than nothing is kept beside it, where no later save replaces it, and
+        // the player is told.
+        const bool kept = !std::filesystem::exists(dataDirectory.path() / "data");
+        if (kept) {
+            const auto aside = dataDirectory.path() / ("data.unreadable-" + std::to_string(++keptFiles));
+            EXPECT_EQ(Files::read(aside), text);
+            EXPECT_EQ(told.back(), aside);
+        }
+        if (text.empty() || text == Base64::encode("{}")) {
+            EXPECT_FALSE(kept) << text;
+        }
+        if (text == whole.substr(0, 40) || text == "not Base64!") {
+            EXPECT_TRUE(kept) << text;
+        }
     }
+    EXPECT_EQ(told.size(), static_cast<std::size_t>(keptFiles));
 }
 
 TEST_F(ProfileTest, ANewerSaveIsRefusedAndLeftAlone) {

@@ -6,6 +6,7 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,9 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Kestin::Orvale {
@@ -45,8 +48,15 @@ protected:
 
     static std::string load(SaveFiles& files) {
         std::string loaded = "a fresh profile";
-        files.read([&](std::string_view text) { loaded = text.ends_with('.') ? text : throw FormatException(); });
+        files.read([&](std::string_view text) { loaded = decoded(text); });
         return loaded;
+    }
+
+    /// A save ends in a full stop; "{}" decodes, but holds nothing of a player.
+    static std::string decoded(std::string_view text) {
+        if (text == "{}")
+            throw HoldsNoSaveException();
+        return text.ends_with('.') ? std::string(text) : throw FormatException();
     }
 
     std::string nextStart() {
@@ -224,6 +234,63 @@ TEST_F(SaveFilesTest, AFileThatTheDiskWillNotGiveIsToldOfAsSuchAndNeverWrittenOv
     arrange({"previous.", "older."});
     EXPECT_EQ(load(files), "previous.");
     EXPECT_EQ(files.unwritable(), nullptr);
+}
+
+TEST_F(SaveFilesTest, ASaveThatItsBackupTakesThePlaceOfIsKeptBesideItUnlessItHoldsNothing) {
+    struct Case {
+        const char* what;
+        const char* data;
+        bool refused;        // the disk will not give "data", and the player has chosen the backup
+        int renameError;     // of setting "data" aside
+        bool taken;          // a file has the first name of a pair set aside
+        const char* keptAs;  // null where it is not set aside
+    };
+    const Case cases[] = {
+        {"cut short", "cut sh", false, 0, false, "data.unreadable-1"},
+        {"cut short, beside a pair set aside", "cut sh", false, 0, true, "data.unreadable-2"},
+        {"refused", "newer.", true, 0, false, "data.unreadable-1"},
+        {"cut short, in a folder that lets nothing be renamed", "cut sh", false, EACCES, false, nullptr},
+        {"refused, in a folder that lets nothing be renamed", "newer.", true, EPERM, false, nullptr},
+        {"empty", "", false, 0, false, nullptr},
+        {"holding nothing of a player", "{}", false, 0, false, nullptr},
+    };
+    for (const Case& each : cases) {
+        arrange({each.data, "older."});
+        if (each.taken)
+            Files::writeAtomically(directory.path() / "backup.unreadable-1", "kept.");
+        int reads = 0;
+        SaveFiles files(directory.path(), [&](Step step) {
+            if (step == Step::SetAside)
+                return each.renameError;
+            return step == Step::Read && ++reads == 1 && each.refused ? EACCES : 0;
+        });
+        std::string loaded;
+        EXPECT_TRUE(files.read([&](std::string_view text) { loaded = decoded(text); }, each.refused)) << each.what;
+        EXPECT_EQ(loaded, "older.") << each.what;
+
+        const std::optional<std::filesystem::path> kept = files.keepUnreadData();
+        EXPECT_EQ(kept, each.keptAs ? std::optional(directory.path() / each.keptAs) : std::nullopt) << each.what;
+        if (each.renameError != 0) {
+            // Nothing may replace it then, and the load knows why.
+            const auto* unwritable = exceptionAs<SaveDiskException>(files.unwritable());
+            ASSERT_NE(unwritable, nullptr) << each.what;
+            EXPECT_EQ(unwritable->error(), each.renameError);
+            EXPECT_EQ(unwritable->file(), directory.path() / "data");
+            EXPECT_THROW(files.write("new."), SaveDiskException);
+            EXPECT_EQ(Files::read(directory.path() / "data"), each.data);
+        } else {
+            EXPECT_EQ(files.unwritable(), nullptr) << each.what;
+            files.write("new.");
+            EXPECT_EQ(nextStart(), "new.");
+            EXPECT_EQ(Files::read(directory.path() / "backup"), "older.") << each.what;
+        }
+        if (kept) {
+            EXPECT_EQ(Files::read(*kept), each.data);
+        }
+        EXPECT_EQ(files.keepUnreadData(), std::nullopt) << "kept once only";
+        std::filesystem::remove_all(directory.path());
+        std::filesystem::create_directory(directory.path());
+    }
 }
 
 TEST_F(SaveFilesTest, NoMomentOfSettingAsideLeavesAnOlderBackupToBeLoadedInPlaceOfTheSave) {
@@ -408,6 +475,54 @@ TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldApar
             << each.linkError << " " << each.anotherUsers << " " << each.mode << " " << each.asOther;
         EXPECT_EQ(Files::read(directory.path() / "data"), "garb");
         EXPECT_EQ(Files::read(directory.path() / "backup"), "bled");
+    }
+}
+
+TEST_F(SaveFilesTest, RootOfANamespaceThatMapsNoOwnerOfTheFilesIsRefusedTheLinkOfAnotherUsersFile) {
+    // Root of a user namespace holds every capability in it, but the system lets it act as the owner only of files
+    // whose owner and group the namespace maps: here it maps root alone, and the files are uid 65534's. The link is
+    // the system's own, on a disk that cannot rename without replacing.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can give the files away";
+    const struct {
+        mode_t mode;
+        bool refused;
+    } cases[] = {{0600, true}, {0640, true}, {0660, true}, {04666, true}, {02676, true}, {0666, false}};
+    for (const auto& each : cases) {
+        arrange({"garb", "bled"});
+        for (const char* name : {"data", "backup"}) {
+            const auto file = directory.path() / name;
+            ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chmod(file.c_str(), each.mode), 0);
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            const auto map = [](const char* file, const char* text) {
+                std::ofstream out(file);
+                return static_cast<bool>(out << text << std::flush);
+            };
+            if (::unshare(CLONE_NEWUSER) != 0 || !map("/proc/self/setgroups", "deny") ||
+                !map("/proc/self/uid_map", "0 0 1") || !map("/proc/self/gid_map", "0 0 1"))
+                _exit(77);
+            SaveFiles files(directory.path(), [](Step step) { return step == Step::SetAside ? EINVAL : 0; });
+            try {
+                files.setAside();
+            } catch (const SetAsideException& failure) {
+                _exit(failure.error() == EPERM && failure.anotherUsersFile() ? 1 : failure.noSafeRename() ? 2 : 3);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            GTEST_SKIP() << "No user namespace can be made here";
+        EXPECT_EQ(WEXITSTATUS(status), each.refused ? 1 : 0) << std::oct << each.mode;
+        const bool kept = std::filesystem::exists(directory.path() / "data");
+        EXPECT_EQ(kept, each.refused);
+        EXPECT_EQ(Files::read(directory.path() / (kept ? "data" : "data.unreadable-1")), "garb");
+        std::filesystem::remove_all(directory.path());
+        std::filesystem::create_directory(directory.path());
     }
 }
 

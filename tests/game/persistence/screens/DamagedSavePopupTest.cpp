@@ -31,6 +31,18 @@ protected:
         return outcome;
     }
 
+    static std::string messageOf(DamagedSaveException::Finding data, DamagedSaveException::Finding backup) {
+        const int error = data.error != 0 ? data.error : backup.error;
+        const auto damaged = std::make_exception_ptr(
+            DamagedSaveException("Neither can be read", nullptr, error, "/home/ann/data/data", data, backup));
+        DamagedSavePopupUIPanel& popup = DamagedSavePopupUIPanel::instance();
+        const auto answer = popup.inquire({"/home/ann/data", damaged, nullptr, nullptr});
+        const std::string message = popup.getProperty("message", std::string());
+        popup.hidePanel();
+        play(2);
+        return message;
+    }
+
     static std::exception_ptr refusal(LinkRefusal link) {
         return std::make_exception_ptr(
             SetAsideException("Cannot set it aside", EPERM, "/home/ann/data/backup", {}, link));
@@ -48,6 +60,28 @@ TEST_F(DamagedSavePopupTest, ALoneFileIsSpokenOfAsOneInEveryOutcome) {
         EXPECT_THAT(ofPair,
                     notSetAside ? StartsWith("They could not be set aside") : StartsWith("A new game leaves them "));
     }
+}
+
+TEST_F(DamagedSavePopupTest, EachFileThatTheDiskRefusesIsToldByItsOwnReason) {
+    const DamagedSaveException::Finding folder{Found::Refusal, EISDIR};
+    const DamagedSaveException::Finding denied{Found::Refusal, EACCES};
+    const struct {
+        DamagedSaveException::Finding data;
+        DamagedSaveException::Finding backup;
+        const char* message;
+    } cases[] = {
+        {folder, denied,
+         "Your save cannot be read here (a folder is in its place), and neither can its backup (permission denied), "
+         "though both may be whole. Both are kept in this folder:"},
+        {denied, folder,
+         "Your save cannot be read here (permission denied), and neither can its backup (a folder is in its place), "
+         "though both may be whole. Both are kept in this folder:"},
+        {denied, denied,
+         "Your save's files cannot be read here (permission denied), though they may be whole. They are kept in this "
+         "folder:"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(messageOf(each.data, each.backup), each.message);
 }
 
 }  // namespace

@@ -171,5 +171,32 @@ TEST_F(InputFieldTest, GivesTheKeyboardBackWhenLockedOrDestroyed) {
     EXPECT_THAT(events, testing::Not(testing::Contains("changed ab")));
 }
 
+// Code goes on turning widgets on beneath the popup that holds the field, as a login that finishes does: the keyboard
+// stays with the field, unless what code selects is in reach, as a press would have it.
+TEST_F(InputFieldTest, CodeTakesTheKeyboardFromTheFieldOnlyForAWidgetInReach) {
+    const auto add = [&](const char* node) -> Selectable& {
+        SceneObject& made = SceneTemplate::fromXml(node)->instantiate(&root.transform());
+        return *made.getComponentInChildren<Selectable>();
+    };
+    Selectable& beneath = add("<node name='beneath' at='0 300' size='100 40'><Image/><Button/></node>");
+    Selectable& inReach = add(R"(<node name='popup' anchor='fill'><Image color='#00000080'/>
+                                   <node name='tab' at='0 -300' size='100 40'><Image/><Button/></node></node>)");
+    field.transform().setAsLastSibling();
+    FrameLoop::runFrame();
+
+    tap(leftEnd);
+    type("WEL");
+    beneath.select();
+    type("COME");
+    EXPECT_TRUE(field.isEditing());
+    EXPECT_EQ(field.text(), "WELCOME");
+
+    inReach.select();
+    type("lost");
+    EXPECT_FALSE(field.isEditing());
+    EXPECT_TRUE(inReach.isSelected());
+    EXPECT_EQ(field.text(), "WELCOME");
+}
+
 }  // namespace
 }  // namespace Platform
