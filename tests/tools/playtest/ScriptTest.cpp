@@ -250,6 +250,12 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
              addText(tile.transform(), "name", "Gallery", {-10, -10, 80, 24}, TextAlignment::Center);
          },
          ""},
+        {"a count on its tile's rim, hidden whole beneath a fog drawn over the tile",
+         [](Transform& at) {
+             addText(at, "count", "x3", {0, 12, 60, 40});
+             addPicture(at, "fog", {0, 0, 70, 64});
+         },
+         ""},
         {"a text off the screen's edge",
          [&](Transform& at) {
              addText(at, "count", "+87.9k", {screenWidth - 30, 300, 80, 40});

@@ -46,6 +46,7 @@ struct Drawn {
     bool fillsScreen = false;  // as a popup's dimmer, or what takes a tap anywhere: nothing covers it
     bool shades = false;       // lets what lies beneath show through, dimmed; or hides the whole screen
     bool exempt = false;       // an `allow overlap` lets it be
+    bool isHidden = false;     // wholly beneath pictures drawn over it: no one sees it, so nothing is wrong with it
 };
 
 Rect toScreen(const SceneObject& object, const Canvas& canvas, const Rect& local) {
@@ -236,7 +237,7 @@ bool isPartOf(const Drawn& part, const Drawn& whole) {
 
 /// The texts that stand too close, and what is drawn over a text, ribbon or control that is not part of it. What lies
 /// beneath a shade is checked against what lies beneath it too, but not against what is drawn above it.
-void findClashes(const std::vector<Drawn>& drawn, std::vector<std::string>& found) {
+void findClashes(std::vector<Drawn>& drawn, std::vector<std::string>& found) {
     constexpr float tolerance = 1;  // pixels of overlap that count for nothing, as an outline's
     for (std::size_t low = 0; low < drawn.size(); ++low) {
         const Drawn& lower = drawn[low];
@@ -295,8 +296,11 @@ void findClashes(const std::vector<Drawn>& drawn, std::vector<std::string>& foun
                         return false;
             return true;
         };
-        if (!covers.empty() &&
-            !std::ranges::all_of(lower.label ? lower.seen : std::vector{lower.visible}, isHiddenWhole))
+        if (covers.empty())
+            continue;
+        if (std::ranges::all_of(lower.label ? lower.seen : std::vector{lower.visible}, isHiddenWhole))
+            drawn[low].isHidden = true;
+        else
             found.push_back(fmt::format("{} lies under {}", describe(lower), covers.front()->object->path()));
     }
 }
@@ -380,7 +384,7 @@ void findMisplacedTexts(const std::vector<Drawn>& drawn, std::vector<std::string
     constexpr float rim = 2;  // pixels of a frame's edge that its outline takes
     const Rect screen = Rect::fromCorners(Vector2(0), Screen::size());
     for (const Drawn& text : drawn) {
-        if (!text.label || text.exempt)
+        if (!text.label || text.exempt || text.isHidden)
             continue;
         const std::string name = describe(text);
         // What a scroll view holds out of its viewport is out of sight, and out of the way.
@@ -416,7 +420,7 @@ void findMisplacedTexts(const std::vector<Drawn>& drawn, std::vector<std::string
 }  // namespace
 
 std::vector<std::string> overlapFaults(const std::function<bool(const SceneObject&)>& mayOverlap) {
-    const std::vector<Drawn> drawn = drawnThings(mayOverlap);
+    std::vector<Drawn> drawn = drawnThings(mayOverlap);
     std::vector<std::string> found;
     findClashes(drawn, found);
     findMisplacedTexts(drawn, found);
