@@ -271,13 +271,13 @@ void findClashes(std::vector<Drawn>& drawn, std::vector<std::string>& found) {
                 const Rect common = area.intersection(cover);
                 return common.width > tolerance && common.height > tolerance;
             };
-            // A badge may sit on a control's corner; what takes no taps leaves it to be pressed.
             const Rect common = lower.visible.intersection(cover);
             const bool isShaded = std::any_of(drawn.begin() + low + 1, drawn.begin() + high, [&](const Drawn& between) {
                 return between.shades && !isPartOf(between, lower) && between.visible.contains(common.center());
             });
             if (isShaded)
                 continue;  // beneath a hint's dimmer, say, which what is drawn over it stands out from
+            // A badge may sit on a control's corner; what takes no taps leaves it to be pressed.
             if (lower.label
                     ? std::ranges::any_of(lower.seen, reaches)
                     : upper.takesHits && reaches(lower.visible) &&
