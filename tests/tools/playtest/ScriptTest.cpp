@@ -93,6 +93,7 @@ TEST_F(ScriptTest, ALineThatCannotBeDoneSaysWhy) {
                                                    {"expect hidden open", "is shown"},
                                                    {"expect covered open", "can be tapped"},
                                                    {"expect text row1/title Cellar", "it reads \"Cellar 1\""},
+                                                   {"expect inside screen open 2000", "from the screen's edge"},
                                                    {"expect error anything", "no such error"},
                                                    {"expect draw calls 1", "the frame takes"}};
     for (auto [line, reason] : cases)

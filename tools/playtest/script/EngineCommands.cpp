@@ -185,6 +185,20 @@ void expectWithin(Playthrough&, Arguments& line) {
     }
 }
 
+/// Popups, cards and close buttons keep a margin from every edge of the screen, where a finger or the phone's own
+/// rounded corner would meet them.
+void expectInsideScreen(Playthrough&, Arguments& line) {
+    const std::vector<SceneObject*> shown = Sight::requireShownAt(line.word());
+    const float margin = line.number();
+    const Vector2 screen = Screen::size();
+    for (const SceneObject* object : shown) {
+        const Rect area = HitTest::screenAreaOf(*object);
+        const float least = std::min({area.x, area.y, screen.x - area.max().x, screen.y - area.max().y});
+        if (least < margin)
+            throw ScriptFailure(fmt::format("{} stands {} from the screen's edge", object->path(), least));
+    }
+}
+
 void expectApart(Playthrough&, Arguments& line) {
     const SceneObject* first = uncoveredAt(line.word());
     const SceneObject* second = uncoveredAt(line.word());
@@ -277,6 +291,8 @@ const Command commands[] = {
      expectWhole},
     {"expect apart", "PATH PATH PIXELS", "the two shown things stand at least that far apart", expectApart},
     {"expect within", "PATH FRAME", "every shown thing at PATH lies inside the rectangle of FRAME", expectWithin},
+    {"expect inside screen", "PATH PIXELS", "every shown thing at PATH keeps at least that far from the screen's edges",
+     expectInsideScreen},
     {"expect full size", "PATH", "every text on or beneath it is shown at its own size, not shrunk to fit its box",
      expectFullSize},
     {"expect error", "TEXT", "the last line that acted logged an error which contains it", expectError},
