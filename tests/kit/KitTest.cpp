@@ -3,8 +3,8 @@
 #include "platform/text/Label.h"
 #include "tests/picture/Picture.h"
 #include "tests/support/CanvasFixture.h"
-#include "tests/support/SoundRecorder.h"
 #include "tests/support/TestContent.h"
+#include "tests/zustage/support/SoundRecorder.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
 #include "zustage/services/assets/SpriteAtlasManager.h"
@@ -284,6 +284,23 @@ TEST_F(Kit, StackedPopupsAnswerInOrderAndShieldWhatIsBeneath) {
     EXPECT_THAT(screen.taps, IsEmpty());
     tapOn("green");
     EXPECT_THAT(screen.taps, ElementsAre("green"));
+}
+
+TEST_F(Kit, AStatRowSplitLateKeepsItsNameValueAndGainApart) {
+    Upgrade upgrade;
+    open(upgrade, "UI/upgrade");
+    const auto bounds = [this](std::string_view part) {
+        for (const SceneObject* object : node("respawn").subtree())
+            if (object->name() == part)
+                return object->rectTransform().worldBounds();
+        throw std::invalid_argument("no " + std::string(part) + " in the row");
+    };
+    const Rect name = bounds("name");
+    const Rect value = bounds("value");
+    const Rect gain = bounds("gain");
+    EXPECT_LE(name.max().x, value.x);
+    EXPECT_GT(value.width, 0);
+    EXPECT_LE(value.max().x, gain.x);
 }
 
 TEST_F(Kit, ListsFillScrollAndRecycle) {

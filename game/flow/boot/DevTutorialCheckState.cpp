@@ -64,7 +64,7 @@ void DevTutorialCheckState::run() {
     }
     LoadingUIPanel::instance().showPanel(true, "Loading_LoadTutorial");
     const auto loaded = UIRoot::instance().loadPanel(TutorialUIPanel::templatePath, false, AssetLoadOption::None);
-    LoadingUIPanel::instance().monitorProgress(loaded);
+    LoadingUIPanel::instance().monitorProgress(loaded, LoadingUIPanel::tutorialLoaded);
     then(loaded, [this] {
         UserProfileController::instance().fireStartTutorial();
         goToState(GameState::BattleInitialization);

@@ -36,7 +36,7 @@ class InitializationState final : public BootState<InitializationState, GameStat
     static Future<bool> loadBattleScene() {
         const Future<bool> scene =
             AssetManager::instance().loadSceneAsync("battle", LoadSceneMode::Additive, AssetLoadOption::ForceLoadLocal);
-        LoadingUIPanel::instance().monitorProgress(scene);
+        LoadingUIPanel::instance().monitorProgress(scene, LoadingUIPanel::sceneLoaded);
         return scene;
     }
 
@@ -44,7 +44,7 @@ class InitializationState final : public BootState<InitializationState, GameStat
         LoadingUIPanel::instance().showPanel(true, "Loading_GameScene");
         const Future<> answered = Futures::batch<void>(
             {OutsideServices::startStore(), SynchronizationService::instance().synchronizeServerTime()});
-        LoadingUIPanel::instance().monitorProgress(answered);
+        LoadingUIPanel::instance().monitorProgress(answered, LoadingUIPanel::servicesAnswered);
         goToStateAfter(answered, GameState::TutorialCheck);
     }
 

@@ -91,7 +91,7 @@ class DevUILoadState final : public BootState<DevUILoadState, GameState::UILoad>
         const Future<> panels = Futures::sequence({art, LanguageManager::instance().future()}).flatmap([] {
             return Futures::exceptionToFailure(attachPanels);
         });
-        LoadingUIPanel::instance().monitorProgress(panels);
+        LoadingUIPanel::instance().monitorProgress(panels, LoadingUIPanel::interfaceLoaded);
         goToStateAfter(ThreadUtil::currentThreadResolve(panels), GameState::AudioBankLoad);
     }
 

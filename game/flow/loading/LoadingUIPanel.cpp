@@ -7,7 +7,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Kestin::Orvale {
+namespace {
+
+constexpr float emptyBar = 0.05f;  // a sliver, so that the bar reads as one before anything has loaded
+
+}  // namespace
 
 LoadingUIPanel& LoadingUIPanel::instance() {
     static auto& panel = *new LoadingUIPanel;
@@ -16,7 +23,7 @@ LoadingUIPanel& LoadingUIPanel::instance() {
 
 LoadingUIPanel::LoadingUIPanel() {
     setProperty("version", Application::version());
-    setLoadingProgress(0.05f);
+    setLoadingProgress(emptyBar);
 }
 
 void LoadingUIPanel::showPanel(bool withProgress, const std::string& statusKey) {
@@ -43,20 +50,27 @@ void LoadingUIPanel::show(bool withProgress, std::string status) {
 
 void LoadingUIPanel::hidePanel() {
     wanted = false;
+    cancelAction.dispatch();
+    setLoadingProgress(emptyBar);  // the next loading starts afresh
     UIPanelElement::hidePanel();
 }
 
-void LoadingUIPanel::setLoadingProgress(float progress) {
-    loadingBar.setFill(progress);
-    loadingBar.setProperty("progress", fmt::format("{:.2f}%", progress * 100));
+void LoadingUIPanel::setLoadingProgress(float fill) {
+    filled = fill;
+    loadingBar.setFill(fill);
+    loadingBar.setProperty("progress", fmt::format("{:.2f}%", fill * 100));
 }
 
-void LoadingUIPanel::monitorProgress(const Future<>& future) {
+void LoadingUIPanel::monitorProgress(const Future<>& future, float upTo) {
     cancelAction.dispatch();
-    if (future.isCompleted())
-        return;
-    setLoadingProgress(future.progress());
-    cancelAction = NextFrame::execute([this, future] { monitorProgress(future); });
+    follow(future, filled, std::max(filled, upTo));
+}
+
+void LoadingUIPanel::follow(const Future<>& future, float from, float upTo) {
+    const float done = future.isCompleted() ? 1 : std::clamp(future.progress(), 0.0f, 1.0f);
+    setLoadingProgress(std::max(filled, from + (upTo - from) * done));
+    if (!future.isCompleted())
+        cancelAction = NextFrame::execute([this, future, from, upTo] { follow(future, from, upTo); });
 }
 
 }  // namespace Kestin::Orvale

@@ -8,8 +8,8 @@
 #include "game/config/text/LocalizationResolver.h"
 #include "game/world/rewards/Reward.h"
 #include "tests/game/support/Tables.h"
-#include "tests/support/Language.h"
 #include "tests/support/LogCapture.h"
+#include "tests/zustage/support/Language.h"
 #include "zustage/services/language/LanguageManager.h"
 
 #include <gmock/gmock.h>

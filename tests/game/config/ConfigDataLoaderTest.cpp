@@ -7,8 +7,8 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/game/support/MemoryStorage.h"
-#include "tests/support/Language.h"
 #include "tests/support/LogCapture.h"
+#include "tests/zustage/support/Language.h"
 #include "zustage/services/storage/WebStorage.h"
 
 #include <gmock/gmock.h>

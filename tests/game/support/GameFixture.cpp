@@ -10,7 +10,7 @@
 #include "platform/device/BackgroundWork.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/game/support/Tables.h"
-#include "tests/support/Language.h"
+#include "tests/zustage/support/Language.h"
 #include "zuengine/foundation/core/Random.h"
 #include "zuengine/foundation/numbers/NumberText.h"
 #include "zuengine/foundation/time/Clock.h"

@@ -2,7 +2,7 @@
 #include "game/world/screens/UpgradeForms.h"
 #include "game/world/screens/UpgradeUIPanel.h"
 #include "tests/game/support/Tables.h"
-#include "tests/support/Language.h"
+#include "tests/zustage/support/Language.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@ void LanguageManager::setLanguageLoader(Loader loader) {
 
 void LanguageManager::setStartUpLanguage(std::string_view key) {
     LogUtil::log("Set start up language: " + std::string(key));
-    startUpLanguage = &ZuLanguageSettings::languageOrDefault(key);
+    startUpLanguage_ = &ZuLanguageSettings::languageOrDefault(key);
 }
 
 void LanguageManager::setLanguage(std::string_view key) {

@@ -24,7 +24,9 @@ public:
     static void setLanguageLoader(Loader loader);
 
     /// The applied language, or the start-up language until there is one. Null before either is set.
-    const ZuLanguage* currentLanguage() const { return language ? language : startUpLanguage; }
+    const ZuLanguage* currentLanguage() const { return language ? language : startUpLanguage_; }
+    /// What the process was started in, whatever has been applied since. Null before it is set.
+    const ZuLanguage* startUpLanguage() const { return startUpLanguage_; }
 
     // A key that names no language stands for the default one.
 
@@ -48,7 +50,7 @@ private:
     void apply(const ZuLanguage& next);
 
     const ZuLanguage* language = nullptr;
-    const ZuLanguage* startUpLanguage = nullptr;
+    const ZuLanguage* startUpLanguage_ = nullptr;
     ZuEngine::SmartEvent<> preLanguageChangeEvent;
     ZuEngine::SmartEvent<const ZuLanguage*> languageChangeEvent;
     ZuEngine::RegistrationGroup lastingHandlers;

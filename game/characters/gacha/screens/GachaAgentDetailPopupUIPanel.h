@@ -40,10 +40,10 @@ public:
     static GachaAgentDetailPopupUIPanel& instance();
 
     /// Answers true when the player taps "okButton" or presses the back key once the agent has come in whole and while
-    /// it is up, and false when the
-    /// ask is refused or put away unanswered. One agent is asked about at a time: an ask while another is up and
-    /// unanswered is refused at once, and leaves that one up. A hide by anything else, such as the game clearing its
-    /// popups or the recruit screen being left, leaves the answer open, and the next ask settles it.
+    /// it is up, and false when the ask is refused or put away unanswered. One agent is asked about at a time: an ask
+    /// while another is up and unanswered is refused at once, and leaves that one up. A hide by anything else, such as
+    /// the game clearing its popups or the recruit screen being left, leaves the answer open, and the next ask settles
+    /// it.
     Future<bool> inquire(const AgentInfo& info, bool isNew);
     /// The back key means what OK means.
     void onBackKey() override;

@@ -12,9 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string_view>
-
 namespace Kestin::Orvale {
 namespace {
 
@@ -69,15 +66,11 @@ TEST_F(OptionsTest, AChangeIsStoredAndAppliedButAnEmptyOneIsNot) {
 }
 
 TEST_F(OptionsTest, TheGameStartsInTheChosenLanguageOrElseInTheDevicesOwn) {
-    // As the start-up reports it: a language that an earlier test of the process applied would come first in
-    // currentLanguage.
-    const auto startUpLanguage = [this] {
-        log.clear();
+    // Not currentLanguage, which a language that an earlier test of the process applied would answer.
+    const auto startUpLanguage = [] {
         ProcessSetup::chooseLanguage();
-        constexpr std::string_view said = "Set start up language: ";
-        const auto found =
-            std::ranges::find_if(log.messages(), [&](const std::string& line) { return line.starts_with(said); });
-        return found == log.messages().end() ? std::string("none") : found->substr(said.size());
+        const ZuLanguage* chosen = LanguageManager::instance().startUpLanguage();
+        return chosen ? chosen->key : "none";
     };
     Application::setSystemLanguage("ChineseSimplified");
     options().setPreference(OPTION_LANGUAGE, "");  // none chosen yet, whatever an earlier test left in the options

@@ -1,6 +1,6 @@
 #include "PackedContentTest.h"
 #include "platform/render/AtlasRequests.h"
-#include "tests/support/Language.h"
+#include "tests/zustage/support/Language.h"
 #include "zustage/services/assets/ResourceUnloader.h"
 #include "zustage/services/assets/SpriteAtlasManager.h"
 #include "zustage/services/assets/TextureManager.h"

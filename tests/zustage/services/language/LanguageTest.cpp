@@ -1,4 +1,4 @@
-#include "tests/support/Language.h"
+#include "tests/zustage/support/Language.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestContent.h"
 #include "zuengine/concurrent/Promise.h"

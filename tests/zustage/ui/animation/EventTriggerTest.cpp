@@ -1,5 +1,5 @@
 #include "platform/assets/ComponentRegistry.h"
-#include "tests/support/SoundRecorder.h"
+#include "tests/zustage/support/SoundRecorder.h"
 #include "zustage/services/audio/WidgetAudioManager.h"
 #include "zustage/ui/animation/triggers/WidgetEventTriggerBase.h"
 

@@ -5,8 +5,8 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/Markup.h"
 #include "platform/text/Label.h"
-#include "tests/support/Language.h"
 #include "tests/support/LogCapture.h"
+#include "tests/zustage/support/Language.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zustage/services/language/LanguageManager.h"
 
