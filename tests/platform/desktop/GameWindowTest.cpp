@@ -4,7 +4,7 @@
 #include "platform/canvas/input/HitTest.h"
 #include "platform/canvas/text/InputField.h"
 #include "platform/device/Application.h"
-#include "tests/support/TestContent.h"
+#include "tests/platform/support/TestContent.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tools/playtest/script/Sight.h"
 
