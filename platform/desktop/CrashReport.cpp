@@ -38,6 +38,9 @@ void report(int signal) {
 }  // namespace
 
 void installCrashReport() {
+    // A second installation would keep its own handler as the one to hand the signal on to, and report for ever.
+    if (headline)
+        return;
     headline = new std::string("Glimmerwick " + Application::version() + " has crashed: ");
     Application::crashMetadata();
     backtrace(frames.data(), 1);  // its first call loads a library

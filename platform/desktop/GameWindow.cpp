@@ -106,11 +106,12 @@ bool GameWindow::step() {
         fitScreen();
     lifecycle.runFrame(elapsed);
 
-    if (Application::isQuitRequested()) {
+    if (Application::takeQuitRequest()) {
         lifecycle.quit();
         return false;
     }
-    if (closing || closeSignalled) {
+    // A signal closes the window that saw it, and not the next one opened in the same process as well.
+    if (closing || closeSignalled.exchange(false)) {
         lifecycle.close();
         return false;
     }

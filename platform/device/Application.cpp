@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 namespace Platform::Application {
 namespace {
@@ -200,6 +201,10 @@ void quit() {
 
 bool isQuitRequested() {
     return state().quitRequested;
+}
+
+bool takeQuitRequest() {
+    return std::exchange(state().quitRequested, false);
 }
 
 }  // namespace Platform::Application

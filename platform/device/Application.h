@@ -52,5 +52,8 @@ void connectClipboard(std::function<std::string()> read, std::function<bool(cons
 /// Ends the game after the present frame.
 void quit();
 bool isQuitRequested();
+/// The same, and forgets the request: for the loop that ends the game on it, so that a game run later in the same
+/// process does not end at once.
+bool takeQuitRequest();
 
 }  // namespace Platform::Application

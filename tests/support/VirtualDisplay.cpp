@@ -7,8 +7,9 @@
 #include <cstdlib>
 
 namespace Testing {
+namespace {
 
-std::string startVirtualDisplay() {
+std::string startServer() {
     int ends[2];
     if (::pipe(ends) != 0)
         return "no pipe for Xvfb";
@@ -29,6 +30,15 @@ std::string startVirtualDisplay() {
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
     return {};
+}
+
+}  // namespace
+
+std::string startVirtualDisplay() {
+    // The video system, once started, stays on the display it found: a second server would only draw the windows of
+    // later tests where nobody looks for them.
+    static const std::string outcome = startServer();
+    return outcome;
 }
 
 }  // namespace Testing

@@ -1,5 +1,5 @@
 #include "game/characters/evolution/binders/EvolutionListBinders.h"
-#include "tests/support/CanvasFixture.h"
+#include "tests/platform/support/CanvasFixture.h"
 #include "zustage/ui/core/ZuScope.h"
 #include "zustage/ui/elements/AnimationElements.h"
 #include "zustage/ui/lists/UISequence.h"

@@ -2,7 +2,7 @@
 #include "platform/assets/EventList.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/RectTransform.h"
-#include "tests/support/TestContent.h"
+#include "tests/platform/support/TestContent.h"
 
 #include <gmock/gmock.h>
 

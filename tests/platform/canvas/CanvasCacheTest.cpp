@@ -3,7 +3,7 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/render/DrawList.h"
-#include "tests/support/CanvasFixture.h"
+#include "tests/platform/support/CanvasFixture.h"
 
 #include <random>
 

@@ -2,7 +2,7 @@
 #include "platform/canvas/graphics/RawImage.h"
 #include "platform/canvas/input/HitTest.h"
 #include "tests/picture/Picture.h"
-#include "tests/support/CanvasFixture.h"
+#include "tests/platform/support/CanvasFixture.h"
 
 namespace Platform {
 namespace {

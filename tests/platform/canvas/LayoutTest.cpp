@@ -2,7 +2,7 @@
 #include "platform/canvas/layout/GridLayoutGroup.h"
 #include "platform/canvas/layout/LayoutElement.h"
 #include "platform/canvas/layout/LinearLayoutGroup.h"
-#include "tests/support/CanvasFixture.h"
+#include "tests/platform/support/CanvasFixture.h"
 
 namespace Platform {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/canvas/widgets/Slider.h"
 #include "platform/canvas/widgets/Toggle.h"
 #include "platform/device/Screen.h"
-#include "tests/support/CanvasFixture.h"
+#include "tests/platform/support/CanvasFixture.h"
 
 namespace Platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/canvas/scroll/PinchScrollView.h"
 #include "platform/canvas/scroll/ScrollSnap.h"
-#include "tests/support/CanvasFixture.h"
+#include "tests/platform/support/CanvasFixture.h"
 
 namespace Platform {
 namespace {

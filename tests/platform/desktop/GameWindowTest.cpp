@@ -4,7 +4,7 @@
 #include "platform/canvas/input/HitTest.h"
 #include "platform/canvas/text/InputField.h"
 #include "platform/device/Application.h"
-#include "tests/support/TestContent.h"
+#include "tests/platform/support/TestContent.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tools/playtest/script/Sight.h"
 
@@ -25,10 +25,18 @@ protected:
         ASSERT_EQ(Testing::startVirtualDisplay(), "");
         Testing::openTestContent();
         window.emplace();
-        Assets::require<SceneTemplate>("Scenes/Showroom")->instantiate();
-        SceneObject::create("probe").addComponent<Testing::LifecycleProbe>(notes);
+        showroom = Assets::require<SceneTemplate>("Scenes/Showroom")->instantiate();
+        probe = SceneObject::create("probe");
+        probe->addComponent<Testing::LifecycleProbe>(notes);
         window->step();
         xdotool("windowfocus --sync %1");
+    }
+    // The scene outlives the test: what the test put there goes with it, before the notes that the probe writes to.
+    ~GameWindowTest() override {
+        for (const Handle<SceneObject>& object : {showroom, probe})
+            if (object)
+                object->destroyNow();
+        Application::setTargetFrameRate(frameRate);
     }
 
     static void xdotool(const std::string& commands) {
@@ -55,6 +63,8 @@ protected:
 
     Testing::LifecycleProbe::Notes notes;
     std::optional<GameWindow> window;
+    Handle<SceneObject> showroom, probe;
+    int frameRate = Application::targetFrameRate();
 };
 
 TEST_F(GameWindowTest, TakesRealMouseAndKeyEventsAlsoWhenLetterBoxed) {

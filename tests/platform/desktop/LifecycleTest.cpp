@@ -18,7 +18,13 @@ using ZuEngine::DateTime;
 
 class LifecycleTest : public testing::Test {
 protected:
-    LifecycleTest() { SceneObject::create("probe").addComponent<Testing::LifecycleProbe>(notes); }
+    LifecycleTest() { probe->addComponent<Testing::LifecycleProbe>(notes); }
+    // The scene and the clock outlive the test: neither may keep what points into it.
+    ~LifecycleTest() override {
+        if (probe)
+            probe->destroyNow();
+        ZuEngine::Clock::setSource({});
+    }
 
     void frameAfter(double seconds) {
         now = now.addSeconds(seconds);
@@ -28,6 +34,8 @@ protected:
     DateTime now{2026, 1, 5};
     Lifecycle lifecycle{[this] { return now; }};
     Testing::LifecycleProbe::Notes notes;
+    Handle<SceneObject> probe = SceneObject::create("probe");
+    double realtimeAtStart = Time::realtimeSinceStartup();  // the tests of one process share the engine's time
 };
 
 TEST_F(LifecycleTest, ASleepIsAnAbsenceThatBeganWithTheLastFrame) {
@@ -40,7 +48,7 @@ TEST_F(LifecycleTest, ASleepIsAnAbsenceThatBeganWithTheLastFrame) {
     EXPECT_EQ(notes.pausedAt, DateTime(2026, 1, 5, 0, 0, 2));
     EXPECT_EQ(notes.resumedAt, DateTime(2026, 1, 5, 8, 0, 2));
     EXPECT_LE(Time::deltaTime(), Time::maximumDeltaTime);
-    EXPECT_EQ(Time::realtimeSinceStartup(), 8 * 3600 + 2);
+    EXPECT_NEAR(Time::realtimeSinceStartup() - realtimeAtStart, 8 * 3600 + 2, 1e-6);
 }
 
 TEST_F(LifecycleTest, ASleepWhileMinimisedIsNoSecondAbsence) {
@@ -77,6 +85,8 @@ TEST(WindowMappingTest, APointOfADenseLetterBoxedWindowIsAPixelOfTheScreen) {
 }
 
 TEST(CrashReportDeathTest, NamesTheMetadata) {
+    // A window's tests before it leave threads behind, and a forked child could hang on a lock that one of them held.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     installCrashReport();
     Application::setCrashMetadata("service mode", "Production");
     EXPECT_DEATH(std::abort(), "has crashed: Aborted\n  service mode: Production");

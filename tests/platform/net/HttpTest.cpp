@@ -3,8 +3,8 @@
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/TemporaryDirectory.h"
+#include "tests/platform/support/LoopbackServer.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/LoopbackServer.h"
 #include "zuengine/foundation/core/Exceptions.h"
 
 using namespace Platform;

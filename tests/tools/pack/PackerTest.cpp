@@ -9,8 +9,8 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/render/AtlasRequests.h"
 #include "platform/scene/FrameLoop.h"
+#include "tests/platform/support/TestContent.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TestContent.h"
 #include "tools/pack/core/Cooker.h"
 
 #include <gmock/gmock.h>

@@ -11,7 +11,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Time.h"
 #include "platform/text/Label.h"
-#include "tests/support/TestContent.h"
+#include "tests/platform/support/TestContent.h"
 #include "tools/playtest/script/Command.h"
 #include "tools/playtest/script/Sight.h"
 #include "zuengine/foundation/logging/LogUtil.h"

@@ -2,8 +2,8 @@
 
 #include "platform/device/Files.h"
 #include "platform/scene/FrameLoop.h"
+#include "tests/platform/support/TestContent.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TestContent.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zustage/services/assets/AssetManager.h"
 #include "zustage/services/assets/bundles/AssetBundleLoader.h"

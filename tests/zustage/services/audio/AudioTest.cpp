@@ -1,7 +1,7 @@
 #include "platform/desktop/SdlAudioOutput.h"
 #include "platform/scene/FrameLoop.h"
+#include "tests/platform/support/TestContent.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TestContent.h"
 #include "zustage/services/audio/AudioController.h"
 #include "zustage/services/audio/BankAudioSystem.h"
 #include "zustage/services/audio/WebGLAudioBridge.h"

@@ -1,6 +1,6 @@
 #include "tests/zustage/support/Language.h"
+#include "tests/platform/support/TestContent.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TestContent.h"
 #include "zuengine/concurrent/Promise.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zustage/services/language/LanguageManager.h"

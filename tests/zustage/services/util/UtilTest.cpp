@@ -1,6 +1,6 @@
 #include "platform/animation/curves/Curve.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/support/TestContent.h"
+#include "tests/platform/support/TestContent.h"
 #include "zustage/services/util/Approximate.h"
 #include "zustage/services/util/DebugUtil.h"
 #include "zustage/services/util/FixedPointExtension.h"

@@ -1,8 +1,8 @@
 #include "zustage/services/web/WebRequestClient.h"
 
 #include "platform/device/Application.h"
+#include "tests/platform/support/LoopbackServer.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/LoopbackServer.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
 #include "zustage/services/language/LocalizedException.h"

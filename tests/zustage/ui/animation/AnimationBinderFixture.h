@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/device/EngineLog.h"
-#include "tests/support/CanvasFixture.h"
+#include "tests/platform/support/CanvasFixture.h"
 
 #include "../BoundTemplate.h"
 

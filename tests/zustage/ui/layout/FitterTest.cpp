@@ -2,7 +2,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/support/CanvasFixture.h"
+#include "tests/platform/support/CanvasFixture.h"
 
 namespace ZuStage {
 namespace {

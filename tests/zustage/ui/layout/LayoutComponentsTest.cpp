@@ -2,7 +2,7 @@
 #include "platform/canvas/layout/LinearLayoutGroup.h"
 #include "platform/canvas/scroll/ScrollView.h"
 #include "platform/text/Label.h"
-#include "tests/support/CanvasFixture.h"
+#include "tests/platform/support/CanvasFixture.h"
 
 namespace ZuStage {
 namespace {
