@@ -81,6 +81,7 @@ ShopUIPanel& ShopUIPanel::instance() {
 
 ShopUIPanel::ShopUIPanel()
     : currencies(topBar.attach<UISequence<CurrencyItemElement>>("currencies")),
+      tokens(topBar.attach<UISequence<CurrencyItemElement>>("tokens")),
       cancelButton(topBar.attach<ButtonElement>("cancelButton")),
       bundleList(attach<UISequence<ShopBundleProductElement>>("Bundle")),
       hardcurrencyList(attach<ShopStaticProductSection>("HardCurrency", ProductCategory::HardCurrency,
@@ -130,9 +131,9 @@ ShopUIPanel::ShopUIPanel()
         [this](DailyRewardType type, const DailyRewardPtr&, const DailyRewardPtr&) { rebuildDailyReward(type); });
 
     currencies.setSequence(std::vector{std::make_shared<CurrencyItemElement>(CurrencyType::Soft0, false),
-                                       std::make_shared<CurrencyItemElement>(CurrencyType::Soft1, false),
-                                       std::make_shared<CurrencyItemElement>(TokenType::HardCurrency, false),
-                                       std::make_shared<CurrencyItemElement>(TokenType::MythicalHard, false)});
+                                       std::make_shared<CurrencyItemElement>(CurrencyType::Soft1, false)});
+    tokens.setSequence(std::vector{std::make_shared<CurrencyItemElement>(TokenType::HardCurrency, false),
+                                   std::make_shared<CurrencyItemElement>(TokenType::MythicalHard, false)});
     cancelButton.setLeftClick([] {
         if (auto* shop = GameStateMachine::instance().tryGetState(GameState::UI_Shop);
             shop && GameStateMachine::instance().currentState() == GameState::UI_Shop)

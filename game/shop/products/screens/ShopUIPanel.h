@@ -95,7 +95,8 @@ private:
     void rebuildDailyReward(DailyRewardType type);
 
     TweenElement& topBar = attach<TweenElement>("topBar");
-    UISequence<CurrencyItemElement>& currencies;
+    UISequence<CurrencyItemElement>& currencies;  // the worlds' money, whose amounts run longer than the tokens'
+    UISequence<CurrencyItemElement>& tokens;
     ButtonElement& cancelButton;
     ScrollRectElement& scrollView = attach<ScrollRectElement>();
     UIElement& warning = attach<UIElement>("Warning");
