@@ -151,6 +151,15 @@ void expectGameText(Playthrough&, Arguments& line) {
     Sight::requireTextAt(path, ZuEngine::LocalizationKey(key).localized());
 }
 
+/// A failure that the player is told of, named by its text: the last line that acted logged it in the language played.
+void expectGameError(Playthrough& play, Arguments& line) {
+    const std::string key = line.text();
+    if (!LocalizationInfoManager::instance().tryGetValue(key))
+        throw ScriptFailure("the game has no text " + key);
+    if (!play.excuseErrors(ZuEngine::LocalizationKey(key).localized()))
+        throw ScriptFailure("no such error was logged");
+}
+
 void grant(Playthrough& play, Arguments& line) {
     const auto granted = RewardDispatcher::dispatch(RewardDispatcher::decodeReward(line.text()), false);
     if (granted.hasException())
@@ -316,6 +325,10 @@ const Command commands[] = {
      allowErrorText},
     {"expect game text", "PATH KEY", "a text on or beneath it reads as the game's text KEY does in the language played",
      expectGameText},
+    {"expect game error", "KEY",
+     "the last line that acted logged an error holding the game's text KEY, in the language "
+     "played",
+     expectGameError},
     {"grant", "REWARD", "through the game's own dispatcher: Token(HardCurrency,100)", grant},
     {"expect saved", "FIELD VALUE", "a save made now holds that: Banks/0/level 2", expectSaved},
     {"write save", "FILE.json", "the present progress, in the form that --save takes", writeSave},
