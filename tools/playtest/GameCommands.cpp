@@ -344,6 +344,7 @@ const Command commands[] = {
 
 [[maybe_unused]] const bool introduced = [] {
     Sight::setStateReader([] { return toText(currentState()); });
+    Sight::setTopBar("menu_panel/controls/top");
     Monkey::avoid("confirmation_exit_popup_panel");  // the back key still closes it
     return true;
 }();

@@ -7,6 +7,7 @@
 #include "platform/canvas/widgets/Button.h"
 #include "platform/device/Application.h"
 #include "platform/device/BackgroundWork.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Time.h"
@@ -193,6 +194,24 @@ SceneObject& addPicture(Transform& parent, std::string name, Rect box) {
     return object;
 }
 
+/// A picture of the game's own, as the kit draws it: "panel", "plaque" or "glyph_close".
+SceneObject& addPiece(Transform& parent, std::string name, std::string_view sprite, Rect box) {
+    const std::string path = fmt::format("misc/{}", sprite);
+    if (!Assets::exists(path))
+        Assets::provide(path, std::make_shared<Sprite>(*Assets::require<Sprite>("art/panel")));
+    SceneObject& piece = addPicture(parent, std::move(name), box);
+    piece.getComponent<Image>()->setSprite(Assets::require<Sprite>(path));
+    return piece;
+}
+
+/// A round button with the cross of a close button on it.
+SceneObject& addCloseButton(Transform& parent, Rect box) {
+    SceneObject& button = addPicture(parent, "closeButton", box);
+    button.addComponent<Button>();
+    addPiece(button.transform(), "cross", "glyph_close", {10, 10, box.width - 20, box.height - 20});
+    return button;
+}
+
 Label& wrapped(Label& label, TextOverflow overflow = TextOverflow::Overflow) {
     TextFormat format = label.format();
     format.wrap = true;
@@ -213,6 +232,8 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
     Transform& screen = *Sight::requireShownAt("widgets").front()->transform().parent();
     const float width = row.asRect()->rect().width;
     const float screenWidth = screen.asRect()->rect().width;
+    const float screenHeight = screen.asRect()->rect().height;
+    Sight::setTopBar("topBar");
     struct Case {
         const char* what;
         std::function<void(Transform&)> build;  // on the holder, which fills the row
@@ -303,6 +324,36 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
              wrapped(addText(plaque.transform(), "title", "First-buy bonus!", {0, 0, 120, 60}));
          },
          "title \"First-buy bonus!\" wraps though its ribbon could grow"},
+        {"a popup's window 5 px from the screen's edge",
+         [&](Transform& at) {
+             addPiece(at, "window", "panel", {5, 300, screenWidth - 10, 200});
+         },
+         "window stands 5 px from the screen's edge", true},
+        {"a close button at the screen's edge",
+         [&](Transform& at) {
+             addPiece(at, "window", "panel", {40, 300, screenWidth - 80, 200});
+             addCloseButton(at, {screenWidth - 52, 460, 52, 52});
+         },
+         "closeButton stands 0 px from the screen's edge", true},
+        {"a window's ribbon, grown to two lines, over the top bar",
+         [&](Transform& at) {
+             addPicture(at, "topBar", {0, screenHeight - 64, screenWidth, 64});
+             addPiece(at, "window", "panel", {40, 300, screenWidth - 80, screenHeight - 440});
+             addPiece(at, "plaque", "plaque", {90, screenHeight - 170, screenWidth - 180, 120});
+         },
+         "plaque lies over the top bar", true},
+        {"a full-screen panel, with a window on it 10 px from the edges",
+         [&](Transform& at) {
+             addPiece(at, "screen", "panel", {0, 0, screenWidth, screenHeight});
+             addPiece(at, "window", "panel", {10, 10, screenWidth - 20, screenHeight - 20});
+         },
+         "", true},
+        {"a close button on a header across the screen",
+         [&](Transform& at) {
+             SceneObject& header = addPicture(at, "header", {0, screenHeight - 72, screenWidth, 72});
+             addCloseButton(header.transform(), {screenWidth - 60, 19, 48, 48});
+         },
+         "", true},
     };
     int number = 0;
     for (const Case& each : cases) {

@@ -229,8 +229,9 @@ std::function<bool(const SceneObject&)> onAnyOf(const std::vector<std::string>& 
 }
 
 /// A screenshot is also a check of every text that it shows: none cut short, none squeezed into its box below nine
-/// tenths of its size but those that an `allow shrink` line lets shrink, and nothing in the way of anything else but
-/// what an `allow overlap` line lets be. The picture is saved either way, so that a failed shot can be looked at.
+/// tenths of its size but those that an `allow shrink` line lets shrink, and nothing in the way of anything else, and
+/// no popup near the screen's edge, but what an `allow overlap` line lets be. The picture is saved either way, so that
+/// a failed shot can be looked at.
 void shot(Playthrough& play, Arguments& line) {
     Screenshot::savePng(Screenshot::capture(), line.text());
     std::vector<std::string> faults;
@@ -312,12 +313,13 @@ const Command commands[] = {
     {"allow shrink", "PATH", "lets the texts on or beneath it shrink to fit their boxes in the shots from here on",
      [](Playthrough& play, Arguments& line) { play.allowShrinking(line.word()); }},
     {"allow overlap", "PATH",
-     "lets what lies on or beneath it overlap others or reach out of its frame in the shots from here on",
+     "lets what lies on or beneath it overlap others, reach out of its frame or crowd the screen's edge in the shots "
+     "from here on",
      [](Playthrough& play, Arguments& line) { play.allowOverlap(line.word()); }},
 
     {"shot", "FILE.png",
      "saves a screenshot, and fails if a text on it is cut short, shrunk below 9/10 of its size, or in the way "
-     "of another thing or out of its frame",
+     "of another thing or out of its frame, or if a popup crowds the screen's edge or the top bar",
      shot},
     {"dump", "", "prints the state, the visible texts and the tappable paths", dump},
 };

@@ -1,5 +1,5 @@
-// The checks of what lies over what in a shot: texts that run into each other or reach out of their frames, and what
-// is drawn over what it should not be.
+// The checks of what lies over what in a shot: texts that run into each other or reach out of their frames, what is
+// drawn over what it should not be, and popups that crowd the screen's edges or the top bar.
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
@@ -12,6 +12,7 @@
 #include "platform/canvas/input/HitTest.h"
 #include "platform/canvas/scroll/ScrollView.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 #include "platform/text/fonts/GlyphPages.h"
 #include "tools/playtest/script/Sight.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace Playtest::Sight {
 namespace {
@@ -417,13 +419,77 @@ void findMisplacedTexts(const std::vector<Drawn>& drawn, std::vector<std::string
     }
 }
 
+std::string& topBarPath() {
+    static std::string path;
+    return path;
+}
+
+/// The name of the picture that the object shows, empty if it shows none.
+std::string_view spriteOf(const SceneObject& object) {
+    const auto* image = object.getComponent<Image>();
+    const Sprite* sprite = image && image->enabled() ? image->shownSprite() : nullptr;
+    return sprite ? std::string_view(sprite->name()) : std::string_view();
+}
+
+bool isCloseButton(const Drawn& drawn) {
+    return drawn.isControl && std::ranges::any_of(drawn.object->transform().children(), [](const Transform* child) {
+               return child->sceneObject().activeInHierarchy() && spriteOf(child->sceneObject()) == "glyph_close";
+           });
+}
+
+/// A popup's window, the cream panel that a popup, a result card or a board of found things is drawn on; its title
+/// ribbon; and a close button. What fills the screen, and what scrolls in a list, is no popup.
+bool isPopupPiece(const Drawn& drawn) {
+    if (!drawn.isOverlay || drawn.fillsScreen || drawn.scrolls || drawn.exempt || drawn.isHidden || drawn.label)
+        return false;
+    const std::string_view sprite = spriteOf(*drawn.object);
+    return (drawn.hides && (sprite == "panel" || sprite == "plaque")) || isCloseButton(drawn);
+}
+
+/// A popup keeps clear of the screen's edges, where a thumb that holds the phone would cover it and a rounded corner
+/// cut it, and off the top bar, whose purses it must not hide. A close button on a bar across the whole screen, as a
+/// screen's header is, belongs to the bar.
+void findCrowdedEdges(const std::vector<Drawn>& drawn, std::vector<std::string>& found) {
+    constexpr float least = 10;        // pixels between a popup and the screen's edge
+    constexpr float tolerance = 0.5f;  // of a layout's rounding
+    const Vector2 screen = Screen::size();
+    const auto isBar = [&](const Drawn& across) {
+        return across.isOverlay && across.hides && across.visible.width >= screen.x - 1 && !across.fillsScreen;
+    };
+    const auto topBar = std::ranges::find_if(drawn, [](const Drawn& each) {
+        return !topBarPath().empty() && each.isOverlay && hasPath(*each.object, topBarPath());
+    });
+    for (auto piece = drawn.begin(); piece != drawn.end(); ++piece) {
+        if (!isPopupPiece(*piece))
+            continue;
+        if (isCloseButton(*piece) && std::any_of(drawn.begin(), piece, [&](const Drawn& beneath) {
+                return isBar(beneath) && isPartOf(*piece, beneath);
+            }))
+            continue;
+        const Rect& area = piece->visible;
+        const float gap = std::min({area.x, area.y, screen.x - area.max().x, screen.y - area.max().y});
+        if (gap < least - tolerance)
+            found.push_back(fmt::format("{} stands {:.0f} px from the screen's edge", piece->object->path(), gap));
+        if (topBar != drawn.end() && topBar < piece && !isPartOf(*piece, *topBar)) {
+            const Rect common = area.intersection(topBar->visible);
+            if (common.width > tolerance && common.height > tolerance)
+                found.push_back(fmt::format("{} lies over the top bar", piece->object->path()));
+        }
+    }
+}
+
 }  // namespace
+
+void setTopBar(std::string path) {
+    topBarPath() = std::move(path);
+}
 
 std::vector<std::string> overlapFaults(const std::function<bool(const SceneObject&)>& mayOverlap) {
     std::vector<Drawn> drawn = drawnThings(mayOverlap);
     std::vector<std::string> found;
     findClashes(drawn, found);
     findMisplacedTexts(drawn, found);
+    findCrowdedEdges(drawn, found);
     return found;
 }
 

@@ -53,8 +53,12 @@ std::vector<std::string> misfitTexts(const std::function<bool(const Platform::Sc
 /// `mayOverlap` holds for: two texts whose glyphs overlap or stand closer than 4 px on one line; a text that reaches
 /// out of the picture that frames it, or off the screen; a text, ribbon or control beneath something drawn over it; a
 /// text cut by a mask that scrolls nothing, with lines dropped, or with a word broken; a ribbon's title that wraps
-/// though the ribbon could grow. "path \"text\" FAULT" each.
+/// though the ribbon could grow; a popup's window, its title ribbon or a close button closer than 10 px to the screen's
+/// edge, or over the top bar. "path \"text\" FAULT" each.
 std::vector<std::string> overlapFaults(const std::function<bool(const Platform::SceneObject&)>& mayOverlap);
+
+/// The path of the bar across the top of the screen that popups must keep off. The game's own commands set it.
+void setTopBar(std::string path);
 
 /// The shown texts that stand for a text key that was missing, as "ERR: KEY" does: "path \"text\"" each.
 std::vector<std::string> missingTexts();
