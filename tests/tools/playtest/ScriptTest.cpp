@@ -212,6 +212,15 @@ SceneObject& addCloseButton(Transform& parent, Rect box) {
     return button;
 }
 
+/// A text, and a picture drawn over it.
+std::function<void(Transform&)> textBeneath(std::string name, std::string text, Rect box, std::string cover,
+                                            Rect over) {
+    return [=](Transform& at) {
+        addText(at, name, text, box);
+        addPicture(at, cover, over);
+    };
+}
+
 Label& wrapped(Label& label, TextOverflow overflow = TextOverflow::Overflow) {
     TextFormat format = label.format();
     format.wrap = true;
@@ -272,21 +281,14 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
          },
          ""},
         {"a count on its tile's rim, hidden whole beneath a fog drawn over the tile",
-         [](Transform& at) {
-             addText(at, "count", "x3", {0, 12, 60, 40});
-             addPicture(at, "fog", {0, 0, 70, 64});
-         },
-         ""},
+         textBeneath("count", "x3", {0, 12, 60, 40}, "fog", {0, 0, 70, 64}), ""},
         {"a text off the screen's edge",
          [&](Transform& at) {
              addText(at, "count", "+87.9k", {screenWidth - 30, 300, 80, 40});
          },
          "count \"+87.9k\" reaches off the screen", true},
         {"a text beneath a picture drawn over half of it",
-         [](Transform& at) {
-             addText(at, "name", "Reward bonus", {60, 12, 200, 40});
-             addPicture(at, "band", {40, 0, 60, 64});
-         },
+         textBeneath("name", "Reward bonus", {60, 12, 200, 40}, "band", {40, 0, 60, 64}),
          "name \"Reward bonus\" lies under"},
         {"a button beneath a picture that takes its taps",
          [&](Transform& at) {
