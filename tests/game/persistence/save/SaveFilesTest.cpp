@@ -482,8 +482,8 @@ TEST_F(SaveFilesTest, RootOfANamespaceThatMapsNoOwnerOfTheFilesIsRefusedTheLinkO
     // Root of a user namespace holds every capability in it, but the system lets it act as the owner only of files
     // whose owner and group the namespace maps: here it maps root alone, and the files are uid 65534's. The link is
     // the system's own, on a disk that cannot rename without replacing.
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "Only root can give the files away";
+    ASSERT_EQ(::geteuid(), 0)
+        << "the tests give the save's files to another user, which only root can: run them as root";
     const struct {
         mode_t mode;
         bool refused;
@@ -515,8 +515,7 @@ TEST_F(SaveFilesTest, RootOfANamespaceThatMapsNoOwnerOfTheFilesIsRefusedTheLinkO
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 77)
-            GTEST_SKIP() << "No user namespace can be made here";
+        ASSERT_NE(WEXITSTATUS(status), 77) << "no user namespace could be made: the system must allow them";
         EXPECT_EQ(WEXITSTATUS(status), each.refused ? 1 : 0) << std::oct << each.mode;
         const bool kept = std::filesystem::exists(directory.path() / "data");
         EXPECT_EQ(kept, each.refused);
