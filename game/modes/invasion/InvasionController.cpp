@@ -9,6 +9,7 @@
 #include "game/world/rewards/RewardDispatcher.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/logging/Logging.h"
+#include "zuengine/foundation/numbers/ZuMath.h"
 #include "zuengine/foundation/time/Clock.h"
 #include "zuengine/observable/containers/KeyedSet.h"
 #include "zuengine/observable/containers/MutableSeq.h"
@@ -32,10 +33,6 @@ constexpr int mostClearedRegionsOfALostWave = 9;
 constexpr double firstDamageDelay = 1.5;  // seconds
 constexpr TimeSpan longestForecast = TimeSpan::fromDays(100);
 constexpr TimeSpan breakBetweenEvents = TimeSpan::fromHours(12);
-
-std::uint8_t toScore(std::int64_t score) {
-    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(score, 0, 255));
-}
 
 RegionPtr makeRegion(int regionIndex, RegionState state, const InvasionMultiplierInfo& wave, DateTime start) {
     const InvasionRegionInfo& info = InvasionRegionInfoManager::instance().at(regionIndex);
@@ -220,13 +217,14 @@ void InvasionController::moveScore() {
     if (!regions->empty() && score >= 2 && clearedCount->content() <= mostClearedRegionsOfALostWave)
         UpdateInvasionRecord([](InvasionRecord& event) { --event.score; });
     else if (clearedWave())
-        UpdateInvasionRecord([&](InvasionRecord& event) { event.score = toScore(std::min(score + 1L, waveCount)); });
+        UpdateInvasionRecord(
+            [&](InvasionRecord& event) { event.score = IntExtension::toByteSafe(std::min(score + 1L, waveCount)); });
 }
 
 void InvasionController::UpdateOnRefresh(const Calendar& calendar, bool resetSubmitted) {
     UpdateInvasionRecord([&](InvasionRecord& event) {
         event.index = calendar.invasionIndex;
-        event.score = toScore(std::min<std::int64_t>(event.score, calendar.invasionIndex + 1L));
+        event.score = IntExtension::toByteSafe(std::min<std::int64_t>(event.score, calendar.invasionIndex + 1L));
         event.list = calendar.list;
         event.currentInvasionStartDate = DateTime::fromUnixMilliseconds(calendar.eventStartDate);
         event.currentInvasionEndDate = DateTime::fromUnixMilliseconds(calendar.eventEndDate);
@@ -400,12 +398,12 @@ void InvasionController::RefreshLeaderboard(bool forceRefresh) {
         .onSuccess([this](const std::vector<LeaderboardEntry>& top) {
             std::vector<LeaderboardRow> rows;
             for (const LeaderboardEntry& entry : top)
-                rows.emplace_back(entry.displayName, toScore(entry.score));
+                rows.emplace_back(entry.displayName, IntExtension::toByteSafe(entry.score));
             leaderboard->replaceWith(rows);
             LastRefreshLeaderboard = Clock::utcNow();
         });
     forThisProfile(service().GetPlayerRanking()).onSuccess([this](const std::optional<LeaderboardEntry>& own) {
-        rank->setContent(own ? Rank(own->position + 1, toScore(own->score)) : Rank(-1, 0));
+        rank->setContent(own ? Rank(own->position + 1, IntExtension::toByteSafe(own->score)) : Rank(-1, 0));
     });
 }
 
@@ -415,15 +413,16 @@ Future<bool> InvasionController::CheckAndSubmitScore() {
     if (submission && !submission.isCompleted())
         return submission;
 
-    submission = forThisProfile(service().SubmitScore(toScore(invasionRecord()->score))).map([this](int recorded) {
-        RefreshLeaderboard(true);
-        UpdateInvasionRecord([recorded](InvasionRecord& event) {
-            event.submitted = true;
-            if (InvasionMultiplierInfoManager::instance().containsKey(recorded - 1))
-                event.score = recorded;
-        });
-        return true;
-    });
+    submission = forThisProfile(service().SubmitScore(IntExtension::toByteSafe(invasionRecord()->score)))
+                     .map([this](int recorded) {
+                         RefreshLeaderboard(true);
+                         UpdateInvasionRecord([recorded](InvasionRecord& event) {
+                             event.submitted = true;
+                             if (InvasionMultiplierInfoManager::instance().containsKey(recorded - 1))
+                                 event.score = recorded;
+                         });
+                         return true;
+                     });
     return submission;
 }
 

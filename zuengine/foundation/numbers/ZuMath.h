@@ -48,8 +48,8 @@ std::string toSignString(T value, std::string_view pattern = {}) {
 
 namespace IntExtension {
 
-constexpr std::uint8_t toByteSafe(int value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+constexpr std::uint8_t toByteSafe(std::int64_t value) {
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(value, 0, 255));
 }
 
 }  // namespace IntExtension
