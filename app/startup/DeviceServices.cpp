@@ -10,7 +10,7 @@ namespace Kestin::Orvale::Startup {
 
 using namespace Platform;
 
-void installDeviceServices(std::function<void(const std::string&)> launchBrowser) {
+void installDeviceServices(std::function<bool(const std::string&)> launchBrowser) {
     Service<IAdMediation>::install(std::make_shared<LocalAds>(ServiceSheets::showAdCard));
     Service<IStore>::install(std::make_shared<LocalStore>(ServiceSheets::askToBuy, ServiceSheets::priceOf));
     Service<ISocialLogin>::install(std::make_shared<LocalSocialLogin>(ServiceSheets::askForName));

@@ -26,7 +26,7 @@ void installServices(const std::optional<std::filesystem::path>& backendFile);
 
 /// The same for the ads, the store, the sign-in and the services that only keep a log.
 /// Without a `launchBrowser`, web addresses are only recorded.
-void installDeviceServices(std::function<void(const std::string& address)> launchBrowser = nullptr);
+void installDeviceServices(std::function<bool(const std::string& address)> launchBrowser = nullptr);
 
 bool hasScene(const std::string& name);
 

@@ -40,6 +40,20 @@ bool CanvasGroup::isSeen(const SceneObject* object) {
     return true;
 }
 
+bool CanvasGroup::isWithheld(const SceneObject* object) {
+    for (; object; object = object->parentObject()) {
+        if (const auto* group = object->getComponent<CanvasGroup>(); group && group->enabled() && group->withheld_)
+            return true;
+    }
+    return false;
+}
+
+void CanvasGroup::setWithheld(bool withheld) {
+    withheld_ = withheld;
+    if (withheld)
+        seen = false;
+}
+
 void CanvasGroup::onEnable() {
     [[maybe_unused]] static const bool installed = (FrameLoop::addSystem(FrameLoop::Phase::End, noteWhatIsSeen), true);
     seen = false;
@@ -53,7 +67,7 @@ void CanvasGroup::onDisable() {
 
 void CanvasGroup::noteWhatIsSeen() {
     for (CanvasGroup* group : enabledGroups())
-        group->seen = effectOn(&group->sceneObject()).alpha > 0;
+        group->seen = !group->withheld_ && effectOn(&group->sceneObject()).alpha > 0;
 }
 
 }  // namespace Platform

@@ -18,8 +18,15 @@ public:
     static Effect effectOn(const SceneObject* object);
     /// Whether the player can have seen the object, as far as groups decide: every enabled group on and above it was
     /// drawn at more than zero opacity at the end of the last frame. A group that has been enabled since then has not
-    /// been seen, nor one that faded to nothing.
+    /// been seen, nor one that faded to nothing, nor one that is withheld.
     static bool isSeen(const SceneObject* object);
+
+    /// A withheld group is drawn but counts as not yet seen, and so takes no input while what lies beneath it stays
+    /// shielded: a window that has come up by itself, while it is still coming in.
+    bool withheld() const { return withheld_; }
+    void setWithheld(bool withheld);
+    /// Some enabled group on or above the object is withheld.
+    static bool isWithheld(const SceneObject* object);
 
     float alpha() const { return alpha_; }
     void setAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.f, 1.f); }
@@ -44,6 +51,7 @@ private:
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
     bool seen = false;
+    bool withheld_ = false;
 
     DESCRIBE_FIELDS(CanvasGroup, (Component), alpha_, interactable_, blocksRaycasts_)
 };

@@ -39,6 +39,7 @@ void EventSystem::setSelectedObject(SceneObject* object) {
 
 void EventSystem::processInput() {
     using enum InputEvent::Kind;
+    handling = true;  // the handlers are guarded: nothing leaves the walk but by its end
     bool moved = false;
     for (const InputEvent& event : Input::events()) {
         if (event.kind == PointerMove || event.kind == PointerDown || event.kind == PointerUp || event.kind == Wheel) {
@@ -60,6 +61,7 @@ void EventSystem::processInput() {
         default: break;
         }
     }
+    handling = false;
     if (!moved)
         refreshHover();  // things move beneath a resting pointer too
 }

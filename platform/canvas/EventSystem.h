@@ -31,6 +31,8 @@ public:
 
     /// Called by the frame loop.
     void processInput();
+    /// The player's input is being handed out: what opens now, opens at the player's word.
+    bool handlingInput() const { return handling; }
 
 private:
     struct Press {
@@ -60,6 +62,7 @@ private:
     std::array<Press, 3> presses;              // by PointerButton
     std::function<void()> backKeyHandler;
     std::function<bool()> shield_;
+    bool handling = false;
 };
 
 }  // namespace Platform

@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-/// Hands the address to the system's browser. Logs a warning if there is none.
-void openInBrowser(const std::string& address);
+/// Hands the address to the system's browser, and says whether there was one to take it. Logs a warning if not.
+bool openInBrowser(const std::string& address);
 
 }  // namespace Platform

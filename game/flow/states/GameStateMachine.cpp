@@ -1,6 +1,7 @@
 #include "game/flow/states/GameStateMachine.h"
 
 #include "game/flow/states/Registry.h"
+#include "game/flow/states/UIPanelGameState.h"
 #include "zuengine/foundation/core/Enums.h"
 #include "zustage/ui/core/panels/PopupPanelElement.h"
 
@@ -61,7 +62,10 @@ void GameStateMachine::backButton() {
         return;
     if (PopupPanelElement::takeBackKey())
         return;
-    if (FlowState* state = stateMachine.currentGameState())
+    FlowState* state = stateMachine.currentGameState();
+    if (const auto* screen = dynamic_cast<const PanelState*>(state); screen && screen->goBackAPage())
+        return;
+    if (state)
         state->physicalBackButton();
 }
 

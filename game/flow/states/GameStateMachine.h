@@ -47,7 +47,7 @@ public:
     /// another one being emptied. Either may be null.
     void onResetUser(std::function<void()> release, std::function<void()> clear);
 
-    /// Gives the key to the popups, or else lets the current state go back.
+    /// Gives the key to the popups, or else to the page that the current screen shows, or else lets the state go back.
     void backButton();
 
     /// The back key works only while it is allowed and not forced off. Busy popups switch the first flag, which holds

@@ -7,6 +7,11 @@
 
 namespace Kestin::Orvale {
 
+bool PanelState::goBackAPage() const {
+    UIPanelElement* panel = myPanel();
+    return panel && panel->enabled() && panel->goBackAPage();
+}
+
 void PanelState::physicalBackButton() {
     if (setup.back != GameState::None)
         goToStateIfCurrentState(setup.back);

@@ -32,6 +32,8 @@ public:
     explicit PanelState(const ScreenSetup& setup) : setup(setup) {}
 
     GameState stateId() const final { return setup.id; }
+    /// The back key goes back a page of the shown panel first, and only from its first page to `physicalBackButton`.
+    bool goBackAPage() const;
     void physicalBackButton() override;
 
     /// A copy of this visit's parameter; null if there is none or it is no T.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace Kestin::Orvale {
 
@@ -55,13 +56,14 @@ BoostController::BoostController()
 void BoostController::initialize(const ProfileData& profile) {
     clearListener();
     reset();
+    awaitingClock = profile.Boost;
     onSynchronizedReg =
-        SynchronizedTime::registerOnSynchronizeOnce([this, saved = profile.Boost] { setupBoostRecords(saved); });
+        SynchronizedTime::registerOnSynchronizeOnce([this] { setupBoostRecords(std::exchange(awaitingClock, {})); });
     clearBoostReg = UserProfileController::instance().worldRecordMap()->onAnyChange([this] { trimHistory(); });
 }
 
 void BoostController::save(ProfileData& profile) const {
-    profile.Boost = boostMultiplierSet->Values().toList();
+    profile.Boost = knownBoosts();
 }
 
 void BoostController::clearListener() {
@@ -72,6 +74,7 @@ void BoostController::clearListener() {
 
 void BoostController::reset() {
     boostMultiplierSet->clear();
+    awaitingClock.clear();
     earliestCollection.reset();
 }
 
@@ -135,6 +138,12 @@ Guid BoostController::ensureNewID() const {
     return id;
 }
 
+std::vector<BoostRecordPtr> BoostController::knownBoosts() const {
+    std::vector<BoostRecordPtr> known = boostMultiplierSet->Values().toList();
+    known.insert(known.end(), awaitingClock.begin(), awaitingClock.end());
+    return known;
+}
+
 MapPtr<Guid, BoostRecordPtr> BoostController::boostMultiplierMap() const {
     return boostMultiplierSet;
 }
@@ -151,7 +160,7 @@ int BoostController::getMultiplierAtTimeStamp(DateTime moment) const {
     if (moment == DateTime::minValue())
         return 1;
     int points = 0;
-    for (const BoostRecordPtr& boost : boostMultiplierSet->Values())
+    for (const BoostRecordPtr& boost : knownBoosts())
         if (boost->startTime() <= moment && moment < boost->expiryTime())
             points += boost->multiplier;
     return withPermanentIncome(points);
@@ -166,7 +175,7 @@ int BoostController::getIdleMutliplierAtTimeStamp(DateTime moment) const {
 std::vector<DateTime> BoostController::getBoostTimeStampList(DateTime start) const {
     const DateTime now = SynchronizedTime::now();
     std::vector<DateTime> stamps{start, now};
-    for (const BoostRecordPtr& boost : boostMultiplierSet->Values()) {
+    for (const BoostRecordPtr& boost : knownBoosts()) {
         if (boost->startTime() > start)
             stamps.push_back(boost->startTime());
         if (const DateTime expiry = boost->expiryTime(); start < expiry && expiry < now)

@@ -23,7 +23,8 @@ class BoostController {
 public:
     static BoostController& instance();
 
-    /// After the world records. The saved boosts come back once the clock is initialised.
+    /// After the world records. The saved boosts come back once the clock is initialised; until then they count in the
+    /// multipliers, and are saved, as they were loaded.
     void initialize(const ProfileData& profile);
     void save(ProfileData& profile) const;
 
@@ -64,6 +65,8 @@ private:
     void trimHistory();
     void clearExpiredBoost(DateTime lastCollected);
     Guid ensureNewID() const;
+    /// Those of the set, and the saved ones that wait for the clock.
+    std::vector<BoostRecordPtr> knownBoosts() const;
 
     std::shared_ptr<RecordSet<Guid, BoostMultiplierRecord>> boostMultiplierSet;
     SeqPtr<BoostRecordPtr> activeBoosts;
@@ -71,6 +74,7 @@ private:
     SingleSeqPtr<int> activeTotal;
     GroupPtr<std::string, BoostRecordPtr> boostsByKey;
     SmartEvent<BoostRecordPtr> boostActivated;
+    std::vector<BoostRecordPtr> awaitingClock;   // loaded, and not yet in the set
     std::optional<DateTime> earliestCollection;  // of the unlocked worlds, when the history was last trimmed
 
     SynchronizedScheduler& boostScheduler;

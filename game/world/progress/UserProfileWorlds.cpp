@@ -31,10 +31,7 @@ Validation<bool> UserProfileController::unlockWorld(const std::string& mapID) {
 }
 
 void UserProfileController::gainWorldIdleCash(const std::string& mapID, const BigInteger& gain) {
-    worldRecordSet->update(mapID, [&](WorldRecord& record) {
-        record.savedIdleCash += gain;
-        record.lastIdleCashUpdate = SynchronizedTime::now();
-    });
+    worldRecordSet->update(mapID, [&](WorldRecord& record) { record.earn(gain, SynchronizedTime::now()); });
 }
 
 void UserProfileController::startAccumulateIdleCash(const std::string& mapID) {

@@ -43,6 +43,13 @@ void WorldRecord::stopWatching(DateTime now) {
     lastIdleCashUpdate = now;
 }
 
+void WorldRecord::earn(const BigInteger& gain, DateTime now) {
+    if (lastCollected == DateTime::minValue())
+        lastCollected = lastIdleCashUpdate == DateTime::minValue() ? now : lastIdleCashUpdate;
+    savedIdleCash += gain;
+    lastIdleCashUpdate = now;
+}
+
 void WorldRecord::readJson(const JsonToken& token, const JsonSerializer& serializer) {
     // The default of "unlocked" depends on the world, so the first reading only finds out which one this is.
     serializer.readFields(token, *this);

@@ -104,6 +104,9 @@ struct WorldRecord {
     /// The world has been watched since its idle cash was last brought up to date, and is from `now` on no longer: that
     /// time was no absence, so the absence that `lastCollected` begins leaves it out, and its earnings start at `now`.
     void stopWatching(DateTime now);
+    /// Adds what was earned up to `now`. Only a collection or a clean close starts the absence that `lastCollected`
+    /// begins; one that a kill left unstarted begins where these earnings did, so that its time is theirs.
+    void earn(const BigInteger& gain, DateTime now);
 
     void readJson(const JsonToken& token, const JsonSerializer& serializer);
 

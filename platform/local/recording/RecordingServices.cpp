@@ -186,13 +186,12 @@ void LocalAppReview::launchReviewFlow(const std::string& reviewInfo, std::functi
     });
 }
 
-void LocalBrowser::openPage(const std::string& path) {
+bool LocalBrowser::openPage(const std::string& path) {
     const auto shippedPage = std::filesystem::absolute(ShippedContent::directory() / "your-data.html");
     const std::string address =
         webSite.value().empty() ? "file://" + percentEncoded(shippedPage.string()) : webSite.value() + path;
     ServiceJournal::record("browser", address);
-    if (launch)
-        launch(address);
+    return launch && launch(address);
 }
 
 }  // namespace Platform

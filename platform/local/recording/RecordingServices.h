@@ -79,13 +79,14 @@ private:
 /// Opens the site of the setting "webSite" or, without one, the shipped page about the player's data.
 class LocalBrowser final : public IBrowser {
 public:
-    /// Without a launcher, addresses are only recorded.
-    explicit LocalBrowser(std::function<void(const std::string& address)> launch) : launch(std::move(launch)) {}
+    /// The launcher answers whether a browser took the address. Without one, addresses are only recorded, and no page
+    /// is shown.
+    explicit LocalBrowser(std::function<bool(const std::string& address)> launch) : launch(std::move(launch)) {}
 
-    void openPage(const std::string& path) override;
+    bool openPage(const std::string& path) override;
 
 private:
-    std::function<void(const std::string&)> launch;
+    std::function<bool(const std::string&)> launch;
 };
 
 }  // namespace Platform

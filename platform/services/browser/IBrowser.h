@@ -8,8 +8,9 @@ class IBrowser {
 public:
     virtual ~IBrowser() = default;
 
-    /// Shows a page of the game's web site, such as "/privacy".
-    virtual void openPage(const std::string& path) = 0;
+    /// Shows a page of the game's web site, such as "/privacy". False when there is no browser to show it, so that the
+    /// player can be told.
+    virtual bool openPage(const std::string& path) = 0;
 };
 
 }  // namespace Platform

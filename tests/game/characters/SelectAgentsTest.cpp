@@ -70,30 +70,51 @@ TEST_F(SelectAgents, AutoSelectFillsWhatTheLimitAndTheListLeaveAndTheClampKeepsO
     popup().inquire(0, 5, {}, agents(), false, true);
     popup().onClickAutoSelectBtn();
     EXPECT_EQ(popup().selectedCount(), 3);
-    EXPECT_TRUE(popup().confirmInteractable());
+    EXPECT_TRUE(popup().confirmReady());
     popup().onClickAgent(popup().shownEntries().back().AgentItem);
     EXPECT_EQ(popup().selectedCount(), 4);
-    EXPECT_FALSE(popup().confirmInteractable()) << "nobody would be left at home";
+    EXPECT_FALSE(popup().confirmReady()) << "nobody would be left at home";
 }
 
-TEST_F(SelectAgents, WithNobodyToChooseOnlyCancelIsReadyUntilSomebodyIsOffered) {
+TEST_F(SelectAgents, EachButtonLooksReadyOnlyWhileItWouldDoSomething) {
     popup().inquire(1, 3, {}, {}, true, false);
     EXPECT_TRUE(shown().empty());
     EXPECT_FALSE(popup().autoSelectInteractable());
     EXPECT_FALSE(popup().unselectAllInteractable());
-    EXPECT_FALSE(popup().confirmInteractable());
+    EXPECT_FALSE(popup().confirmReady());
 
+    // Nothing chosen yet: there is nothing to clear, and nobody to send.
     popup().hidePanel();
     popup().inquire(1, 3, {}, agents(), true, false);
     EXPECT_TRUE(popup().autoSelectInteractable());
+    EXPECT_FALSE(popup().unselectAllInteractable());
+    EXPECT_FALSE(popup().confirmReady());
+    popup().onClickAutoSelectBtn();
+    EXPECT_FALSE(popup().autoSelectInteractable()) << "the three places are filled";
     EXPECT_TRUE(popup().unselectAllInteractable());
-    EXPECT_TRUE(popup().confirmInteractable());
+    EXPECT_TRUE(popup().confirmReady());
+
+    // Where none need be sent, as in the invasion, nobody sent where nobody stands would still change nothing; where
+    // some stand, sending nobody calls them back.
+    popup().hidePanel();
+    popup().inquire(0, 3, {}, agents(), true, false);
+    EXPECT_FALSE(popup().confirmReady());
+    popup().hidePanel();
+    auto recall = popup().inquire(0, 3, {agent(ids[0])}, agents(), true, false);
+    EXPECT_TRUE(popup().confirmReady());
+    popup().onClickUnselectAllBtn();
+    EXPECT_TRUE(popup().confirmReady());
+    popup().onClickConfirmBtn();
+    ASSERT_TRUE(recall.isCompleted());
+    EXPECT_TRUE(recall.value().empty());
 }
 
 TEST_F(SelectAgents, ClosingWithoutSendingFailsTheAnswerAndTooFewAreNotSent) {
-    auto first = popup().inquire(1, 3, {}, agents(), true, false);
+    auto first = popup().inquire(0, 3, {}, agents(), true, false);
     popup().onClickConfirmBtn();
     EXPECT_FALSE(first.isCompleted()) << "the player is told to choose someone";
+    EXPECT_EQ(ConfirmationPopupUIPanel::instance().getProperty("message"),
+              Value(std::string("Choose at least one lamplighter first.")));
     popup().hidePanel();
     ASSERT_TRUE(first.isCompleted());
     EXPECT_EQ(keyOf(first.exception()), "Force CleanUp");

@@ -4,6 +4,7 @@
 #include "tests/game/support/GameFixture.h"
 #include "zuengine/observable/core/Map.h"
 #include "zuengine/observable/core/Seq.h"
+#include "zustage/concurrent/time/SynchronizedTime.h"
 
 #include <gmock/gmock.h>
 
@@ -108,6 +109,25 @@ TEST_F(BoostsTest, BoostsThatEndedWhileTheGameWasClosedComeBackEndedAndStillCoun
     UserProfileController::instance().getWorldRecord("1");
     UserProfileController::instance().collectIdleCash("1", 1);
     EXPECT_TRUE(stored().empty());
+}
+
+TEST_F(BoostsTest, SavedBoostsCountAndAreKeptWhileTheClockWaitsForItsFirstSynchronisation) {
+    const DateTime start = now();
+    boosts().activateBoost(2, 600, Normal);
+    const ProfileData saved = profile();
+
+    // A start whose attempt to synchronise is still under way, as the boot's question of which progress to keep is.
+    SynchronizedTime::setInitialized(false);
+    load(saved);
+    EXPECT_TRUE(stored().empty());
+    EXPECT_EQ(boosts().getMultiplierAtTimeStamp(start.addSeconds(30)), 2);
+    EXPECT_EQ(boosts().getIdleMutliplierAtTimeStamp(now()), 2);
+    EXPECT_EQ(profile().Boost.size(), 1u);
+
+    synchronize();
+    EXPECT_EQ(stored().size(), 1u);
+    EXPECT_EQ(boosts().getCurrentMultiplier(), 2);
+    EXPECT_EQ(profile().Boost.size(), 1u);
 }
 
 }  // namespace

@@ -132,6 +132,29 @@ TEST_F(WorldProgress, IdleCashIsCollectedOnceAtTheAskedMultiple) {
     EXPECT_EQ(money(), 10);
 }
 
+TEST_F(WorldProgress, AnAbsenceThatNothingStartedBeginsWhereItsEarningsBegan) {
+    // A first run killed before any close: the world's first earnings open its account.
+    ASSERT_EQ(worlds().getWorldRecord("1")->lastCollected, DateTime::minValue());
+    worlds().gainWorldIdleCash("1", 0);
+    EXPECT_EQ(worlds().getWorldRecord("1")->lastCollected, now());
+
+    // A save that a kill left with earnings under way and no absence begun.
+    WorldRecord saved("1");
+    saved.lastIdleCashUpdate = now();
+    const DateTime began = now();
+    pass(TimeSpan::fromMinutes(50));
+    saved.earn(7, now());
+    EXPECT_EQ(saved.lastCollected, began);
+    EXPECT_EQ(saved.lastIdleCashUpdate, now());
+    EXPECT_EQ(saved.savedIdleCash, 7);
+
+    // Once begun, later earnings leave it where it is.
+    pass(TimeSpan::fromMinutes(10));
+    saved.earn(3, now());
+    EXPECT_EQ(saved.lastCollected, began);
+    EXPECT_EQ(saved.savedIdleCash, 10);
+}
+
 TEST_F(WorldProgress, AnAdTakesHalfAnHourOffARockAndTokensClearItAtOnce) {
     const auto ads = ScriptedAds::install();
     startTimer(2, TimeSpan::fromMinutes(50));

@@ -45,11 +45,27 @@ Vector2 aimNow(std::string_view path) {
     throw ScriptFailure(fmt::format("{} takes no hits", wanted.path()));
 }
 
+/// A window that came up by itself takes taps once it has come in whole, and a player who means to tap it waits so
+/// long.
+void awaitComingIn(Playthrough& play, std::string_view path) {
+    constexpr int longestFrames = 60;
+    const auto comingIn = [&] {
+        const std::vector<SceneObject*> shown = Sight::shownAt(path);
+        return !shown.empty() && std::ranges::all_of(shown, [](const SceneObject* object) {
+            return !CanvasGroup::isSeen(object) && CanvasGroup::isWithheld(object);
+        });
+    };
+    for (int frame = 0; frame < longestFrames && comingIn(); ++frame)
+        play.runFrame();
+}
+
 }  // namespace
 
 Vector2 aimAt(Playthrough& play, std::string_view path) {
-    if (!play.holdsInput())
+    if (!play.holdsInput()) {
+        awaitComingIn(play, path);
         return aimNow(path);
+    }
     // What only the lines before bring up, or make ready, is aimed at once their input has been given.
     try {
         const Vector2 point = aimNow(path);
@@ -60,6 +76,7 @@ Vector2 aimAt(Playthrough& play, std::string_view path) {
     } catch (const ScriptFailure&) {
     }
     play.settle();
+    awaitComingIn(play, path);
     return aimNow(path);
 }
 

@@ -105,11 +105,18 @@ bool EvolutionUIPanel::shouldDisplayTutorial() const {
            GalleryController::instance().unlockedAwakenVar().getValue() == 1;
 }
 
+bool EvolutionUIPanel::goBackAPage() {
+    const UIState page = state.currentState();
+    if (page == UIState::Selection)
+        return false;
+    goToState(UIState::Selection);
+    // The tutorial stands in for the selection until it has been read.
+    return state.currentState() != page;
+}
+
 void EvolutionUIPanel::onCancelClicked() {
-    if (state.currentState() == UIState::Selection)
+    if (!goBackAPage())
         EvolutionState::instance().physicalBackButton();
-    else
-        goToState(UIState::Selection);
 }
 
 SubPageElement* EvolutionUIPanel::pageOf(UIState page) const {

@@ -57,6 +57,8 @@ public:
 
     void goToState(UIState page);
     bool shouldDisplayTutorial() const;
+    /// From a page back to the menu of pages.
+    bool goBackAPage() override;
     /// Back to the menu, or out from it.
     void onCancelClicked();
 

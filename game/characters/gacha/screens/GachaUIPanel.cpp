@@ -325,6 +325,13 @@ void GachaUIPanel::saveProgress() {
     AutoSaveController::instance().SaveLocal().logFailureError("The save of a roll's showing failed.");
 }
 
+bool GachaUIPanel::goBackAPage() {
+    if (phase != Phase::Listed || TutorialController::isActive())
+        return false;
+    onResetClicked();
+    return true;
+}
+
 void GachaUIPanel::onResetClicked() {
     putMachineAtRest();
     resultElement.startTween(TWEEN_RESULT_HIDE);

@@ -91,6 +91,9 @@ public:
     /// closing the game, is kept with the progress, and shown from the spin on when the screen comes back. Its
     /// lamplighters are already granted.
     void hidePanel() override;
+    /// The listed roll is put away, as a tap on it does, back to the machines. While the tutorial runs, its steps say
+    /// where the key leads.
+    bool goBackAPage() override;
 
     void startGacha(const std::string& gachaId, int gachaCount, const std::vector<CostPtr>& costs);
     void startAnimation();

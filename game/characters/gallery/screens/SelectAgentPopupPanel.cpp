@@ -101,19 +101,15 @@ Future<SelectAgentPopupPanel::Agents> SelectAgentPopupPanel::inquire(int minCoun
         addUnique(selectedAgentSet, agent);
     minUnitCount = minCount;
     maxUnitCount = maxCount;
+    chosenBefore = selectedCount();
     displaySelectedFirst = displaySelectedOnTop;
     this->clampMaxToHoldAgents = clampMaxToHoldAgents;
     setProperty("max", maxUnitCount);
-    showSelectedCount();
     showSet.clear();
     for (const AgentPtr& agent : agentItems)
         addUnique(showSet, agent);
     refreshSortAgentSeq(Sorting::DPS, displaySelectedFirst);
-    // With nobody to choose there is nothing to fill up, clear or send: the buttons say so in grey.
-    const bool anyone = agentSeq->Count() > 0;
-    autoSelectBtn.setInteractable(anyone);
-    unselectAllBtn.setInteractable(anyone);
-    confirmBtn.setInteractable(anyone);
+    showSelectedCount();
     showPanel();
     return promise->future();
 }
@@ -155,7 +151,6 @@ void SelectAgentPopupPanel::onClickAgent(const AgentPtr& agent) {
         return;
     if (isSelected(*agent) || selectedCount() < maxUnitCount) {
         toggleSelected(agent);
-        confirmBtn.setInteractable(!(clampMaxToHoldAgents && selectedCount() >= ownedAgentCount()));
         replaceEntry(index, isSelected(*agent));
     } else if (const auto row = agentItemList.sequence()->at(index)) {
         row->playError();
@@ -164,10 +159,7 @@ void SelectAgentPopupPanel::onClickAgent(const AgentPtr& agent) {
 }
 
 void SelectAgentPopupPanel::onClickAutoSelectBtn() {
-    int limit = maxUnitCount;
-    if (clampMaxToHoldAgents)
-        limit = std::min(maxUnitCount, ownedAgentCount() - 1);
-    int wanted = std::min(limit - selectedCount(), agentSeq->Count() - selectedCount());
+    int wanted = std::min(fillLimit() - selectedCount(), agentSeq->Count() - selectedCount());
     for (int index = 0; wanted > 0 && index < agentSeq->Count(); ++index) {
         const SelectAgentItem entry = agentSeq->at(index);
         if (entry.selected || isSelected(*entry.AgentItem))
@@ -186,18 +178,20 @@ void SelectAgentPopupPanel::onClickUnselectAllBtn() {
     }
     selectedAgentSet.clear();
     showSelectedCount();
-    confirmBtn.setInteractable(true);
+}
+
+std::exception_ptr SelectAgentPopupPanel::refusal() const {
+    // Nobody sent where nobody stood would change nothing; nobody sent where some stood calls them back.
+    if (selectedCount() < std::max(minUnitCount, chosenBefore == 0 ? 1 : 0))
+        return std::make_exception_ptr(LocalizedException::SelectTowerUsingAllWarning());
+    if (selectedCount() > fillLimit())
+        return std::make_exception_ptr(LocalizedException::InvalidOperation());
+    return nullptr;
 }
 
 void SelectAgentPopupPanel::onClickConfirmBtn() {
-    if (selectedCount() < minUnitCount) {
-        ConfirmationPopupUIPanel::instance().showException(
-            std::make_exception_ptr(LocalizedException::SelectTowerUsingAllWarning()));
-        return;
-    }
-    if (selectedCount() > maxUnitCount) {
-        ConfirmationPopupUIPanel::instance().showException(
-            std::make_exception_ptr(LocalizedException::InvalidOperation()));
+    if (const std::exception_ptr refused = refusal()) {
+        ConfirmationPopupUIPanel::instance().showException(refused);
         return;
     }
     const Agents chosen = selectedAgentSet;
@@ -248,6 +242,14 @@ int SelectAgentPopupPanel::indexOf(const AgentItem& agent) const {
 
 void SelectAgentPopupPanel::showSelectedCount() {
     setProperty("selected", selectedCount());
+    // A button that would do nothing says so in grey. Send still takes the tap, to say what it lacks.
+    autoSelectBtn.setInteractable(selectedCount() < std::min(fillLimit(), agentSeq->Count()));
+    unselectAllBtn.setInteractable(selectedCount() > 0);
+    confirmBtn.setCurrentState(refusal() ? ActiveInactiveState::inactive : ActiveInactiveState::active);
+}
+
+int SelectAgentPopupPanel::fillLimit() const {
+    return clampMaxToHoldAgents ? std::min(maxUnitCount, ownedAgentCount() - 1) : maxUnitCount;
 }
 
 int SelectAgentPopupPanel::ownedAgentCount() const {

@@ -9,8 +9,10 @@
 #include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
 #include "zustage/ui/elements/AnimationElements.h"
 #include "zustage/ui/elements/ButtonElement.h"
+#include "zustage/ui/elements/StateButtonElement.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,7 +71,8 @@ public:
     /// What the list shows, from the top.
     std::vector<SelectAgentItem> shownEntries() const;
     SortState sortState(Sorting sorting) const;
-    bool confirmInteractable() const { return confirmBtn.interactable(); }
+    /// Send looks ready: it would send what is chosen.
+    bool confirmReady() const { return confirmBtn.currentState() == ActiveInactiveState::active; }
     bool autoSelectInteractable() const { return autoSelectBtn.interactable(); }
     bool unselectAllInteractable() const { return unselectAllBtn.interactable(); }
 
@@ -83,18 +86,23 @@ private:
     int indexOf(const AgentItem& agent) const;
     void showSelectedCount();
     int ownedAgentCount() const;
+    /// The most that may be sent: with the clamp, one agent always stays at home.
+    int fillLimit() const;
+    /// Why what is chosen cannot be sent; null if it can.
+    std::exception_ptr refusal() const;
     void cleanUp();
 
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
     ButtonElement& autoSelectBtn = attach<ButtonElement>("autoSelectBtn");
     ButtonElement& unselectAllBtn = attach<ButtonElement>("unselectAllBtn");
-    ButtonElement& confirmBtn = attach<ButtonElement>("confirmBtn");
+    StateButtonElement<ActiveInactiveState>& confirmBtn = attach<StateButtonElement<ActiveInactiveState>>("confirmBtn");
     UISequence<SelectAgentItemUI>& agentItemList;
     UIKeyValueSequence<Sorting, SortButtonElement>& sortGroup;
     UIElement& emptyHint = attach<UIElement>("emptyHint");  // shown while nobody can be chosen
 
     int minUnitCount = 0;
     int maxUnitCount = 0;
+    int chosenBefore = 0;  // of the selection that was asked with
     bool displaySelectedFirst = false;
     bool clampMaxToHoldAgents = false;
     Agents showSet;

@@ -84,7 +84,7 @@ public:
     void onClickOverviewButton();
     void onClickBackButton();
     /// Leaves the overview as its back arrow does, if it shows one, and says whether it did.
-    bool goBackAPage();
+    bool goBackAPage() override;
 
 private:
     ItemInventoryUIPanel();

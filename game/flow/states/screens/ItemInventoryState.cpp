@@ -15,12 +15,6 @@ void ItemInventoryState::open(ItemInventoryTab tab) {
         machine.goToState(GameState::UI_ItemInventory, std::make_shared<Param>(tab));
 }
 
-void ItemInventoryState::physicalBackButton() {
-    if (ItemInventoryUIPanel::instance().goBackAPage())
-        return;
-    close();
-}
-
 UIPanelElement* ItemInventoryState::myPanel() const {
     return &ItemInventoryUIPanel::instance();
 }

@@ -20,8 +20,6 @@ public:
     /// Shows that tab: on the open screen at once, otherwise by entering the state.
     static void open(ItemInventoryTab tab);
 
-    /// From the overview of the burning boosts, back to the tabs, as its arrow goes; from a tab, out of the satchel.
-    void physicalBackButton() override;
     /// Out of the satchel from any page, as its close button goes.
     void close() { PanelState::physicalBackButton(); }
 

@@ -20,8 +20,7 @@ void WorldMapState::transitionToState(std::function<void()> action) {
 }
 
 void WorldMapState::physicalBackButton() {
-    if (!WorldMapUIPanel::instance().closeSidePanel())
-        backToTower();
+    backToTower();
 }
 
 void WorldMapState::backToTower() {

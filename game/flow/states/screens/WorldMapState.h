@@ -28,7 +28,7 @@ public:
 
     /// Draws the curtain, and runs the action once it is shut.
     void transitionToState(std::function<void()> action);
-    /// The back key closes an open drawer of the map first, and only then goes back to the tower.
+    /// Back to the tower; an open drawer of the map is closed first, as a page of its panel.
     void physicalBackButton() override;
     /// Behind the curtain, to the tower of the current world.
     void backToTower();

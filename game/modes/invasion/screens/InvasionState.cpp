@@ -8,12 +8,6 @@ namespace Kestin::Orvale {
 
 REGISTER_GAME_STATE(InvasionState);
 
-void InvasionState::physicalBackButton() {
-    // Until the screen is up, whatever page it last showed is not on show.
-    if (InvasionUIPanel& panel = InvasionUIPanel::instance(); !panel.enabled() || !panel.backOnePage())
-        leave();
-}
-
 void InvasionState::leave() {
     UIPanelGameState::physicalBackButton();
 }

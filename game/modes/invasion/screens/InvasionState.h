@@ -9,8 +9,6 @@ class InvasionState final : public UIPanelGameState<InvasionState> {
 public:
     InvasionState() : UIPanelGameState(ScreenSetup::fullScreen(GameState::UI_Invasion, GameState::UI_WorldMap)) {}
 
-    /// One page back within the screen, as that page's Back does; from the map, off to the world map.
-    void physicalBackButton() override;
     /// Off to the world map, from whatever page.
     void leave();
 

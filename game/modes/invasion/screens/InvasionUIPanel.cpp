@@ -316,11 +316,11 @@ void InvasionUIPanel::goToState(InvasionUIState state) {
 }
 
 void InvasionUIPanel::onClickCancel() {
-    if (!backOnePage())
+    if (!goBackAPage())
         InvasionState::shared()->leave();
 }
 
-bool InvasionUIPanel::backOnePage() {
+bool InvasionUIPanel::goBackAPage() {
     switch (view.currentState()) {
     case InvasionUIState::expanded:
     case InvasionUIState::shop:

@@ -91,7 +91,7 @@ public:
     /// The Back of the page on show, and the back key: one page back, and from the map off the screen.
     void onClickCancel();
     /// One page back, to where the page was opened from. False on the map, which has no page behind it.
-    bool backOnePage();
+    bool goBackAPage() override;
     const InvasionLeaderboardUI& leaderboardView() const { return leaderboard; }
 
     /// Opens the detail of one region.

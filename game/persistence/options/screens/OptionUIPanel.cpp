@@ -45,8 +45,10 @@ bool parsesAsTrue(const std::string& value) {
     return tryParseBool(value).value_or(false);
 }
 
-void openWebPage(const char* path) {
-    Service<IBrowser>::get().openPage(path);
+/// A page of the game's site, in the browser; where there is none the player is told so, by the name of the button.
+void openWebPage(const char* path, const char* labelKey) {
+    if (!Service<IBrowser>::get().openPage(path))
+        ConfirmationPopupUIPanel::instance().tellUnavailable("OptionUI_CommunityUnavailable", labelKey);
 }
 
 const ZuLanguage* currentLanguage() {
@@ -176,8 +178,8 @@ void OptionUIPanel::attachShortcuts() {
         StatisticsPopupUIPanel::instance().showPanel();
         StatisticsPopupUIPanel::instance().hideWhileShown(cancelButton);
     });
-    privacyButton.setLeftClick([] { openWebPage("/privacy-policy"); });
-    termsButton.setLeftClick([] { openWebPage("/terms-of-use"); });
+    privacyButton.setLeftClick([] { openWebPage("/privacy-policy", "OptionUI_Privacy"); });
+    termsButton.setLeftClick([] { openWebPage("/terms-of-use", "OptionUI_Terms"); });
     redeemCodeButton.setLeftClick([] { RedeemCouponPopupUIPanel::instance().showPanel(); });
 }
 
@@ -203,6 +205,14 @@ void OptionUIPanel::backToOption() {
     backButton.setEnabled(false);
     substateGroup.setInteractable(false);
     stateTween.startTween("moveLeft");
+}
+
+bool OptionUIPanel::goBackAPage() {
+    if (state.currentState() == UIState::Option)
+        return false;
+    if (backButton.enabled())
+        backToOption();
+    return true;
 }
 
 void OptionUIPanel::onTweenFinished(const std::string& tweenId) {

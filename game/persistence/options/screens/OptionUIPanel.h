@@ -67,6 +67,8 @@ public:
 
     void goToSubState(UIState page);
     void backToOption();
+    /// From the language page back to the options, once it has slid in; the key waits while it slides.
+    bool goBackAPage() override;
     void onUpdatedPlayerPrefs(const std::string& key, const std::string& value);
 
     void OnLoadFromCloudPressed();

@@ -9,11 +9,6 @@ namespace Kestin::Orvale {
 
 REGISTER_GAME_STATE(GardenState);
 
-void GardenState::physicalBackButton() {
-    if (GardenUIPanel& panel = GardenUIPanel::instance(); !panel.enabled() || !panel.closeOffers())
-        leave();
-}
-
 void GardenState::leave() {
     goToState(GameState::UI_WorldMap);
 }

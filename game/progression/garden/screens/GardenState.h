@@ -9,8 +9,6 @@ class GardenState final : public UIPanelGameState<GardenState> {
 public:
     GardenState() : UIPanelGameState(ScreenSetup::fullScreen(GameState::UI_Garden, GameState::UI_WorldMap)) {}
 
-    /// Puts away the rooms' offers to build, if any is shown; else back to the world map.
-    void physicalBackButton() override;
     /// Back to the world map, whatever is shown.
     void leave();
 

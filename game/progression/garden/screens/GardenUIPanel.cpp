@@ -149,7 +149,7 @@ bool GardenUIPanel::placeModel(GardenType type) {
     return true;
 }
 
-bool GardenUIPanel::closeOffers() {
+bool GardenUIPanel::goBackAPage() {
     bool closed = false;
     for (const auto& room : roomMap->Values())
         closed = room->closeOffer() || closed;

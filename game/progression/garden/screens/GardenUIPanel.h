@@ -40,7 +40,7 @@ public:
     /// Hands the player's agents out to the roster and to the rooms that are built, as showing the screen does.
     void rollModels();
     /// Puts away every room's offer to build, as the back key does before it leaves. False if none was shown.
-    bool closeOffers();
+    bool goBackAPage() override;
     int rosterCount() const;
     /// Agents placed in the room, not counting its empty places.
     int placedCount(GardenType type) const;

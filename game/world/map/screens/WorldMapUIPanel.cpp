@@ -331,7 +331,7 @@ void WorldMapUIPanel::onPressSidePanel(SidePanelElement& panel, const char* noti
         NotifyController::instance().setNotifier(notifier, false);
 }
 
-bool WorldMapUIPanel::closeSidePanel() {
+bool WorldMapUIPanel::goBackAPage() {
     const bool open = collectPanel.isSelected() || prestigePanel.isSelected();
     panelSelector.clear();
     return open;

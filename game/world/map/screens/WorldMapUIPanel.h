@@ -37,7 +37,7 @@ public:
 
     void hidePanel() override;
     /// Closes the open drawer, if there is one, and says whether there was.
-    bool closeSidePanel();
+    bool goBackAPage() override;
     void updateUnlockLabel(int unlockedAwaken);
     /// With the amount of `Soft0` that the player holds. A feature that has once been unlocked stays so.
     void checkUnlockExpedition(const BigInteger& soft0);

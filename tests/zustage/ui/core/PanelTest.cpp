@@ -3,6 +3,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/device/Input.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/support/LogCapture.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
@@ -270,6 +272,37 @@ TEST_F(Panels, APopupTakesTheBackKeyOnlyOnceItHasBeenSeen) {
     EXPECT_TRUE(PopupPanelElement::takeBackKey());
     EXPECT_THAT(popups(), IsEmpty());
     EXPECT_FALSE(PopupPanelElement::takeBackKey());
+}
+
+// A popup that comes up by itself, and not at the player's input, may come under a tap or a key meant for what was
+// there before it: until its show has ended it takes neither, and shields what lies beneath. One that the player's
+// input opened is the player's to answer at once.
+TEST_F(Panels, APopupThatComesUpByItselfIsAnsweredOnlyOnceItHasComeInWhole) {
+    AnimatedPopup popup;
+    provide("Offer", "<node><CanvasGroup/></node>");
+    UIRoot::instance().attachUI("Offer", popup);
+    UIRoot::instance().loadLocalPanel("Offer");
+    finishLoads();
+
+    popup.showPanel();
+    FrameLoop::runFrame();
+    EXPECT_FALSE(popup.seen());
+    EXPECT_TRUE(PopupPanelElement::isOpening());
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_THAT(popups(), ElementsAre(&popup));
+    EXPECT_EQ(endTween(popup), "show_panel");
+    FrameLoop::runFrame();
+    EXPECT_TRUE(popup.seen());
+    EXPECT_TRUE(PopupPanelElement::takeBackKey());
+    EXPECT_EQ(endTween(popup), "hide_panel");
+    EXPECT_THAT(popups(), IsEmpty());
+
+    EventSystem::instance().setBackKeyHandler([&] { popup.showPanel(); });
+    Input::post(InputEvent::keyDown(Key::Escape));
+    FrameLoop::runFrame();
+    EventSystem::instance().setBackKeyHandler(nullptr);
+    EXPECT_THAT(popups(), ElementsAre(&popup));
+    EXPECT_TRUE(popup.seen()) << "opened by the player, it is up while it tweens in";
 }
 
 // A busy popup holds the key back from itself and from what lies beneath it, each on its own: one that lets go while

@@ -52,6 +52,8 @@ private:
         hideDelay = schedule(delay, [this] { onHidePanel(); });
     }
 
+    void withhold(bool showing) override { this->withholdUnlessAsked(showing); }
+
     void finishHide() override {
         hideDelay.dispatch();
         const auto answer = std::exchange(pendingAnswer, std::nullopt);

@@ -27,6 +27,7 @@ protected:
 
 private:
     void finishHide() override { PopupPanelElement::hidePanel(); }
+    void withhold(bool showing) override { withholdUnlessAsked(showing); }
 };
 
 }  // namespace ZuStage

@@ -18,6 +18,8 @@ void PanelAnimation::onPanelTweenFinish(const std::string& tweenId) {
     else
         LogUtil::logWarning(formatText("Tween End is not current Tween: {0} Current: {1}", tweenId, currentTween));
 
+    if (tweenId == TWEEN_SHOW_PANEL)
+        withhold(false);
     if (tweenId == TWEEN_HIDE_PANEL) {
         onHideAnimationEnd();
         finishHide();
@@ -57,6 +59,7 @@ void PanelAnimation::startTween(std::string_view tweenId) {
     if (!currentTween.empty())
         tween.resetTween(currentTween);
     currentTween = tweenId;  // first, because a tween without length ends inside its start
+    withhold(tweenId == TWEEN_SHOW_PANEL);
     tween.startTween(tweenId);
 }
 

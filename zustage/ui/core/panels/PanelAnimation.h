@@ -23,6 +23,9 @@ protected:
     /// Hears the end of every tween of `tween`. Overrides pass on the two ids above.
     virtual void onPanelTweenFinish(const std::string& tweenId);
     virtual void onShowAnimationEnd() {}
+    /// True for the length of a show tween: a popup that comes up by itself is withheld so, as
+    /// PopupPanelElement::withholdUnlessAsked says. Screens are never withheld.
+    virtual void withhold(bool /*showing*/) {}
     /// Just before the panel is really hidden.
     virtual void onHideAnimationEnd() {}
 

@@ -106,6 +106,13 @@ void PopupPanelElement::onPanelShown(const StateParamPtr&, int) {
     stack().push_back(this);
 }
 
+void PopupPanelElement::withholdUnlessAsked(bool comingIn) {
+    const bool byItself = !askedAtInput() && !Platform::EventSystem::instance().handlingInput();
+    Platform::SceneObject* object = templateLoaded() ? UIRoot::instance().panelObject(panelPath()) : nullptr;
+    if (auto* group = object ? object->getComponent<Platform::CanvasGroup>() : nullptr)
+        group->setWithheld(comingIn && byItself);
+}
+
 void PopupPanelElement::popSelf() {
     // An animated popup that a clear took off the stack ends its hide later, and that is no second hide.
     const bool wasCleared = std::erase(cleared(), this) > 0;

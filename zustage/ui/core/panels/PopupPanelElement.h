@@ -46,6 +46,10 @@ protected:
     /// it, but not from a popup that opens over it.
     virtual bool busy() const { return false; }
     void popSelf();
+    /// While withheld, the window is drawn but counts as unseen: it takes no tap and no back key, and shields what
+    /// lies beneath it. An animated popup that comes up by itself, and was not asked for by the player's input, is
+    /// withheld while it comes in, so that a tap meant for what was there before it falls on neither.
+    void withholdUnlessAsked(bool comingIn);
 
 private:
     static std::vector<PopupPanelElement*>& stack();

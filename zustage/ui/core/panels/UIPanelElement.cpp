@@ -1,5 +1,6 @@
 #include "zustage/ui/core/panels/UIPanelElement.h"
 
+#include "platform/canvas/EventSystem.h"
 #include "platform/scene/Time.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zustage/services/assets/SpriteAtlasManager.h"
@@ -19,6 +20,7 @@ UIPanelElement::UIPanelElement() {
 void UIPanelElement::showPanel(StateParamPtr param, int prevState) {
     setEnabled(true);
     shownInFrame = Platform::Time::frameCount();
+    askedAtInput_ = Platform::EventSystem::instance().handlingInput();
     if (trimmed(panelPath_).empty())
         throw Exception(formatText("UI panel has not been loaded or initialized. Panel: {0}", typeName(typeid(*this))));
     if (loaded && !destructible()) {

@@ -31,6 +31,10 @@ public:
     /// Of several shows that wait for the template, only the last reaches `onPanelShown`.
     void showPanel(StateParamPtr param = nullptr, int prevState = noPreviousState);
     virtual void hidePanel();
+    /// The back key on this screen while no popup takes it: a page that the screen has opened within itself, such as a
+    /// list's detail or a result over the screen, goes back to the page before it, as its own back button would.
+    /// Gives false on the first page, where the key leaves the screen.
+    virtual bool goBackAPage() { return false; }
 
     /// Hides `beneath`, a button of the screen under this panel that would stand where this panel's own close does,
     /// until this panel has really hidden, or cannot come. A button that is already hidden is left alone.
@@ -49,6 +53,8 @@ protected:
     bool awaitingTemplate() const { return !scopeSetter.isCompleted(); }
     /// The last show was asked for in the frame that is running.
     bool shownInThisFrame() const;
+    /// The last show was asked for by the player's input, though its template may have come later.
+    bool askedAtInput() const { return askedAtInput_; }
     /// The panel is enabled and bound to its template. Runs inside `showPanel` if that has been loaded.
     virtual void onPanelShown(const StateParamPtr& /*param*/, int /*prevState*/) {}
     /// The template, or the sprite atlas before it, of the last show could not be loaded.
@@ -68,6 +74,7 @@ private:
     ZuEngine::FutureControl<> scopeSetter;
     std::vector<ButtonElement*> hiddenBeneath;  // of screens, which live as long as the game
     std::int64_t shownInFrame = -1;
+    bool askedAtInput_ = false;
     bool loaded = false;
 };
 
