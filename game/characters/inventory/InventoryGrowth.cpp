@@ -9,7 +9,6 @@
 #include "game/config/tables/GachaInfo.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/TutorialEvents.h"
-#include "game/persistence/save/AutoSaveController.h"
 #include "game/shop/products/ShopController.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/progress/WorldRecords.h"
@@ -54,13 +53,12 @@ CurrencyCost InventoryController::getAgentUpgradeCost(ItemID itemID, int levels)
 
 Validation<bool> InventoryController::upgradeAgent(ItemID itemID, int levels) {
     return Validation<CurrencyCost>::of([&] { return getAgentUpgradeCost(itemID, levels); })
-        .flatmap([this](const CurrencyCost& cost) { return consumeCurrency(cost); })
-        .map([&](const CurrencyPtr&) {
+        .flatmap([](const CurrencyCost& cost) { return CostHandler::consume(cost); })
+        .map([&](bool) {
             characters->update(itemID, [levels](CharacterItem& character) {
                 auto& agent = dynamic_cast<AgentItem&>(character);
                 agent.level += levelsLeft(agent, levels);
             });
-            AutoSaveController::instance().SaveSoon();
             EventManager::instance().triggerEvent(TutorialEvents::onAgentUpgradeClicked);
             return true;
         });

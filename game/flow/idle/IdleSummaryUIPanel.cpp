@@ -13,6 +13,8 @@
 #include "zustage/concurrent/time/SynchronizedTime.h"
 #include "zustage/ui/text/timers/TimeUnitFormatter.h"
 
+#include <utility>
+
 namespace Kestin::Orvale {
 
 REGISTER_PANEL(IdleSummaryUIPanel, "UI/IdleSummary/idle_summary_panel");
@@ -34,6 +36,7 @@ void IdleSummaryUIPanel::hidePanel() {
 
 void IdleSummaryUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
     mapID = dynamic_cast<const IdleSummaryState::Param&>(*param).mapID;
+    collected = false;
     const WorldRecordPtr world = record();
     currencyType.setCurrentState(world->currencyType());
     const bool doubled = IdleSummaryState::instance().watchedDoubling(mapID) > 0;
@@ -60,6 +63,7 @@ void IdleSummaryUIPanel::showAmount() {
 }
 
 void IdleSummaryUIPanel::collect() {
+    collected = true;
     const auto paid = UserProfileController::instance().collectIdleCash(
         mapID, 1, IdleSummaryState::instance().watchedDoubling(mapID));
     GameStateMachine::instance().goToState(GameState::Battle);
@@ -70,16 +74,23 @@ void IdleSummaryUIPanel::collect() {
 }
 
 void IdleSummaryUIPanel::onClickCollect() {
+    if (collected || adShowing)
+        return;
     GainEffects::playCurrency(currencyType.currentState());
     collect();
 }
 
 void IdleSummaryUIPanel::onClickDoubleCollect() {
+    if (collected || adShowing)
+        return;
     collect();
 }
 
 void IdleSummaryUIPanel::onClickDoubleReward() {
+    if (collected || std::exchange(adShowing, true))
+        return;
     AdService::instance().ShowRewardedAd("AFKDoubleCash").onComplete([this](const Validation<bool>& watched) {
+        adShowing = false;
         if (watched.hasException()) {
             ConfirmationPopupUIPanel::instance().showException(watched.exception());
         } else if (watched.value()) {

@@ -36,6 +36,10 @@ private:
     WatchAdButtonElement& watchAdButton =
         attach<WatchAdButtonElement>("watchAdButton", [this] { onClickDoubleReward(); });
     std::string mapID;
+    // The welcome-back takes one answer: once Collect is taken no ad is offered, and an ad that has been asked for
+    // holds Collect until it ends, so that it pays when it runs. Both taps may come in one frame.
+    bool collected = false;
+    bool adShowing = false;
 };
 
 }  // namespace Kestin::Orvale

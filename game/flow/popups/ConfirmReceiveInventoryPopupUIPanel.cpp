@@ -173,7 +173,7 @@ void ConfirmReceiveInventoryPopupUIPanel::showPicture(const IReward& reward) {
     case RewardType::NonConsumable:
         iapItem.setContent(std::make_shared<SmallIapRewardItemElement>(SpriteResolver::getSmallSpriteName(reward)));
         break;
-    default: rewardItem.setContent(std::make_shared<RewardItemInnerElement>(reward));
+    default: rewardItem.setContent(std::make_shared<RewardItemInnerElement>(reward, CardName::Beside));
     }
 }
 

@@ -58,9 +58,10 @@ void InstantCashAmount::show(CurrencyType currency) {
                                        : CurrencyHelper::toRichTextSprite(currency) + "+" + gain->second.toString());
 }
 
-RewardItemInnerElement::RewardItemInnerElement(const RewardPtr& reward) : RewardItemInnerElement(required(reward)) {}
+RewardItemInnerElement::RewardItemInnerElement(const RewardPtr& reward, CardName name)
+    : RewardItemInnerElement(required(reward), name) {}
 
-RewardItemInnerElement::RewardItemInnerElement(const IReward& reward)
+RewardItemInnerElement::RewardItemInnerElement(const IReward& reward, CardName name)
     : StateControl(reward.type()), soul(attach<SubUIElement<SoulItemElement>>()) {
     setProperty(contentLabel, std::string());
     if (const auto* currency = reward.as<CurrencyReward>()) {
@@ -71,13 +72,13 @@ RewardItemInnerElement::RewardItemInnerElement(const IReward& reward)
         showCount(toText(token->amount));
     } else if (const auto* boost = reward.as<BoostReward>()) {
         icon.setSpriteName(SpriteResolver::getSpriteName(*boost));
-        showDuration(boost->duration);
+        showDuration(boost->duration, boost->amount, name);
     } else if (const auto* chest = reward.as<ChestReward>()) {
         icon.setSpriteName(SpriteResolver::getSpriteName(*chest));
         showCount(toText(chest->amount));
     } else if (const auto* cash = reward.as<InstantCashReward>()) {
         icon.setSpriteName(SpriteResolver::getSpriteName(*cash));
-        showDuration(cash->duration);
+        showDuration(cash->duration, cash->amount, name);
         instantCash.follow(*this, "amount", cash->duration);
     } else if (const auto* souls = reward.as<AgentSoulReward>()) {
         soul.setContent(std::make_shared<SoulItemElement>(*souls));
@@ -98,7 +99,11 @@ void RewardItemInnerElement::showCount(const std::string& count) {
     setProperty(contentLabel, "x" + count);
 }
 
-void RewardItemInnerElement::showDuration(int seconds) {
+void RewardItemInnerElement::showDuration(int seconds, int amount, CardName name) {
+    if (name == CardName::Beside) {
+        showCount(toText(amount));
+        return;
+    }
     const auto write = [this, seconds] {
         setProperty(contentLabel, clockIconPrefix + LocalizationResolver::localizeDuration(seconds));
     };
@@ -119,11 +124,11 @@ void RewardItemInnerElement::showSubscription(const SubscriptionReward& reward) 
 
 RewardItemElement::RewardItemElement() = default;
 
-RewardItemElement::RewardItemElement(const RewardPtr& reward)
-    : SubUIElement(std::make_shared<RewardItemInnerElement>(reward)) {}
+RewardItemElement::RewardItemElement(const RewardPtr& reward, CardName name)
+    : SubUIElement(std::make_shared<RewardItemInnerElement>(reward, name)) {}
 
 std::shared_ptr<RewardItemElement> RewardItemElement::named(const RewardPtr& reward) {
-    auto card = std::make_shared<RewardItemElement>(reward);
+    auto card = std::make_shared<RewardItemElement>(reward, CardName::Beside);
     card->setProperty("name", reward->title());
     return card;
 }

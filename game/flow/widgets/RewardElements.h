@@ -37,17 +37,21 @@ private:
     RegistrationGroup watches;
 };
 
-/// The card of one reward: its picture and how much of it there is.
+/// Whether a card stands alone or with the reward's name beside it.
+enum class CardName { Alone, Beside };
+
+/// The card of one reward: its picture and how much of it there is. A timed reward's card says how long it lasts,
+/// unless its name stands beside it: the name says so already, and the card then counts it as every other card does.
 class RewardItemInnerElement : public StateControl<RewardType> {
 public:
     static constexpr char clockIconPrefix[] = "<sprite name=clock3>";
 
-    explicit RewardItemInnerElement(const IReward& reward);
-    explicit RewardItemInnerElement(const RewardPtr& reward);
+    explicit RewardItemInnerElement(const IReward& reward, CardName name = CardName::Alone);
+    explicit RewardItemInnerElement(const RewardPtr& reward, CardName name = CardName::Alone);
 
 private:
     void showCount(const std::string& count);
-    void showDuration(int seconds);
+    void showDuration(int seconds, int amount, CardName name);
     void showSubscription(const SubscriptionReward& reward);
 
     SpriteElement& icon = attach<SpriteElement>();
@@ -60,7 +64,7 @@ private:
 class RewardItemElement : public SubUIElement<RewardItemInnerElement> {
 public:
     RewardItemElement();
-    explicit RewardItemElement(const RewardPtr& reward);
+    explicit RewardItemElement(const RewardPtr& reward, CardName name = CardName::Alone);
 
     /// The card of a list that says beneath each card what it is: its "name" is the reward's title.
     static std::shared_ptr<RewardItemElement> named(const RewardPtr& reward);

@@ -26,34 +26,34 @@ LocalizedException noSuchExpedition() {
     return LocalizedException("Exception_Expedition_ExpeditionInvalid");
 }
 
-bool sameTrip(const ExpeditionChoice& a, const ExpeditionChoice& b) {
-    return a.tier == b.tier && a.duration == b.duration;
+/// A place is offered once: two trips to one place, where the longer brings no more than the shorter, would read as
+/// the same choice twice.
+bool samePlace(const ExpeditionChoice& a, const ExpeditionChoice& b) {
+    return a.tier == b.tier;
 }
 
-/// The first trip, from the drawn one on through the lengths of its tier and then the other tiers, that the offer does
-/// not hold yet; none when it holds them all. It takes no random number, so that the draws after an offer stay as
-/// they were.
+/// The drawn trip, or when its place is on offer already the first place after it in the table that is not, at its
+/// base length; none when the offer holds them all. It takes no random number, so that the draws after an offer stay
+/// as they were.
 ExpeditionChoicePtr firstNotOffered(const ExpeditionChoicePtr& drawn, const std::vector<ExpeditionChoicePtr>& offer) {
     const auto offered = [&offer](const ExpeditionChoice& choice) {
-        return std::ranges::any_of(offer, [&](const ExpeditionChoicePtr& other) { return sameTrip(*other, choice); });
+        return std::ranges::any_of(offer, [&](const ExpeditionChoicePtr& other) { return samePlace(*other, choice); });
     };
     if (!offered(*drawn))
         return drawn;
     const std::vector<const ExpeditionInfo*>& rows = ExpeditionInfoManager::instance().allValues();
     const auto first = std::ranges::find_if(rows, [&](const ExpeditionInfo* row) { return row->tier == drawn->tier; });
     const std::size_t start = first == rows.end() ? 0 : static_cast<std::size_t>(first - rows.begin());
-    for (std::size_t step = 0; step < rows.size(); ++step) {
+    for (std::size_t step = 1; step <= rows.size(); ++step) {
         const ExpeditionInfo& row = *rows[(start + step) % rows.size()];
-        for (const ExpeditionDurationVariation& variation : row.durationVariation) {
-            ExpeditionChoice choice{row.tier, TimeSpan(0, 0, row.getBaseDuration() + variation.getTime())};
-            if (!offered(choice))
-                return std::make_shared<ExpeditionChoice>(choice);
-        }
+        ExpeditionChoice choice{row.tier, TimeSpan(0, 0, row.getBaseDuration())};
+        if (!offered(choice))
+            return std::make_shared<ExpeditionChoice>(choice);
     }
     return nullptr;
 }
 
-/// Two trips of one tier and one length would be the same choice twice, so a repeat gives way to another trip.
+/// A repeated place gives way to another.
 std::vector<ExpeditionChoicePtr> drawChoices(int count) {
     std::vector<ExpeditionChoicePtr> offer;
     for (const ExpeditionInfo* row :

@@ -1,7 +1,6 @@
 // Buying: the check, the payment and the delivery.
 #include "game/config/tables/ProductInfo.h"
 #include "game/flow/states/GameStateMachine.h"
-#include "game/persistence/save/AutoSaveController.h"
 #include "game/shop/products/ShopController.h"
 #include "game/shop/store/IAPController.h"
 #include "game/world/costs/CostHandler.h"
@@ -37,7 +36,6 @@ Future<bool> ShopController::processPurchase(const ProductInfo& info) {
 
 Validation<std::vector<RewardPtr>> ShopController::deliver(const ProductInfo& info, bool showQueue) {
     const auto delivered = _deliver(info);
-    AutoSaveController::instance().SaveSoon();
     const GameState state = GameStateMachine::instance().currentState();
     // The invasion has a shop of its own, for its badges: what it sells is shown over it as the shop's is.
     if (showQueue && (state == GameState::UI_Shop || state == GameState::Battle || state == GameState::UI_Invasion))

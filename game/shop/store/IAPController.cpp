@@ -56,6 +56,7 @@ Validation<bool> handlePurchase(const StoreProduct& product) {
 
 void handleRestore(const StoreProduct& product) {
     deliver(product, isOrdinaryScreen(GameStateMachine::instance().currentState()) && !TutorialController::isActive());
+    AutoSaveController::instance().SaveSoon();  // a restore pays nothing in the game, so no price saves it
 }
 
 }  // namespace

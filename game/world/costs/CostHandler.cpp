@@ -1,6 +1,7 @@
 #include "game/world/costs/CostHandler.h"
 
 #include "game/characters/inventory/InventoryController.h"
+#include "game/persistence/save/AutoSaveController.h"
 #include "game/progression/daily/DailyLimitController.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zuengine/foundation/logging/Logging.h"
@@ -33,6 +34,26 @@ Registration watchHoldings(const ICost& cost, std::function<void()> onChange) {
     Logging::logWarning(cost.as<IapCost>() ? "Attempt to Register Iap Cost Enough Change"
                                            : "Registering for unsupported cost type: " + toText(cost.type()));
     return nullptr;
+}
+
+/// Pays, and saves nothing.
+Validation<bool> take(const ICost& cost) {
+    if (cost.isEmpty())
+        return Validation<bool>::success(false);
+
+    auto& inventory = InventoryController::instance();
+    const auto paid = [](const auto&) { return true; };
+    if (const auto* currency = cost.as<CurrencyCost>())
+        return inventory.consumeCurrency(*currency).map(paid);
+    if (const auto* tokens = cost.as<TokenCost>())
+        return inventory.consumeStackable(TokenItem(*tokens)).map(paid);
+    if (const auto* souls = cost.as<AgentSoulCost>())
+        return inventory.consumeAgentSouls(*souls);
+    if (const auto* limit = cost.as<DailyLimitCost>())
+        return DailyLimitController::instance().useDailyLimit(*limit);
+    if (cost.as<IapCost>())
+        return Validation<bool>::failure(NotSupportedException("Cannot Consume Iap Cost"));
+    return Validation<bool>::failure(ArgumentOutOfRangeException("cost"));
 }
 
 }  // namespace
@@ -94,22 +115,12 @@ Registration registerCostEnoughChange(const std::vector<CostPtr>& costs, std::fu
 }
 
 Validation<bool> consume(const ICost& cost) {
-    if (cost.isEmpty())
-        return Validation<bool>::success(false);
-
-    auto& inventory = InventoryController::instance();
-    const auto paid = [](const auto&) { return true; };
-    if (const auto* currency = cost.as<CurrencyCost>())
-        return inventory.consumeCurrency(*currency).map(paid);
-    if (const auto* tokens = cost.as<TokenCost>())
-        return inventory.consumeStackable(TokenItem(*tokens)).map(paid);
-    if (const auto* souls = cost.as<AgentSoulCost>())
-        return inventory.consumeAgentSouls(*souls);
-    if (const auto* limit = cost.as<DailyLimitCost>())
-        return DailyLimitController::instance().useDailyLimit(*limit);
-    if (cost.as<IapCost>())
-        return Validation<bool>::failure(NotSupportedException("Cannot Consume Iap Cost"));
-    return Validation<bool>::failure(ArgumentOutOfRangeException("cost"));
+    Validation<bool> paid = take(cost);
+    // Every purchase passes here, so whatever it bought is on the disk within seconds, with what it cost: a crash loses
+    // neither. A free one too, as a floor that costs nothing is still bought.
+    if (!paid.hasException())
+        AutoSaveController::instance().SaveSoon();
+    return paid;
 }
 
 Validation<bool> consume(const CostPtr& cost) {

@@ -48,7 +48,8 @@ Registration registerCostEnoughChange(const CostPtr& cost,
 Registration registerCostEnoughChange(const std::vector<CostPtr>& costs,
                                       std::function<void(bool enough)> onEnoughChange);
 
-// Paying. Test `hasException()`: an empty cost succeeds with false.
+// Paying. Test `hasException()`: an empty cost succeeds with false. Whatever is paid, nothing included, is saved
+// within `AutoSaveController::purchaseSaveDelay`, together with what the caller buys with it in the same frame.
 
 Validation<bool> consume(const ICost& cost);
 Validation<bool> consume(const CostPtr& cost);

@@ -4,7 +4,6 @@
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/TutorialEvents.h"
 #include "game/persistence/ads/AdService.h"
-#include "game/persistence/save/AutoSaveController.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/rewards/RewardDispatcher.h"
@@ -109,7 +108,6 @@ Validation<RewardPtr> UserProfileController::unlockFloor(const std::string& mapI
         CostHandler::consume(cost).flatmap([&](bool) { return RewardDispatcher::dispatch(reward, false); });
     if (!grant.hasException()) {
         updateFloorRecord(mapID, floor, [](FloorRecord& record) { record.status = FloorStatus::Normal; });
-        AutoSaveController::instance().SaveSoon();
         EventManager::instance().triggerEvent(TutorialEvents::onFloorUnlocked);
     }
     return grant;

@@ -2,7 +2,6 @@
 
 #include "game/characters/skills/CharacterSkill.h"
 #include "game/characters/skills/SkillModifiers.h"
-#include "game/persistence/save/AutoSaveController.h"
 #include "game/world/costs/CostHandler.h"
 #include "game/world/progress/UserProfileController.h"
 #include "game/world/stats/AdjustedLevelInfo.h"
@@ -66,7 +65,6 @@ Validation<bool> UserProfileController::levelUpBank(const std::string& mapID, in
     if (!payment.hasException()) {
         bankRecordSet->update(
             mapID, [&](BankRecord& bank) { bank.level = targetLevel<AdjustedBankLevelInfo>(bank, levelInc); });
-        AutoSaveController::instance().SaveSoon();
     }
     return payment;
 }
@@ -77,7 +75,6 @@ Validation<bool> UserProfileController::levelUpElevator(const std::string& mapID
         updateElevatorRecord(mapID, [&](ElevatorRecord& elevator) {
             elevator.level = targetLevel<AdjustedElevatorLevelInfo>(elevator, levelInc);
         });
-        AutoSaveController::instance().SaveSoon();
     }
     return payment;
 }

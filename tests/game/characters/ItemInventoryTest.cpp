@@ -40,6 +40,18 @@ TEST_F(Satchel, ACardShowsTheDurationOfABoostAndThePayOfAPurse) {
     EXPECT_EQ(purse.getProperty("title"), Value(std::string()));
 }
 
+// A timed reward's name says how long it lasts, so a card with the name beside it counts it instead.
+TEST_F(Satchel, ATimedRewardsCardSaysHowLongUnlessItsNameStandsBeside) {
+    const BoostReward brew(2, 600, 3);
+    const InstantCashReward bottle(3600, 2);
+    EXPECT_EQ(RewardItemInnerElement(brew).getProperty("content"), Value(std::string("<sprite name=clock3>10m")));
+    EXPECT_EQ(RewardItemInnerElement(bottle).getProperty("content"), Value(std::string("<sprite name=clock3>1h")));
+    EXPECT_EQ(RewardItemInnerElement(brew, CardName::Beside).getProperty("content"), Value(std::string("x3")));
+    EXPECT_EQ(RewardItemInnerElement(bottle, CardName::Beside).getProperty("content"), Value(std::string("x2")));
+    EXPECT_EQ(RewardItemElement::named(std::make_shared<BoostReward>(brew))->getProperty("name").toString(),
+              "x2 Brew (10m)");
+}
+
 TEST_F(Satchel, APurseInTheSatchelAndOneOfferedAsARewardBothFollowTheIncome) {
     const BoostItemElement purse(InstantCashItem(3600, 1));
     const RewardItemInnerElement offered(InstantCashReward(3600, 1));

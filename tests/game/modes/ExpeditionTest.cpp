@@ -77,15 +77,15 @@ TEST_F(ExpeditionTest, TheOfferIsDrawnAgainAnHourAfterTheLastDrawAcrossRestarts)
     EXPECT_EQ(offer().size(), 3u);
 }
 
-TEST_F(ExpeditionTest, NoOfferHoldsTheSameTripTwice) {
+TEST_F(ExpeditionTest, NoOfferHoldsOnePlaceTwice) {
     for (int draw = 0; draw < 200; ++draw) {
         expeditions.refreshExpeditionChoices();
         const std::vector<ExpeditionChoicePtr> drawn = offer();
         ASSERT_EQ(drawn.size(), 3u);
         for (std::size_t i = 0; i < drawn.size(); ++i)
             for (std::size_t j = i + 1; j < drawn.size(); ++j)
-                ASSERT_FALSE(drawn[i]->tier == drawn[j]->tier && drawn[i]->duration == drawn[j]->duration)
-                    << "draw " << draw << " offers one trip as choices " << i << " and " << j;
+                ASSERT_NE(drawn[i]->tier, drawn[j]->tier)
+                    << "draw " << draw << " offers one place as choices " << i << " and " << j;
     }
 }
 

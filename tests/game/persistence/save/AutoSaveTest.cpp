@@ -3,6 +3,7 @@
 #include "game/persistence/save/CloudSaveQueue.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
+#include "game/world/costs/CostHandler.h"
 #include "platform/device/BackgroundWork.h"
 #include "platform/device/Files.h"
 #include "tests/game/support/GameFixture.h"
@@ -84,6 +85,22 @@ TEST_F(AutoSaveTest, ABurstOfPurchasesIsSavedOnceWithinSecondsOfTheFirst) {
     // The second purchase was in that save, and asks for no other.
     addToken();
     play(5);
+    EXPECT_EQ(onDisk(), 2);
+}
+
+TEST_F(AutoSaveTest, WhateverIsPaidForIsSavedWithinSecondsAndAPriceThatIsRefusedAsksForNoSave) {
+    addToken();
+    addToken();
+    EXPECT_TRUE(CostHandler::consume(CostHandler::decodeCost("Currency(InvasionToken,3)")).hasException());
+    play(5);
+    EXPECT_EQ(onDisk(), 0);
+
+    // No feature asks for the save: the price does, in whatever the feature buys with it.
+    EXPECT_FALSE(CostHandler::consume(CostHandler::decodeCost("Currency(InvasionToken,1)")).hasException());
+    addToken();
+    play(1.8);
+    EXPECT_EQ(onDisk(), 0);
+    play(0.4);
     EXPECT_EQ(onDisk(), 2);
 }
 
