@@ -23,6 +23,7 @@
 #include "zustage/concurrent/scheduler/Schedulers.h"
 #include "zustage/services/assets/ResourceUnloader.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace Kestin::Orvale {
@@ -74,6 +75,14 @@ void BattleState::UnequipAllParam::apply(const std::string& mapID) {
     profile().setElevatorManager(mapID, 0);
     for (auto row = static_cast<int>(unlockedFloors(mapID).size()); row >= 1; --row)
         profile().setAgent(mapID, row, 0);
+}
+
+bool BattleState::UnequipAllParam::changes(const std::string& mapID) {
+    const BankRecordPtr bank = profile().getBankRecord(mapID);
+    const ElevatorRecordPtr elevator = profile().getElevatorRecord(mapID);
+    return (bank && bank->characterId != 0) || (elevator && elevator->characterId != 0) ||
+           std::ranges::any_of(unlockedFloors(mapID),
+                               [](const FloorRecordPtr& floor) { return floor->characterID != 0; });
 }
 
 BattleState::BattleState()

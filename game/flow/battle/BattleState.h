@@ -44,6 +44,9 @@ public:
 
     struct UnequipAllParam final : StateParamOf<UnequipAllParam, Param> {
         void apply(const std::string& mapID) override;
+
+        /// Whether anyone is on duty in that world, so that clearing it changes something.
+        static bool changes(const std::string& mapID);
     };
 
     BattleState();

@@ -118,6 +118,7 @@ void CharacterUIPanel::showAgentInventory(const AgentPtr& agent) {
     unequipAllButton.setEnabled(!tutorial);
     unequipButton.setEnabled(!tutorial && agent);
     updateHireManagerButton();
+    offerClearing();
     setupSortButton();
     refreshSeq();
 }
@@ -141,6 +142,7 @@ void CharacterUIPanel::showManagerInventory(CharacterType type, ItemID assignedI
     unequipButton.setEnabled(assigned != nullptr);
     onGachaCountReg = GachaController::instance().gachaMap()->onAnyChange([this] { updateHireManagerButton(); });
     updateHireManagerButton();
+    offerClearing();
     setupSortButton();
     refreshSeq();
 }
@@ -214,6 +216,8 @@ void CharacterUIPanel::refreshSeq() {
             return;
         const bool empty = shown->Count() == 0;
         emptyState.setCurrentState(empty ? ActiveInactiveState::inactive : ActiveInactiveState::active);
+        // Nothing to sort: the card that says who is missing takes the sort bar's place.
+        sortGroup.setEnabled(!empty);
         // An empty list of managers offers its own hire button, with the price: one is enough.
         hireButton.setEnabled(type == CharacterType::Agent || !empty);
     };
@@ -296,6 +300,11 @@ void CharacterUIPanel::equipAllTower() {
 
 void CharacterUIPanel::onUnequipClicked() {
     CharacterState::instance().onCharacterSelected(state.currentState(), 0);
+}
+
+/// Clearing the tower is offered, in grey, even where nobody is on duty, so that its place does not jump between forms.
+void CharacterUIPanel::offerClearing() {
+    unequipAllButton.setInteractable(BattleState::UnequipAllParam::changes(UserProfileController::instance().mapID()));
 }
 
 void CharacterUIPanel::onUnequipAllClicked() {

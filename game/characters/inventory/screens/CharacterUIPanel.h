@@ -51,6 +51,7 @@ private:
     void updateHireManagerButton();
     void onHireClicked();
     void setupSortButton();
+    void offerClearing();
     void refreshSeq();
     /// Drops the sorted lists, which would follow the inventory through a reload before the stats they sort by.
     void forgetOrders();
