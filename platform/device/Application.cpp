@@ -13,8 +13,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <random>
+#include <thread>
 #include <utility>
 
 namespace Platform::Application {
@@ -23,6 +25,8 @@ namespace {
 using ZuEngine::IOException;
 
 constexpr std::size_t deviceIdLength = 32;
+/// How long a data directory's lock is waited for before another game is said to hold it.
+constexpr std::chrono::milliseconds lockGrace(3000);
 
 const Setting<std::string> appVersion("appVersion", GLIMMERWICK_VERSION, "the version that saves are marked with");
 
@@ -63,8 +67,16 @@ int lock(const std::filesystem::path& directory) {
         throw IOException(fmt::format("Cannot use {} as the data directory: {}", directory.string(), reason));
     }
 
-    // Any other failure means a file system without locks, which is no reason not to play.
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    // Any other failure means a file system without locks, which is no reason not to play. A game that has just ended,
+    // even by a kill, holds its lock until the system has closed all of its files: that is waited for a moment.
+    const auto heldElsewhere = [descriptor] {
+        return ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    };
+    bool held = heldElsewhere();
+    for (const auto deadline = std::chrono::steady_clock::now() + lockGrace;
+         held && std::chrono::steady_clock::now() < deadline; held = heldElsewhere())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (held) {
         ::close(descriptor);
         throw IOException(fmt::format("Another Glimmerwick is already running on {}. Close it first: the two would "
                                       "overwrite each other's saves.",

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Kestin::Orvale {
 namespace {
@@ -58,7 +59,9 @@ void LoadingUIPanel::hidePanel() {
 void LoadingUIPanel::setLoadingProgress(float fill) {
     filled = fill;
     loadingBar.setFill(fill);
-    loadingBar.setProperty("progress", fmt::format("{:.2f}%", fill * 100));
+    // In whole percents, and 100% only once the bar is full.
+    const long percent = std::min(std::lround(fill * 100), fill < 1 ? 99L : 100L);
+    loadingBar.setProperty("progress", fmt::format("{}%", percent));
 }
 
 void LoadingUIPanel::monitorProgress(const Future<>& future, float upTo) {

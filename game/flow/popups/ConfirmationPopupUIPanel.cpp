@@ -54,16 +54,15 @@ ConfirmationPopupUIPanel::ConfirmationPopupUIPanel() {
 
 Future<ConfirmationResponse> ConfirmationPopupUIPanel::inquire(const std::string& messageKey,
                                                                const std::string& buttonKey, ConfirmationType type,
-                                                               bool enableWatch, std::string placement) {
-    return inquireCustomMessage(localized(messageKey), buttonKey, type, enableWatch, std::move(placement));
+                                                               std::string watchText, std::string placement) {
+    return inquireCustomMessage(localized(messageKey), buttonKey, type, std::move(watchText), std::move(placement));
 }
 
-Future<ConfirmationResponse> ConfirmationPopupUIPanel::inquireCustomMessage(std::string message,
-                                                                            const std::string& buttonKey,
-                                                                            ConfirmationType type, bool enableWatch,
-                                                                            std::string placement) {
+Future<ConfirmationResponse>
+ConfirmationPopupUIPanel::inquireCustomMessage(std::string message, const std::string& buttonKey, ConfirmationType type,
+                                               std::string watchText, std::string placement) {
     return enquire(ConfirmationEnquiryData{type, std::move(message), localized("General_Button_" + buttonKey),
-                                           enableWatch, std::move(placement)});
+                                           std::move(watchText), std::move(placement)});
 }
 
 Future<ConfirmationResponse> ConfirmationPopupUIPanel::ask(const std::string& messageKey, ConfirmationType type) {
@@ -88,7 +87,8 @@ void ConfirmationPopupUIPanel::setData(const ConfirmationEnquiryData& data) {
     setProperty("message", data.message);
     confirmButton.setProperty(BinderProperty::value, data.buttonText);
     confirmButton.setCurrentState(data.type);
-    watchButton.setEnabled(data.enableWatch);
+    watchButton.setEnabled(!data.watchText.empty());
+    watchButton.setProperty(BinderProperty::value, data.watchText);
     noButton.setEnabled(data.offersNo);
     currentPlacement = data.placement;
     answerIfWatched();

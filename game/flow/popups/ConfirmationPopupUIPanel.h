@@ -20,7 +20,7 @@ struct ConfirmationEnquiryData {
     ConfirmationType type{};
     std::string message;
     std::string buttonText;
-    bool enableWatch = false;
+    std::string watchText;  // the label of a button that plays an ad, saying what it adds; none without one
     std::string placement;  // of the ad that the watch button plays
     bool offersNo = false;  // a "No" beside the confirm button, which answers `Cancel`
 };
@@ -33,9 +33,9 @@ public:
 
     // `buttonKey` is what follows "General_Button_" in the key of the button's label.
     Future<ConfirmationResponse> inquire(const std::string& messageKey, const std::string& buttonKey,
-                                         ConfirmationType type, bool enableWatch = false, std::string placement = {});
+                                         ConfirmationType type, std::string watchText = {}, std::string placement = {});
     Future<ConfirmationResponse> inquireCustomMessage(std::string message, const std::string& buttonKey,
-                                                      ConfirmationType type, bool enableWatch = false,
+                                                      ConfirmationType type, std::string watchText = {},
                                                       std::string placement = {});
 
     /// A question that the player answers "Yes" or "No": "No", as closing it does, answers `Cancel`.

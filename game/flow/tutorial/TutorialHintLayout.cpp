@@ -287,7 +287,11 @@ void TutorialHintLayout::place(SceneObject& hint) {
     const bool targetLow = pointing && targetArea.center().y < screen.center().y;
     talk.preferred = targetLow ? talk.highest : screen.y + usualSpeech * scale;
 
-    const Placement placed = fit(pointing ? &targetArea : nullptr, pointer, screen, talk, around);
+    // The pointer keeps off the bars across the top of the screen and what they show, as the speech does, but for the
+    // bar that holds its target.
+    const Rect pointerRoom =
+        pointing ? Rect::fromCorners(screen.min(), {screen.max().x, ceiling(screen, targetArea.max().y)}) : screen;
+    const Placement placed = fit(pointing ? &targetArea : nullptr, pointer, pointerRoom, talk, around);
     if (pointing)
         turnPointer(arrow->sceneObject(), placed.side);
     rect.setSizeDelta({rect.sizeDelta().x, speechUnits - placed.lost / scale});
@@ -295,7 +299,7 @@ void TutorialHintLayout::place(SceneObject& hint) {
     rect.setAnchoredPosition({rect.anchoredPosition().x, (placed.height - screen.y) / scale});
 }
 
-float TutorialHintLayout::ceiling(const Rect& screen) const {
+float TutorialHintLayout::ceiling(const Rect& screen, float above) const {
     // The bars that span the top of the screen, one beneath the other, as the tower's strip of buttons hangs from the
     // top bar: the speech stands beneath the lowest, as beneath a screen's header.
     std::vector<Rect> bars;
@@ -319,7 +323,7 @@ float TutorialHintLayout::ceiling(const Rect& screen) const {
     for (bool lower = true; lower;) {
         lower = false;
         for (const Rect& bar : bars)
-            if (bar.max().y >= lowest - 1 && bar.y < lowest - 1) {
+            if (bar.max().y >= lowest - 1 && bar.y < lowest - 1 && bar.y >= above - 1) {
                 lowest = bar.y;
                 lower = true;
             }

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Geometry.h"
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,7 +57,7 @@ public:
 
     /// The side that the pointer points at `target` from, and the height of the speech: together they hide the least
     /// of what `view` shows, and the speech none of the pointer and its target; among equals, the first side in the
-    /// order of `Side`. The pointer always stays on the screen. All rectangles are in screen pixels.
+    /// order of `Side`. The pointer always stays within `screen`. All rectangles are in screen pixels.
     static std::pair<Side, float> pointAndSpeak(const Rect& target, const Pointer& pointer, const Rect& screen,
                                                 const Speech& speech, const View& view);
     /// As `pointAndSpeak`, or `speechHeight` without a target, for a speech that may stand shorter where it finds no
@@ -80,7 +81,8 @@ private:
 
     View look(const Rect& screen, const Rect* target) const;
     std::optional<Rect> windowAround(Vector2 point, const Rect& screen) const;
-    float ceiling(const Rect& screen) const;
+    /// The bottom of the bars that span the top of the screen, of those that lie wholly above `above`.
+    float ceiling(const Rect& screen, float above = -std::numeric_limits<float>::infinity()) const;
     Shown shownAt(const SceneObject& object, Vector2 point, const Rect& screen) const;
     void turnPointer(SceneObject& arrow, Side side) const;
 

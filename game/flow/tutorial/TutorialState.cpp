@@ -19,7 +19,6 @@
 #include "platform/device/EngineLog.h"
 #include "zuengine/foundation/logging/Logging.h"
 #include "zuengine/observable/core/Map.h"
-#include "zustage/concurrent/scheduler/Schedulers.h"
 #include "zustage/services/audio/AudioController.h"
 #include "zustage/services/audio/IAudioSystem.h"
 
@@ -165,18 +164,15 @@ void T5BInteractAgent::_onEnter(const TutorialStateID* prevState, const Value& p
     setCameraScroll(false);
     showArrowState = false;
     listen(TutorialEvents::onPortraitSelected);
+    // A tap on the picture is answered at once: the guide shows the way back, and the picture stays for a good look.
     portraitClickedReg = PortraitPopupUIPanel::instance().onPortraitClick().register_([this] {
         portraitClickedReg = nullptr;
-        portraitClickDelayAction.dispatch();
-        portraitClickDelayAction = FrameTimeScheduler::Shared().addTask(portraitClickDelay, [this] {
-            showArrowState = true;
-            onReachGoal();
-        });
+        showArrowState = true;
+        onReachGoal();
     });
 }
 
 void T5BInteractAgent::onEvent(std::string_view /*eventId*/) {
-    portraitClickDelayAction.dispatch();
     onReachGoal();
 }
 
@@ -188,7 +184,6 @@ void T5BInteractAgent::onReachGoal() {
 
 void T5BInteractAgent::_onExit(const TutorialStateID& nextState) {
     portraitClickedReg = nullptr;
-    portraitClickDelayAction.dispatch();
     TutorialState::_onExit(nextState);
 }
 

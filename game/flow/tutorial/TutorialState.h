@@ -6,7 +6,6 @@
 #include "game/flow/tutorial/TutorialID.h"
 #include "game/flow/tutorial/TutorialStateID.h"
 #include "game/flow/tutorial/TutorialUIPanel.h"
-#include "zuengine/concurrent/TaskCancelAction.h"
 #include "zuengine/events/Registration.h"
 #include "zuengine/foundation/core/Relay.h"
 #include "zustage/services/statemachine/State.h"
@@ -108,11 +107,9 @@ private:
     void _onExit(const TutorialStateID&) override {}
 };
 
-/// The player looks at the agent's portrait. Leaving it open a while shows the way back; closing it moves on at once.
+/// The player looks at the agent's portrait. A tap on the picture shows the way back; closing it moves on to the row.
 class T5BInteractAgent final : public TutorialState {
 public:
-    static constexpr float portraitClickDelay = 2.0f;  // seconds
-
     const TutorialStateID& state() const override { return TutorialStateID::T5B_InteractAgent; }
     GameState mainGameState() const override { return GameState::UI_Character; }
     const TutorialStateID* nextTutorialState() const override;
@@ -125,7 +122,6 @@ private:
     void onEvent(std::string_view eventId) override;
     void onReachGoal() override;
 
-    TaskCancelAction portraitClickDelayAction;
     bool showArrowState = false;
     Registration portraitClickedReg;
 };

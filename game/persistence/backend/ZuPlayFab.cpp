@@ -12,11 +12,12 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace Kestin::Orvale::ZuPlayFab {
 namespace {
 
-using OnError = void (*)(const BackendError&);
+using OnError = std::function<void(const BackendError&)>;
 
 void logged(const BackendError& error) {
     Logging::logError(error.report());
@@ -95,6 +96,16 @@ Identity identityOf(const GameCenterProof& proof) {
 }
 
 Future<LoginResult> logIn(Client client, Identity identity, bool createAccount, Info param, OnError onError = logged) {
+    // A login that may not create an account asks whether there is one: that there is none, as at the first sign-in
+    // with a social account, is its answer, which the caller takes in, and no error.
+    if (!createAccount) {
+        onError = [onError](const BackendError& error) {
+            if (error.code == BackendErrorCode::AccountNotFound)
+                Logging::log("Login found no account");
+            else
+                onError(error);
+        };
+    }
     const LoginRequest request{std::move(identity), backend().TitleId(), createAccount, param};
     return send(onError, &IBackend::Login, request).map([client](const LoginResult& result) {
         client.authenticationContext() = result.context;

@@ -31,8 +31,9 @@ std::string fixed(float value, int decimals) {
     return fmt::format("{:.{}f}", value, decimals);
 }
 
-/// A speed in the one unit that the tower's speeds are told in; the floors and the bank's yard are measured in it.
-std::string speed(float value, int decimals) {
+/// A speed in the one unit and to the one precision that the tower's speeds are told in, so that the lift's and the
+/// bank's compare; the floors and the bank's yard are measured in that unit.
+std::string speed(float value, int decimals = UpgradeForm::speedDecimals) {
     return formatText(LocalizationKey("UpgradeUI_Speed").localized(), fixed(value, decimals));
 }
 
@@ -214,12 +215,6 @@ protected:
 
     typename Info::Ptr row(int at) const { return Info::get(mapID, at); }
     std::string money(const BigIntFloat& amount) const { return withCurrency(currency(), amount); }
-    /// How much a figure changes over one level: the next level's, or at the top the last one's.
-    template <class Figure>
-    float step(Figure figure) const {
-        const int at = std::clamp(level(), 1, std::max(1, cap() - 1));
-        return at < cap() ? figure(*row(at + 1)) - figure(*row(at)) : 0.0f;
-    }
 };
 
 class BankForm final : public BuildingForm<AdjustedBankLevelInfo, BankRecord> {
@@ -244,7 +239,7 @@ public:
         panel.setProperty("bank_transporter", std::to_string(now->transporter()));
         panel.setProperty("bank_loadPerTransporter", money(now->loadPerTransporter));
         panel.setProperty("bank_loadingSpeed", money(now->loadingSpeed));
-        panel.setProperty("bank_walkingSpeed", speed(now->walkingSpeed(), walkingDecimals()));
+        panel.setProperty("bank_walkingSpeed", speed(now->walkingSpeed()));
     }
     void showGain(UIElement& panel, int count) const override {
         const auto now = row(level());
@@ -255,8 +250,7 @@ public:
         panel.setProperty("bank_loadingSpeedInc", perSecond(gain(later->loadingSpeed - now->loadingSpeed)));
         const int carriers = later->transporter() - now->transporter();
         panel.setProperty("bank_transporterInc", gain(std::to_string(carriers), carriers > 0));
-        panel.setProperty("bank_walkingSpeedInc",
-                          speedGain(now->walkingSpeed(), later->walkingSpeed(), walkingDecimals()));
+        panel.setProperty("bank_walkingSpeedInc", speedGain(now->walkingSpeed(), later->walkingSpeed(), speedDecimals));
     }
     void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label : {"bank_totalTransportInc", "bank_loadPerTransporterInc", "bank_loadingSpeedInc",
@@ -266,9 +260,6 @@ public:
 
 private:
     CharacterType managerType() const override { return CharacterType::BankManager; }
-    int walkingDecimals() const {
-        return decimalsFor(step([](const AdjustedBankLevelInfo& at) { return at.walkingSpeed(); }));
-    }
     BankRecordPtr record() const override { return UserProfileController::instance().getBankRecord(mapID); }
     MapPtr<std::string, BankRecordPtr> records() const override {
         return UserProfileController::instance().bankRecordMap();
@@ -296,7 +287,7 @@ public:
         panel.setProperty("elev_totalTransport", money(now->totalTransportation));
         panel.setProperty("elev_load", money(now->maxLoad));
         panel.setProperty("elev_loadingSpeed", money(now->loadingSpeed));
-        panel.setProperty("elev_moveSpeed", speed(liftSpeed(*now), liftDecimals()));
+        panel.setProperty("elev_moveSpeed", speed(liftSpeed(*now)));
     }
     void showGain(UIElement& panel, int count) const override {
         const auto now = row(level());
@@ -305,7 +296,7 @@ public:
                           perSecond(gain(later->totalTransportation - now->totalTransportation)));
         panel.setProperty("elev_loadInc", gain(later->maxLoad - now->maxLoad));
         panel.setProperty("elev_loadingSpeedInc", perSecond(gain(later->loadingSpeed - now->loadingSpeed)));
-        panel.setProperty("elev_moveSpeedInc", speedGain(liftSpeed(*now), liftSpeed(*later), liftDecimals()));
+        panel.setProperty("elev_moveSpeedInc", speedGain(liftSpeed(*now), liftSpeed(*later), speedDecimals));
     }
     void showNoGain(UIElement& panel, const std::string& text) const override {
         for (const char* label :
@@ -320,7 +311,6 @@ private:
         const OrvaleController* tower = OrvaleController::tryGetInstance();
         return at.movementSpeed() * (tower ? tower->floorHeight() : 1.0f);
     }
-    int liftDecimals() const { return decimalsFor(step(liftSpeed)); }
     ElevatorRecordPtr record() const override { return UserProfileController::instance().getElevatorRecord(mapID); }
     MapPtr<std::string, ElevatorRecordPtr> records() const override {
         return UserProfileController::instance().elevatorRecordMap();
@@ -328,17 +318,6 @@ private:
 };
 
 }  // namespace
-
-int UpgradeForm::decimalsFor(float step) {
-    // Judged by the very text that shows the step, so that the two round a half alike.
-    const auto showsNothing = [step](int decimals) {
-        return fixed(step, decimals).find_first_not_of("0.") == std::string::npos;
-    };
-    int decimals = 0;
-    while (decimals < maxDecimals && step > 0 && showsNothing(decimals))
-        ++decimals;
-    return decimals;
-}
 
 std::string UpgradeForm::speedGain(float now, float later, int decimals) {
     // The difference of the two texts, so that the gain and the figure after it never disagree by a rounding.

@@ -30,11 +30,9 @@ public:
     static std::unique_ptr<UpgradeForm> bank(const std::string& mapID);
     static std::unique_ptr<UpgradeForm> elevator(const std::string& mapID);
 
-    /// As few decimals as show a step of that size as more than nothing, rounded as the figure's text rounds, but no
-    /// more than the two that the game's other rates are told in: a walk that quickens by a few thousandths a level
-    /// reads "2.51 m/s", and moves on by a hundredth every few levels.
-    static int decimalsFor(float step);
-    static constexpr int maxDecimals = 2;
+    /// Every speed of the tower is told to the hundredth, as the game's other rates are: a walk that quickens by a
+    /// few thousandths a level reads "2.51 m/s", and moves on by a hundredth every few levels.
+    static constexpr int speedDecimals = 2;
     /// What some levels add to a speed, as its figure will read after them: "+0.01 m/s", or nothing at all where the
     /// figure will read the same.
     static std::string speedGain(float now, float later, int decimals);

@@ -286,6 +286,7 @@ TEST_F(BackendTest, ASignInThatLeadsToNoOtherAccountLeavesNothingToMoveToAndCanB
     ASSERT_EQ(prompts.size(), 1u);
     prompts.front()("Wren");
     EXPECT_EQ(await(signIn), nullptr) << "Wren has no account yet";
+    EXPECT_THAT(log.errors(), testing::IsEmpty()) << "which the sign-in asks, and is no error";
     EXPECT_TRUE(again.isSuccess());
     EXPECT_EQ(keyOf(accounts().OverwriteAccount().exception()), "Exception_InvalidOperation");
     EXPECT_EQ(log.errors().back(), "Attempt To Overwrite Empty Client");

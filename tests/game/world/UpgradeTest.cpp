@@ -31,23 +31,6 @@ TEST(UpgradeStep, RoundingUpEndsOnTheNextMultipleOfTheStep) {
             << static_cast<int>(step) << " from " << level;
 }
 
-TEST(UpgradeFigures, ShowAStepOfOneLevelAsMoreThanNothing) {
-    struct Case {
-        float step;
-        int decimals;
-    };
-    for (const auto& [step, decimals] : {
-             Case{0, 0},                             // nothing changes: the figure as it is
-             Case{1, 0},                             // whole steps
-             Case{0.5f, 1},                          // a whole number would round it to even: "0"
-             Case{0.15f, 1},                         // the lift, floor by floor
-             Case{1.0f / 30, 2},                     // its table's floors a second
-             Case{0.003125f, 2},                     // the bank's walkers: no more than any other rate
-             Case{1e-9f, UpgradeForm::maxDecimals},  // no end of zeros
-         })
-        EXPECT_EQ(UpgradeForm::decimalsFor(step), decimals) << step;
-}
-
 TEST(UpgradeFigures, ASpeedGainIsWhatItsFigureWillReadAfterIt) {
     struct Case {
         float now;
@@ -62,7 +45,7 @@ TEST(UpgradeFigures, ASpeedGainIsWhatItsFigureWillReadAfterIt) {
              Case{2.5f, 2.503125f, 2, ""},          // both read "2.50": a level that the figure does not show
              Case{2.503125f, 2.50625f, 2, "0.01"},  // "2.50" to "2.51", though it quickens by a third of that
              Case{2.5f, 2.53125f, 2, "0.03"},       // ten levels at once
-             Case{10, 10.15f, 1, "0.1"},            // the lift: "10.0" to "10.1", as 10.15 is held in a float
+             Case{10, 10.15f, 2, "0.15"},           // the lift, floor by floor
              Case{3, 2, 0, ""},                     // never a loss
          }) {
         const std::string gained = UpgradeForm::speedGain(now, later, decimals);

@@ -15,6 +15,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 namespace Platform {
@@ -90,6 +91,19 @@ TEST_F(DataDirectoryTest, ADirectoryServesOneGameAtATime) {
     EXPECT_THAT([&] { Application::openDataDirectory(elsewhere.path()); },
                 ThrowsMessage<ZuEngine::IOException>(HasSubstr("already running")));
     EXPECT_NE(::flock(ours, LOCK_EX | LOCK_NB), 0);
+}
+
+TEST_F(DataDirectoryTest, ALockThatIsLetGoWithinAMomentIsWaitedFor) {
+    // As a game that was just killed holds it until the system has closed its files.
+    int theirs = ::open(elsewhere.path().c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(theirs, LOCK_EX), 0);
+    std::thread ending([theirs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::close(theirs);
+    });
+
+    EXPECT_NO_THROW(Application::openDataDirectory(elsewhere.path()));
+    ending.join();
 }
 
 TEST_F(DataDirectoryTest, SettingsAreTakenWholeOrRefusedWithTheReason) {

@@ -18,6 +18,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(FormulaTest, FollowsTheRulesOfArithmetic) {
     Pack::Formulas formulas;
@@ -186,6 +187,12 @@ TEST_F(TableCookerTest, ATranslationMustMatchTheEnglishKeysPlaceholdersAndTags) 
     const LocalizationInfo row = packed<LocalizationInfo>().at(1);
     EXPECT_EQ(row.English, ", ");
     EXPECT_EQ(row.ChineseTraditional, "、");
+}
+
+TEST_F(TableCookerTest, TheEnglishTextsSayTheGamesOwnWords) {
+    writeStrings("garden.txt", "Roster = Your Agents\nGuide = Agent Pip, reporting\nMagic = Reagents and regents\n");
+    EXPECT_THAT(faults(), AllOf(HasSubstr(R"(garden.txt:1: "Roster" says "Agents": the game's word is lamplighter)"),
+                                HasSubstr(R"(garden.txt:2: "Guide" says "Agent")"), Not(HasSubstr("Magic"))));
 }
 
 TEST_F(TableCookerTest, EveryLanguageHasStringsAndIsOfferedWithFonts) {

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <sstream>
@@ -98,6 +100,30 @@ void compare(const Language& english, const Language& other, std::string_view na
     }
 }
 
+/// Words that the game's English never says, each with the one that it says: the code and the keys still call the
+/// lamplighters agents, and a text written from them does too easily.
+constexpr std::pair<std::string_view, std::string_view> unsaidWords[]{{"agent", "lamplighter"}};
+
+/// Every English text says the game's own words, in the singular and the plural, in any case.
+void checkWords(const Language& english, std::vector<std::string>& faults) {
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (const auto& [key, entry] : english) {
+        std::string lower = entry.text;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const auto& [unsaid, said] : unsaidWords) {
+            for (auto at = lower.find(unsaid); at != lower.npos; at = lower.find(unsaid, at + 1)) {
+                auto end = at + unsaid.size();
+                end += end < lower.size() && lower[end] == 's';
+                if ((at == 0 || !isLetter(lower[at - 1])) && (end == lower.size() || !isLetter(lower[end]))) {
+                    faults.push_back(entry.location.describe(fmt::format("\"{}\" says \"{}\": the game's word is {}",
+                                                                         key, entry.text.substr(at, end - at), said)));
+                    break;
+                }
+            }
+        }
+    }
+}
+
 /// The keys of the languages that a settings asset lists, each with where it is listed; English alone without the
 /// asset, as the game then offers.
 std::map<std::string, SourceLocation> listedLanguages(CookJob& job, const std::string& file, std::string_view list,
@@ -162,6 +188,7 @@ void cookStrings(CookJob& job) {
         if (&language != &english)
             compare(english, language, column->languageKey, faults);
     }
+    checkWords(english, faults);
     checkOffered(job, languages, faults);
     if (!faults.empty())
         throw ContentException(fmt::format("{}", fmt::join(faults, "\n")));

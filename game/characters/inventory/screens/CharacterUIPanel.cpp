@@ -324,12 +324,14 @@ void CharacterUIPanel::onClickSellButton(CharacterType type, ItemID itemID) {
 
 void CharacterUIPanel::inquireSellPopup(CharacterType type, ItemID itemID, const std::string& quote) {
     ConfirmationPopupUIPanel::instance()
-        .inquireCustomMessage(getSellMessage(type, quote), "Confirm", ConfirmationType::Notification, true)
+        .inquireCustomMessage(
+            getSellMessage(type, quote), "Confirm", ConfirmationType::Notification,
+            formatText(LocalizationInfoManager::instance().getString("CharacterUI_SellWithAd"), sellMultiplierWithAd))
         .onSuccess([this, itemID](ConfirmationResponse answer) {
             if (answer == ConfirmationResponse::Confirm)
                 sellCharacter(itemID, 1);
             else if (answer == ConfirmationResponse::Watch)
-                sellCharacter(itemID, 2);
+                sellCharacter(itemID, sellMultiplierWithAd);
         });
 }
 

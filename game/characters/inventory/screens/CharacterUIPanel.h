@@ -70,6 +70,7 @@ private:
     void inquireSellPopup(CharacterType type, ItemID itemID, const std::string& quote);
     static std::string getSellMessage(CharacterType type, const std::string& quote);
     void sellCharacter(ItemID itemID, float multiplier);
+    static constexpr int sellMultiplierWithAd = 2;  // what watching an ad does to the price
 
     StateControl<CharacterType>& state = attach<StateControl<CharacterType>>();
     ScrollRectElement& scrollRect = attach<ScrollRectElement>();

@@ -6,6 +6,7 @@
 #include "game/persistence/save/DiskReason.h"
 #include "game/persistence/save/SaveFiles.h"
 
+#include <cerrno>
 #include <optional>
 
 namespace Kestin::Orvale {
@@ -31,11 +32,34 @@ std::optional<LoneFile> loneFileOf(const DamagedSaveException* damaged) {
     return std::nullopt;
 }
 
+/// A folder in the place of a file: the disk will not read it as one, and it holds no save that may be whole.
+bool isFolder(const DamagedSaveException::Finding& finding) {
+    return finding.found == Found::Refusal && finding.error == EISDIR;
+}
+
+/// What holds of a pair of which one file or both are folders; nothing where neither is.
+std::optional<std::string> folderMessageOf(const DamagedSaveException::Finding& data,
+                                           const DamagedSaveException::Finding& backup) {
+    if (isFolder(data) && isFolder(backup))
+        return localized("DamagedSaveUI_Folders");
+    if (!isFolder(data) && !isFolder(backup))
+        return std::nullopt;
+    const std::string folder = shownPath(isFolder(data) ? "data" : "backup");
+    const DamagedSaveException::Finding& other = isFolder(data) ? backup : data;
+    if (other.found == Found::Refusal)
+        return formatText(localized("DamagedSaveUI_FolderAndRefused"), folder, shownReason(other.error));
+    if (other.found == Found::Damage)
+        return formatText(localized("DamagedSaveUI_FolderAndDamaged"), folder);
+    return std::nullopt;
+}
+
 /// What holds of each file, and why the disk refused one.
 std::string messageOf(const DamagedSaveException* damaged) {
     if (!damaged)
         return localized("DamagedSaveUI_Message");
     if (const std::optional<LoneFile> lone = loneFileOf(damaged)) {
+        if (isFolder(lone->finding))
+            return formatText(localized("DamagedSaveUI_LoneFolder"), shownPath(lone->name));
         if (lone->finding.found == Found::Refusal)
             return formatText(localized("DamagedSaveUI_LoneRefused"), shownPath(lone->name),
                               shownReason(lone->finding.error));
@@ -43,6 +67,8 @@ std::string messageOf(const DamagedSaveException* damaged) {
     }
     const DamagedSaveException::Finding& data = damaged->ofData();
     const DamagedSaveException::Finding& backup = damaged->ofBackup();
+    if (std::optional<std::string> ofFolders = folderMessageOf(data, backup))
+        return *std::move(ofFolders);
     if (data.found == Found::Refusal && backup.found == Found::Save)
         return formatText(localized("DamagedSaveUI_NewerRefused"), shownReason(data.error));
     if (data.found == Found::Refusal && backup.found == Found::Damage)

@@ -9,6 +9,7 @@
 namespace Kestin::Orvale {
 namespace {
 
+using testing::EndsWith;
 using testing::StartsWith;
 using Found = DamagedSaveException::Found;
 using LinkRefusal = SetAsideException::LinkRefusal;
@@ -60,25 +61,44 @@ TEST_F(DamagedSavePopupTest, ALoneFileIsSpokenOfAsOneInEveryOutcome) {
         EXPECT_THAT(ofPair,
                     notSetAside ? StartsWith("They could not be set aside") : StartsWith("A new game leaves them "));
     }
+    // Refused by the system, as an immutable file is: it is no folder that the player can make writable.
+    EXPECT_THAT(outcomeOf(false, refusal(LinkRefusal::None)),
+                EndsWith("Close the game, or try again once they can be moved."));
+    EXPECT_THAT(outcomeOf(true, refusal(LinkRefusal::None)),
+                EndsWith("Close the game, or try again once it can be moved."));
 }
 
-TEST_F(DamagedSavePopupTest, EachFileThatTheDiskRefusesIsToldByItsOwnReason) {
+TEST_F(DamagedSavePopupTest, EachFileThatTheDiskRefusesIsToldByItsOwnReasonAndAFolderIsNoSaveThatMayBeWhole) {
     const DamagedSaveException::Finding folder{Found::Refusal, EISDIR};
     const DamagedSaveException::Finding denied{Found::Refusal, EACCES};
+    const DamagedSaveException::Finding locked{Found::Refusal, EPERM};
+    const DamagedSaveException::Finding damage{Found::Damage, 0};
     const struct {
         DamagedSaveException::Finding data;
         DamagedSaveException::Finding backup;
         const char* message;
     } cases[] = {
-        {folder, denied,
-         "Your save cannot be read here (a folder is in its place), and neither can its backup (permission denied), "
-         "though both may be whole. Both are kept in this folder:"},
-        {denied, folder,
-         "Your save cannot be read here (permission denied), and neither can its backup (a folder is in its place), "
+        {locked, denied,
+         "Your save cannot be read here (not allowed by the system), and neither can its backup (permission denied), "
          "though both may be whole. Both are kept in this folder:"},
         {denied, denied,
          "Your save's files cannot be read here (permission denied), though they may be whole. They are kept in this "
          "folder:"},
+        {folder, denied,
+         "A folder stands in the place of \u2066data\u2069, one of your save's files, and the other cannot be read "
+         "here "
+         "(permission denied), though it may be whole. Both are kept in this folder:"},
+        {damage, folder,
+         "Your save could not be read: a folder stands in the place of \u2066backup\u2069, one of its files, and the "
+         "other is "
+         "damaged. Both are kept in this folder:"},
+        {folder, folder,
+         "Your save could not be read: folders stand in the place of both of its files, and hold no save. They are "
+         "kept in this folder:"},
+        {folder, DamagedSaveException::none,
+         "Your save could not be read: only one of its files is here, \u2066data\u2069, and it is a folder, which "
+         "holds no save. "
+         "It is kept in this folder:"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(messageOf(each.data, each.backup), each.message);
