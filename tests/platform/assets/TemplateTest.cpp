@@ -200,14 +200,15 @@ TEST(EventList, CallsTheWrittenMethodsThenTheListeners) {
 }
 
 TEST(SceneTemplate, NamesTheFileTheLineAndTheReason) {
-    // What the tests before this one in the process made is still there: a refused template adds nothing to it.
-    const auto scene = [] {
-        std::vector<std::pair<const SceneObject*, std::size_t>> objects;
+    // What the tests before this one in the process made is still there: a refused template puts nothing beneath the
+    // roots. The templates' own root, made on first use, holds nothing of them either.
+    const auto placed = [] {
+        std::size_t objects = 0;
         for (const SceneObject* root : SceneObject::roots())
-            objects.emplace_back(root, root->subtree().size());
+            objects += root->subtree().size() - 1;
         return objects;
     };
-    const auto before = scene();
+    const std::size_t before = placed();
     const std::pair<std::string, std::string> cases[] = {
         {"<node>\n<Lamp>\n</node>", "lamp.xml:3: malformed XML"},
         {"<node>\n<Lump/></node>", "lamp.xml:2: unknown component <Lump> (did you mean \"Lamp\"?)"},
@@ -240,7 +241,7 @@ TEST(SceneTemplate, NamesTheFileTheLineAndTheReason) {
         EXPECT_THAT([&] { SceneTemplate::fromXml(xml, "lamp.xml"); },
                     testing::ThrowsMessage<ContentException>(HasSubstr(message)));
     }
-    EXPECT_EQ(scene(), before) << "a refused template left objects behind";
+    EXPECT_EQ(placed(), before) << "a refused template left objects behind";
 }
 
 TEST(Markup, DamagedBytesAreRefusedOrHarmless) {
