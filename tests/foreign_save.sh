@@ -1,8 +1,10 @@
 #!/bin/sh
 # Gives the save of a device to a user that may not read it, as a save copied from another account can be: the runs of
 # that device are those of the user "nobody", in FOLDER of the pictures with the device's data in FOLDER/data, and a
-# lock makes its "data" root's alone, mode 600. Where that cannot be done (not root, no setpriv, no such user, or the
-# game out of that user's reach) every step exits with 77, which CTest reads as skipped.
+# lock makes its "data" root's alone, mode 600. Only root can give the files away, as the tests of the save's files
+# do too: like them, the first step fails, saying why, where that cannot be done (not root, no setpriv, no such user,
+# or the game out of that user's reach). A later step that finds no earlier one done exits with 77, which CTest reads as
+# skipped.
 #     foreign_save.sh clean FOLDER FILE...  makes FOLDER anew, the other user's, if it may read each FILE: the game and
 #                                           the scripts that it runs
 #     foreign_save.sh lock FOLDER           takes "data" from the other user and keeps a copy of it beside FOLDER; the
@@ -27,14 +29,18 @@ kept=$folder.kept
 case $step in
 clean)
     rm -rf "$folder" "$kept"
-    if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null || ! id "$user" >/dev/null 2>&1; then
-        echo "No other user can run the game here: the runs of a foreign save are skipped."
-        exit $skipped
+    if [ "$(id -u)" != 0 ]; then
+        echo "The runs of a foreign save give the save's files to another user, which only root can: run them as root." >&2
+        exit 1
+    fi
+    if ! command -v setpriv >/dev/null || ! id "$user" >/dev/null 2>&1; then
+        echo "The runs of a foreign save run the game as $user with setpriv: the system must have both." >&2
+        exit 1
     fi
     for file in "$@"; do
         if ! setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups test -r "$file"; then
-            echo "$user may not read $file: the runs of a foreign save are skipped."
-            exit $skipped
+            echo "The runs of a foreign save run the game as $user, who may not read $file: let every user read it." >&2
+            exit 1
         fi
     done
     mkdir -p "$folder/reached" && chown -R "$user" "$folder" || exit 1

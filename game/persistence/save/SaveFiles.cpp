@@ -92,8 +92,17 @@ bool guardsLinks() {
     return guarded != 0;
 }
 
-/// Whether the game may act as the owner of any file, as root may: such a process links every file whose owner and
-/// group its user namespace maps.
+/// The id that a user namespace shows for any that it does not map.
+uid_t overflowId() {
+    std::ifstream setting("/proc/sys/kernel/overflowuid");
+    uid_t id = 65534;
+    setting >> id;
+    return id;
+}
+
+/// Whether the game may act as the owner of any file, as root may. Within a user namespace that reaches only the files
+/// whose owner and group the namespace maps, which the files themselves do not tell: an owner that it does not map is
+/// shown as the overflow id, and a namespace of many ids maps that id too.
 bool actsAsEveryOwner() {
     __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
@@ -102,39 +111,24 @@ bool actsAsEveryOwner() {
     return (capabilities[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
 }
 
-/// Whether the user namespace that the game runs in maps the id, as seen from within it, of the kind that `map` ranges
-/// over ("uid_map" or "gid_map"). No capability held in a namespace reaches the files of an id that it does not map.
-bool isMapped(const char* map, unsigned id) {
-    std::ifstream ranges(map);
-    if (!ranges)
-        return true;  // no namespaces here: every id is mapped
-    unsigned long first = 0;
-    unsigned long outside = 0;
-    unsigned long count = 0;
-    while (ranges >> first >> outside >> count) {
-        if (id >= first && id - first < count)
-            return true;
-    }
-    return false;
-}
-
-/// Whether the system refuses to link the file because it is another user's. Where it guards links, it lets a process
-/// link a file that it does not own only if that is a plain file which it may both read and write, or if it may act as
-/// every file's owner and its user namespace maps the file's owner and group.
-bool isAnotherUsers(const std::filesystem::path& file) {
+/// Whether the system refused to link the file because it is another user's, rather than the disk because it links
+/// nothing. Where it guards links, it lets a process link a file that it does not own only if that is a plain file
+/// which it may both read and write, or if it may act as that file's owner. Only the last cannot be told from here:
+/// then `diskLinks` tells whether the disk links a file of the game's own, and if it does, the refusal was of this one.
+bool isAnotherUsers(const std::filesystem::path& file, const std::function<bool()>& diskLinks) {
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0 || !guardsLinks())
         return false;
-    // An owner that the namespace does not map is shown as the overflow id, which is nobody's within it.
-    const bool ownerMapped = isMapped("/proc/self/uid_map", status.st_uid);
-    const bool mapped = ownerMapped && isMapped("/proc/self/gid_map", status.st_gid);
-    if ((ownerMapped && status.st_uid == ::geteuid()) || (mapped && actsAsEveryOwner()))
+    // The game may be unmapped itself, and shown as the overflow id too: then that tells nothing of whose the file is.
+    if (status.st_uid == ::geteuid() && status.st_uid != overflowId())
         return false;
     const mode_t mode = status.st_mode;
     // A program that runs with its owner's or its group's rights is never linked either.
     const bool lendsRights = (mode & S_ISUID) != 0 || (mode & (S_ISGID | S_IXGRP)) == (S_ISGID | S_IXGRP);
     const bool mayReadAndWrite = ::faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
-    return !S_ISREG(mode) || lendsRights || !mayReadAndWrite;
+    if (S_ISREG(mode) && !lendsRights && mayReadAndWrite)
+        return false;
+    return !actsAsEveryOwner() || diskLinks();
 }
 
 std::filesystem::path asideName(const std::filesystem::path& file, int number) {
@@ -320,7 +314,7 @@ SaveFiles::Refusal SaveFiles::renameAside(const std::filesystem::path& file, con
         // Such a disk says so of links that it cannot make at all; but the system refuses so too to link a file of
         // another user's, where it guards links to files that one does not own.
         using LinkRefusal = SetAsideException::LinkRefusal;
-        if (error == EPERM && isAnotherUsers(file))
+        if (error == EPERM && isAnotherUsers(file, [&] { return linksOwnFile(); }))
             return {.error = error, .link = LinkRefusal::AnotherUsers};
         return {.error = error,
                 .link = error == EPERM || error == EOPNOTSUPP ? LinkRefusal::Unsupported : LinkRefusal::None};
@@ -332,6 +326,19 @@ SaveFiles::Refusal SaveFiles::renameAside(const std::filesystem::path& file, con
         return {.error = error};
     }
     return {};
+}
+
+bool SaveFiles::linksOwnFile() const {
+    // "temp" is no save, and no load reads it or the link beside it.
+    const std::filesystem::path link = tempDataPath.string() + ".link";
+    bool linked = false;
+    if (Descriptor own; own.open(tempDataPath, O_WRONLY | O_CREAT | O_TRUNC)) {
+        const int fault = faults ? faults(Step::Link) : 0;
+        linked = fault == 0 && ::link(tempDataPath.c_str(), link.c_str()) == 0;
+        ::unlink(link.c_str());
+        ::unlink(tempDataPath.c_str());
+    }
+    return linked;
 }
 
 std::vector<std::filesystem::path> SaveFiles::setAside() {

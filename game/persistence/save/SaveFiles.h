@@ -147,6 +147,8 @@ private:
     };
     /// Renames without replacing, on a disk that cannot be asked for that too.
     Refusal renameAside(const std::filesystem::path& file, const std::filesystem::path& aside) const;
+    /// Whether the disk links a file that the game has just made beside the save, and so links at all.
+    bool linksOwnFile() const;
     void writeTemp(std::string_view text) const;
 
     std::filesystem::path localDataPath;

@@ -97,6 +97,13 @@ SaveQueue& saveQueue() {
         std::atexit([] { saveQueue().join(); });
         return created;
     }();
+    // The saves go to the data directory that is open, as the preferences do: one opened since, as each test of the
+    // game opens its own, takes them from then on, and those that waited for the former are dropped with it.
+    static auto& directory = *new std::filesystem::path(Application::persistentDataPath());
+    if (const std::filesystem::path& open = Application::persistentDataPath(); open != directory) {
+        directory = open;
+        queue.moveTo(SaveFiles(open));
+    }
     return queue;
 }
 

@@ -23,6 +23,12 @@ void SaveQueue::clear() {
         request.settle({});
 }
 
+void SaveQueue::moveTo(SaveFiles moved) {
+    clear();
+    const std::scoped_lock held(fileLock);
+    files = std::move(moved);
+}
+
 void SaveQueue::wake() {
     const std::scoped_lock held(queueLock);
     if (ending)

@@ -42,6 +42,9 @@ public:
     void push(SaveRequest request);
     /// Settles the waiting requests as dropped. A write in progress goes on.
     void clear();
+    /// Writes to these files from now on, as those of another data directory, and settles the requests that wait for
+    /// the former as dropped. Waits for the write in progress.
+    void moveTo(SaveFiles moved);
 
     // The thread. It begins parked, and parks itself after any failure but a full disk.
 

@@ -45,6 +45,10 @@ void readAnchor(const Field& field, NodeSettings& node) {
     const auto n = field.numbers(2, 4);
     node.anchorMin = {n[0], n[1]};
     node.anchorMax = {n[count - 2], n[count - 1]};
+    // A lower corner past the upper one gives a rectangle of less than no width, which a piece can come to from a
+    // share that it was given, such as where a row's name gives way to its value.
+    if (node.anchorMin.x > node.anchorMax.x || node.anchorMin.y > node.anchorMax.y)
+        field.failExpecting("an anchor whose first corner is left of and below its second, or at it");
 }
 
 class AttributeReader {

@@ -21,6 +21,7 @@
 #include "zustage/services/language/LocalizedException.h"
 #include "zustage/services/storage/WebStorage.h"
 #include "zustage/services/storage/cache/NonCacheStorage.h"
+#include "zustage/ui/core/panels/PopupPanelElement.h"
 
 #include <atomic>
 #include <filesystem>
@@ -42,8 +43,11 @@ public:
 
 private:
     void onEnter() override {
-        if (id == GameState::ResetUser)
+        // As the game's own reset does, which also closes the popups that were open for the account before.
+        if (id == GameState::ResetUser) {
+            PopupPanelElement::clearPopupStacks();
             SaveLoadHandler::ClearSaveQueue();
+        }
     }
 
     void onExit(GameState) override {
@@ -82,9 +86,11 @@ GameFixture::GameFixture(Start start, const std::vector<std::shared_ptr<GameStat
         GameStateMachine::instance().registerState(std::make_shared<PlainState>(static_cast<GameState>(id)), "test");
 
     if (start == Start::NewPlayer) {
-        SaveLoadHandler::LoadFromLocalData();
-        synchronize();
+        // Through the reset that the next account of a device meets, so that nothing of the player of a test before
+        // this one in the process reaches this one's. Leaving it loads.
+        goTo(GameState::ResetUser);
         goTo(GameState::Battle);
+        synchronize();
     }
 }
 

@@ -200,6 +200,15 @@ TEST(EventList, CallsTheWrittenMethodsThenTheListeners) {
 }
 
 TEST(SceneTemplate, NamesTheFileTheLineAndTheReason) {
+    // What the tests before this one in the process made is still there: a refused template puts nothing beneath the
+    // roots. The templates' own root, made on first use, holds nothing of them either.
+    const auto placed = [] {
+        std::size_t objects = 0;
+        for (const SceneObject* root : SceneObject::roots())
+            objects += root->subtree().size() - 1;
+        return objects;
+    };
+    const std::size_t before = placed();
     const std::pair<std::string, std::string> cases[] = {
         {"<node>\n<Lamp>\n</node>", "lamp.xml:3: malformed XML"},
         {"<node>\n<Lump/></node>", "lamp.xml:2: unknown component <Lump> (did you mean \"Lamp\"?)"},
@@ -215,6 +224,10 @@ TEST(SceneTemplate, NamesTheFileTheLineAndTheReason) {
         {"<node><Lamp onLit='refill'/></node>", "refill takes an argument"},
         {"<node><Lamp onLit='explode'/></node>", "no component with a method \"explode\""},
         {"<node anchor='up'/>", "expected an anchor"},
+        {"<node anchor='0.8 0 0.76 1'/>",
+         "anchor: expected an anchor whose first corner is left of and below its second"},
+        {"<template><define tag='a' split='0.5'><node anchor='$split 0 0.76 1'/></define>\n<a split='0.8'/></template>",
+         "not \"0.8 0 0.76 1\"\n    used at lamp.xml:2"},
         {"<node widht='1'/>", "did you mean \"width\""},
         {"<node name='$who'/>", "unknown parameter or constant $who"},
         {"<node><popup/></node>", "unknown kit piece <popup>"},
@@ -228,8 +241,7 @@ TEST(SceneTemplate, NamesTheFileTheLineAndTheReason) {
         EXPECT_THAT([&] { SceneTemplate::fromXml(xml, "lamp.xml"); },
                     testing::ThrowsMessage<ContentException>(HasSubstr(message)));
     }
-    for (auto* root : SceneObject::roots())
-        EXPECT_EQ(root->transform().childCount(), 0) << "a refused template left objects behind";
+    EXPECT_EQ(placed(), before) << "a refused template left objects behind";
 }
 
 TEST(Markup, DamagedBytesAreRefusedOrHarmless) {

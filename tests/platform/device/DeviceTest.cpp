@@ -106,9 +106,12 @@ TEST_F(DataDirectoryTest, ALockThatIsLetGoWithinAMomentIsWaitedFor) {
     ending.join();
 }
 
+// Settings are declared for the whole process, as the program's are, and so once for every run of this test in it.
+const Setting<int> sizeSetting("size", 1, "");
+const Setting<std::string> titleSetting("title", "none", "");
+
 TEST_F(DataDirectoryTest, SettingsAreTakenWholeOrRefusedWithTheReason) {
-    const Setting<int> size("size", 1, "");
-    const Setting<std::string> title("title", "none", "");
+    const int before = sizeSetting.value();
     std::filesystem::path file = home.path() / "settings.json";
     std::pair<const char*, const char*> refusals[] = {{R"({"size": 2,)", "not JSON"},
                                                       {"[]", "JSON object"},
@@ -120,12 +123,12 @@ TEST_F(DataDirectoryTest, SettingsAreTakenWholeOrRefusedWithTheReason) {
         EXPECT_THAT([&] { Settings::load(file); }, ThrowsMessage<ZuEngine::FormatException>(
                                                        testing::AllOf(HasSubstr("settings.json"), HasSubstr(reason))));
     }
-    EXPECT_EQ(size.value(), 1);
+    EXPECT_EQ(sizeSetting.value(), before);
 
     Files::writeAtomically(file, R"({"size": -2})");
     Settings::load(file);
-    EXPECT_EQ(size.value(), -2);
-    EXPECT_EQ(title.value(), "none");
+    EXPECT_EQ(sizeSetting.value(), -2);
+    EXPECT_EQ(titleSetting.value(), "none");
 }
 
 TEST(InputTest, AClickWithinOneFrameIsSeenOnce) {

@@ -58,9 +58,25 @@ Routine waitThenFail() {
     throw ZuEngine::InvalidOperationException("late");
 }
 
+/// Each test counts the hooks of its own objects alone: it starts in an empty scene at the usual pace, whatever the
+/// tests before it in the process left, and leaves it so.
+class SceneTest : public testing::Test {
+protected:
+    SceneTest() { clear(); }
+    ~SceneTest() override { clear(); }
+
+private:
+    static void clear() {
+        for (SceneObject* root : SceneObject::roots())
+            root->destroyNow();
+        Time::setTimeScale(1);
+        takeCalls();
+    }
+};
+
 }  // namespace
 
-TEST(Scene, CreatesAWholeTreeBeforeEnablingAndStartsOnlyWhatIsEnabled) {
+TEST_F(SceneTest, CreatesAWholeTreeBeforeEnablingAndStartsOnlyWhatIsEnabled) {
     Probe& parent = probe("a", nullptr, false);
     probe("b", &parent).setEnabled(false);
     probe("c", &parent, false);
@@ -78,7 +94,7 @@ TEST(Scene, CreatesAWholeTreeBeforeEnablingAndStartsOnlyWhatIsEnabled) {
                 ElementsAre("a.update", "d.update", "a.disable", "d.disable", "a.destroy", "b.destroy", "d.destroy"));
 }
 
-TEST(Scene, AWalkSurvivesHooksThatAddDestroyAndThrow) {
+TEST_F(SceneTest, AWalkSurvivesHooksThatAddDestroyAndThrow) {
     Testing::LogCapture log;
     Probe& first = probe("a");
     const Handle<Probe> second = probe("b");
@@ -100,7 +116,7 @@ TEST(Scene, AWalkSurvivesHooksThatAddDestroyAndThrow) {
     EXPECT_THROW(second->name(), ZuEngine::NullReferenceException);
 }
 
-TEST(Scene, ADyingParentCanRescueItsChild) {
+TEST_F(SceneTest, ADyingParentCanRescueItsChild) {
     Probe& list = probe("list");
     const Handle<Probe> rescued = probe("rescued", &list), lost = probe("lost", &list);
     list.on["destroy"] = [&] { rescued->transform().setParent(nullptr); };
@@ -111,7 +127,7 @@ TEST(Scene, ADyingParentCanRescueItsChild) {
     EXPECT_FALSE(lost);
 }
 
-TEST(Scene, RoutinesNestWaitInGameTimeAndEndWithTheirObject) {
+TEST_F(SceneTest, RoutinesNestWaitInGameTimeAndEndWithTheirObject) {
     Testing::LogCapture log;
     Probe& owner = probe("a");
     owner.setEnabled(false);
@@ -134,10 +150,11 @@ TEST(Scene, RoutinesNestWaitInGameTimeAndEndWithTheirObject) {
     EXPECT_THAT(takeCalls(), ElementsAre("first"));
 }
 
-TEST(Scene, AStallCountsInFullOnlyAsRealTime) {
+TEST_F(SceneTest, AStallCountsInFullOnlyAsRealTime) {
+    const double before = Time::realtimeSinceStartup();  // the tests before it in the process ran frames too
     FrameLoop::runFrame(60);
     EXPECT_FLOAT_EQ(Time::deltaTime(), Time::maximumDeltaTime);
-    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 60);
+    EXPECT_NEAR(Time::realtimeSinceStartup() - before, 60, 1e-9);
 }
 
 TEST(Transform, ReparentingKeepsTheWorldPoseOnlyWhenAsked) {

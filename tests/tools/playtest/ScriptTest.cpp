@@ -96,12 +96,15 @@ TEST_F(ScriptTest, ALineThatCannotBeDoneSaysWhy) {
                                                    {"type hello", "no input field"},
                                                    {"expect hidden open", "is shown"},
                                                    {"expect covered open", "can be tapped"},
+                                                   {"expect grey open", "widgets/open may be pressed"},
+                                                   {"expect grey row1/title", "is no button"},
                                                    {"expect text row1/title Cellar", "it reads \"Cellar 1\""},
                                                    {"expect inside screen open 2000", "from the screen's edge"},
                                                    {"expect error anything", "no such error"},
                                                    {"expect draw calls 1", "the frame takes"}};
     for (auto [line, reason] : cases)
         EXPECT_THAT([&] { Command::run(play, line); }, testing::ThrowsMessage<ScriptFailure>(HasSubstr(reason)));
+    EXPECT_NO_THROW(Command::run(play, "expect grey locked"));
 }
 
 // However long a line's name and arguments, its purpose stands apart from them, in the one column of all purposes.
@@ -543,6 +546,9 @@ TEST_F(ScriptTest, TheMonkeyLeavesTheExitAloneOnceItKnowsIt) {
 
 // Once the game has quit, no later game of the process has a scene: this one plays in a child process.
 TEST_F(ScriptTest, TheMonkeyTellsWhatItDidLast) {
+    // The tests before it leave the engine's threads behind, and a forked child could hang on a lock that one of them
+    // held: the child starts afresh and runs this test alone.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ZuEngine::Registration exit = quitOn("open");
     EXPECT_EXIT(
         {

@@ -98,6 +98,17 @@ void expectCovered(Playthrough&, Arguments& line) {
             throw ScriptFailure(object->path() + " can be tapped");
 }
 
+/// A button that the player may not press, which the kit draws grey: a tap on it does nothing.
+void expectGrey(Playthrough&, Arguments& line) {
+    for (SceneObject* object : Sight::requireShownAt(line.word())) {
+        const auto* selectable = object->getComponent<Selectable>();
+        if (!selectable)
+            throw ScriptFailure(object->path() + " is no button");
+        if (selectable->isInteractable())
+            throw ScriptFailure(object->path() + " may be pressed");
+    }
+}
+
 bool answersTaps(const SceneObject& object) {
     auto* self = const_cast<SceneObject*>(&object);
     const auto* selectable = object.getComponent<Selectable>();
@@ -293,6 +304,7 @@ const Command commands[] = {
     {"expect shown", "PATH", "it is active, visible and on the screen", expectShown},
     {"expect hidden", "PATH", "nothing at that path is", expectHidden},
     {"expect covered", "PATH", "it is shown, but a tap on it would go to something else", expectCovered},
+    {"expect grey", "PATH", "it is shown, and is a button that may not be pressed", expectGrey},
     {"expect nothing covered", "[FRAME...]",
      "no shown thing that answers taps lies in part under another, but what scrolls under the frame",
      expectNothingCovered},

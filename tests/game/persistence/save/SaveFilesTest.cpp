@@ -25,6 +25,9 @@ namespace {
 
 using Step = SaveFiles::Step;
 
+constexpr const char* needsRoot =
+    "the tests give the save's files to another user, which only root can: run them as root";
+
 /// What "data" and "backup" hold before a write; null is no file. A readable save ends in a full stop.
 struct Before {
     const char* data;
@@ -426,17 +429,17 @@ TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldApar
         LinkRefusal told;
     };
     // The system refuses a link to another user's file only to a process that may not both read and write it, and
-    // never to root: a refusal of any other link is the disk's.
+    // never to root, not even of a program that runs with its owner's rights: a refusal of any other link is the
+    // disk's.
     const Case cases[] = {
         {EPERM, false, 0600, false, LinkRefusal::Unsupported}, {EACCES, false, 0600, false, LinkRefusal::None},
         {EPERM, true, 0600, true, LinkRefusal::AnotherUsers},  {EPERM, true, 0640, true, LinkRefusal::AnotherUsers},
         {EPERM, true, 0666, true, LinkRefusal::Unsupported},   {EPERM, true, 0600, false, LinkRefusal::Unsupported},
+        {EPERM, true, 04666, false, LinkRefusal::Unsupported},
     };
+    ASSERT_EQ(::geteuid(), 0) << needsRoot;
     std::filesystem::permissions(directory.path(), std::filesystem::perms::all);
     for (const Case& each : cases) {
-        // Only root can give the files away, or run the game as another user.
-        if ((each.anotherUsers || each.asOther) && ::geteuid() != 0)
-            continue;
         arrange({"garb", "bled"});
         for (const char* name : {"data", "backup"}) {
             const auto file = directory.path() / name;
@@ -480,48 +483,67 @@ TEST_F(SaveFilesTest, ADiskThatCanNeitherRenameWithoutReplacingNorLinkIsToldApar
 
 TEST_F(SaveFilesTest, RootOfANamespaceThatMapsNoOwnerOfTheFilesIsRefusedTheLinkOfAnotherUsersFile) {
     // Root of a user namespace holds every capability in it, but the system lets it act as the owner only of files
-    // whose owner and group the namespace maps: here it maps root alone, and the files are uid 65534's. The link is
-    // the system's own, on a disk that cannot rename without replacing.
-    ASSERT_EQ(::geteuid(), 0)
-        << "the tests give the save's files to another user, which only root can: run them as root";
+    // whose owner and group the namespace maps. The files are uid 65534's, which neither namespace maps: the first maps
+    // root alone, the second 65536 ids from 100000 on, as a container without root does, and so maps the overflow id
+    // 65534 that the files are shown as. The link is the system's own, on a disk that cannot rename without replacing.
+    ASSERT_EQ(::geteuid(), 0) << needsRoot;
     const struct {
         mode_t mode;
         bool refused;
     } cases[] = {{0600, true}, {0640, true}, {0660, true}, {04666, true}, {02676, true}, {0666, false}};
-    for (const auto& each : cases) {
-        arrange({"garb", "bled"});
-        for (const char* name : {"data", "backup"}) {
-            const auto file = directory.path() / name;
-            ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
-            ASSERT_EQ(::chmod(file.c_str(), each.mode), 0);
-        }
-        const pid_t child = fork();
-        if (child == 0) {
-            const auto map = [](const char* file, const char* text) {
-                std::ofstream out(file);
+    for (const char* ids : {"0 0 1", "0 100000 65536"}) {
+        for (const auto& each : cases) {
+            arrange({"garb", "bled"});
+            // Root of the second namespace is nobody's outside it, and may not write the folder as its owner.
+            std::filesystem::permissions(directory.path(), std::filesystem::perms::all);
+            for (const char* name : {"data", "backup"}) {
+                const auto file = directory.path() / name;
+                ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+                ASSERT_EQ(::chmod(file.c_str(), each.mode), 0);
+            }
+            // Only a process outside the namespace may map more ids than its own into it: the test does, once the
+            // child has made it.
+            int made[2];
+            int mapped[2];
+            ASSERT_EQ(::pipe(made), 0);
+            ASSERT_EQ(::pipe(mapped), 0);
+            const pid_t child = fork();
+            if (child == 0) {
+                char ready = 0;
+                const char news = ::unshare(CLONE_NEWUSER) == 0 ? 1 : 0;
+                // Then it becomes the namespace's root, which is uid 100000 outside the second.
+                if (::write(made[1], &news, 1) != 1 || !news || ::read(mapped[0], &ready, 1) != 1 || !ready ||
+                    ::setresgid(0, 0, 0) != 0 || ::setresuid(0, 0, 0) != 0)
+                    _exit(77);
+                SaveFiles files(directory.path(), [](Step step) { return step == Step::SetAside ? EINVAL : 0; });
+                try {
+                    files.setAside();
+                } catch (const SetAsideException& failure) {
+                    _exit(failure.error() == EPERM && failure.anotherUsersFile() ? 1 : failure.noSafeRename() ? 2 : 3);
+                }
+                _exit(0);
+            }
+            const auto map = [&](const char* kind, const char* text) {
+                std::ofstream out("/proc/" + std::to_string(child) + "/" + kind);
                 return static_cast<bool>(out << text << std::flush);
             };
-            if (::unshare(CLONE_NEWUSER) != 0 || !map("/proc/self/setgroups", "deny") ||
-                !map("/proc/self/uid_map", "0 0 1") || !map("/proc/self/gid_map", "0 0 1"))
-                _exit(77);
-            SaveFiles files(directory.path(), [](Step step) { return step == Step::SetAside ? EINVAL : 0; });
-            try {
-                files.setAside();
-            } catch (const SetAsideException& failure) {
-                _exit(failure.error() == EPERM && failure.anotherUsersFile() ? 1 : failure.noSafeRename() ? 2 : 3);
-            }
-            _exit(0);
+            char news = 0;
+            const char ready = ::read(made[0], &news, 1) == 1 && news && map("uid_map", ids) && map("gid_map", ids);
+            EXPECT_EQ(::write(mapped[1], &ready, 1), 1);
+            for (const int end : {made[0], made[1], mapped[0], mapped[1]})
+                ::close(end);
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            ASSERT_NE(WEXITSTATUS(status), 77) << "no user namespace could be made: the system must allow them";
+            EXPECT_EQ(WEXITSTATUS(status), each.refused ? 1 : 0) << ids << " " << std::oct << each.mode;
+            const bool kept = std::filesystem::exists(directory.path() / "data");
+            EXPECT_EQ(kept, each.refused);
+            EXPECT_EQ(Files::read(directory.path() / (kept ? "data" : "data.unreadable-1")), "garb");
+            EXPECT_FALSE(std::filesystem::exists(directory.path() / "temp")) << "the look at the disk left a file";
+            std::filesystem::remove_all(directory.path());
+            std::filesystem::create_directory(directory.path());
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_NE(WEXITSTATUS(status), 77) << "no user namespace could be made: the system must allow them";
-        EXPECT_EQ(WEXITSTATUS(status), each.refused ? 1 : 0) << std::oct << each.mode;
-        const bool kept = std::filesystem::exists(directory.path() / "data");
-        EXPECT_EQ(kept, each.refused);
-        EXPECT_EQ(Files::read(directory.path() / (kept ? "data" : "data.unreadable-1")), "garb");
-        std::filesystem::remove_all(directory.path());
-        std::filesystem::create_directory(directory.path());
     }
 }
 

@@ -17,6 +17,7 @@ TEST(LocalizationKey, ResolvesThroughTheCurrentLookup) {
     EXPECT_EQ(formatText("{0} {1}", title, blank), "<Title> NULL");
     EXPECT_EQ(blank.toStringOrEmpty(), "");
     EXPECT_EQ(LocalizationKey().localized(), "<>");
+    LocalizationKey::setGetFunction(nullptr);  // the next test of the process meets the keys themselves again
 }
 
 TEST(LocalizationImageUrl, ReplacesEachPlaceholderOnce) {
@@ -24,6 +25,7 @@ TEST(LocalizationImageUrl, ReplacesEachPlaceholderOnce) {
     EXPECT_EQ(url.localized(), "ui/title.png");
     LocalizationImageUrl::setGetLanguageFunction([] { return "_local"; });
     EXPECT_EQ(url.localized(), "ui_local/title_local.png");
+    LocalizationImageUrl::setGetLanguageFunction(nullptr);
 }
 
 TEST(VersionCode, ComparesPartByPart) {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace ZuEngine {
 namespace {
@@ -66,11 +68,17 @@ TEST(DateTime, LocalDaysSurviveChangesOfTheClocks) {
         {changesAtMidnight, {2021, 3, 28, 12}, {2021, 3, 28, 3}, {2021, 3, 29, 2}},
         {changesAtMidnight, {2021, 10, 31, 2, 30}, {2021, 10, 30, 2}, {2021, 10, 31, 3}},
     };
+    const char* const before = std::getenv("TZ");
+    const std::optional<std::string> zoneBefore = before ? std::optional<std::string>(before) : std::nullopt;
     for (const auto& [zone, moment, start, end] : cases) {
         setenv("TZ", zone, true);
         EXPECT_EQ(moment.localStartOfDay().toString(), start.toString()) << zone;
         EXPECT_EQ(moment.localEndOfDay().toString(), end.toString()) << zone;
     }
+    if (zoneBefore)
+        setenv("TZ", zoneBefore->c_str(), true);
+    else
+        unsetenv("TZ");
 }
 
 TEST(Clock, CanBeReplacedAndRestored) {
@@ -78,6 +86,7 @@ TEST(Clock, CanBeReplacedAndRestored) {
     Clock::setTimeZone([](DateTime) { return TimeSpan(5, 30, 0); });
     EXPECT_EQ(Clock::utcNow().localReading().toShortTimeString(), "05:30");
     Clock::setSource({});
+    Clock::setTimeZone({});
     EXPECT_NEAR(Clock::utcNow().toUnixSeconds(), std::time(nullptr), 5);
 }
 
