@@ -71,6 +71,14 @@ Future<std::string> ZuAppsFlyer::generateInviteLink(const IAttribution::Values& 
     return link;
 }
 
+bool ZuAppsFlyer::makesReachableLinks() {
+    // The top-level name "invalid" is reserved, so that it never resolves.
+    constexpr std::string_view reserved = "invalid";
+    const std::string& host = hostName.value();
+    return !(host == reserved || (host.size() > reserved.size() && host.ends_with(reserved) &&
+                                  host[host.size() - reserved.size() - 1] == '.'));
+}
+
 void ZuAppsFlyer::onConversionDataSuccess(const std::string& conversionData) {
     const auto document = nlohmann::json::parse(conversionData, nullptr, false);
     if (!document.is_object())

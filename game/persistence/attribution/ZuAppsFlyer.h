@@ -43,6 +43,9 @@ public:
     void sendEvent(const std::string& eventName, const IAttribution::Values& eventValues);
     /// One at a time.
     Future<std::string> generateInviteLink(const IAttribution::Values& parameters);
+    /// False while the host of invite links is a reserved name that no device reaches, as it is in a build that has no
+    /// attribution service of its own: such a link would bring nobody.
+    static bool makesReachableLinks();
 
 private:
     ZuAppsFlyer() = default;

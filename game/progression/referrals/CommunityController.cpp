@@ -9,6 +9,9 @@
 #include "platform/services/Service.h"
 #include "platform/services/sharing/ISharing.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/core/Text.h"
+#include "zustage/services/language/LocalizedException.h"
 
 #include <algorithm>
 
@@ -18,6 +21,12 @@ namespace {
 Future<std::string> inviteLinkOf(const std::string& account) {
     if (account.empty())
         return Futures::failure(ZuPlayFabException(BackendErrorCode::NotAuthenticated));
+    // A link that leads nowhere would be shared as if a friend could follow it; the player is told plainly instead
+    // that invitations are not offered on this computer, as the community's other pages are not.
+    if (!ZuAppsFlyer::makesReachableLinks())
+        return Futures::failure(
+            BypassLocalizedException(formatText(LocalizationKey("OptionUI_CommunityUnavailable").localized(),
+                                                LocalizationKey("OptionUI_Referral").localized())));
     return ZuAppsFlyer::instance().generateInviteLink({{"referrer", account}});
 }
 

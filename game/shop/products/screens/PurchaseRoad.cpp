@@ -6,18 +6,34 @@
 #include "game/shop/products/ShopController.h"
 #include "game/shop/products/screens/BundleContentPopupUIPanel.h"
 #include "game/shop/products/screens/ConfirmPurchasePopupUIPanel.h"
+#include "game/world/costs/Cost.h"
+#include "game/world/costs/CostHandler.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/concurrent/Promise.h"
 
 namespace Kestin::Orvale::PurchaseRoad {
+namespace {
+
+/// A price that the purse cannot pay is not asked about, as if it could: the purchase is tried at once, and its failure
+/// tells the player what is missing. So the tap on a grey price says why it is grey.
+bool cannotPay(const ProductInfo& product) {
+    const CostPtr& cost = product.getCost();
+    return cost->type() != CostType::Purchasing && !CostHandler::hasEnough(cost);
+}
+
+}  // namespace
 
 Future<bool> confirmAndBuy(const ProductInfo& product, const std::string& failureButtonKey) {
+    if (cannotPay(product))
+        return buyWhen(Futures::sTrue(), product, failureButtonKey);
     return buyWhen(
         Futures::exceptionToFailure([&] { return ConfirmPurchasePopupUIPanel::instance().inquire(product); }), product,
         failureButtonKey);
 }
 
 Future<bool> bundleAndBuy(const ProductInfo& product) {
+    if (cannotPay(product))
+        return buyWhen(Futures::sTrue(), product);
     return buyWhen(Futures::exceptionToFailure([&] { return BundleContentPopupUIPanel::instance().inquire(product); }),
                    product);
 }
