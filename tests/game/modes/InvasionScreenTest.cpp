@@ -247,7 +247,11 @@ TEST_F(InvasionShopPurchaseTest, TooFewBadgesHideTheBusyPopupAndTellWhy) {
     grant("Currency(InvasionToken,100)");
     const int before = agents();
     InvasionShopBannerElement brine(ProductInfoManager::instance().at("Invasion_Brine"));  // 250 badges
-    buy(brine);
+    // A price that cannot be paid asks nothing: the tap tells at once what is missing.
+    brine.onClicked();
+    for (int frames = 0; frames < 3; ++frames)
+        frame();
+    EXPECT_FALSE(ConfirmPurchasePopupUIPanel::instance().enabled());
     EXPECT_FALSE(LoadingPopupUIPanel::instance().enabled());
     ASSERT_TRUE(ConfirmationPopupUIPanel::instance().enabled());
     EXPECT_THAT(ConfirmationPopupUIPanel::instance().getProperty("message", std::string()),

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Selectable.h"
+#include "platform/canvas/graphics/Image.h"
 #include "platform/canvas/input/Handlers.h"
 #include "platform/canvas/input/HitTest.h"
 #include "platform/desktop/Screenshot.h"
@@ -9,6 +10,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawPass.h"
+#include "platform/render/Sprite.h"
 #include "tools/playtest/script/Command.h"
 #include "tools/playtest/script/Gestures.h"
 #include "tools/playtest/script/Monkey.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 namespace Playtest {
 namespace {
@@ -98,14 +101,22 @@ void expectCovered(Playthrough&, Arguments& line) {
             throw ScriptFailure(object->path() + " can be tapped");
 }
 
-/// A button that the player may not press, which the kit draws grey: a tap on it does nothing.
+/// Whether the button's face is the kit's grey one, as it is drawn for a state that would do nothing; such a button may
+/// still take the tap, to say what it lacks.
+bool drawnGrey(const SceneObject& object) {
+    const auto* image = object.getComponent<Image>();
+    const Sprite* sprite = image && image->enabled() ? image->shownSprite() : nullptr;
+    return sprite && std::string_view(sprite->name()).ends_with("_grey");
+}
+
+/// A button that the player may not press, which the kit draws grey, or one drawn grey that says why when tapped.
 void expectGrey(Playthrough&, Arguments& line) {
     for (SceneObject* object : Sight::requireShownAt(line.word())) {
         const auto* selectable = object->getComponent<Selectable>();
         if (!selectable)
             throw ScriptFailure(object->path() + " is no button");
-        if (selectable->isInteractable())
-            throw ScriptFailure(object->path() + " may be pressed");
+        if (selectable->isInteractable() && !drawnGrey(*object))
+            throw ScriptFailure(object->path() + " may be pressed, and is not drawn grey");
     }
 }
 
@@ -304,7 +315,7 @@ const Command commands[] = {
     {"expect shown", "PATH", "it is active, visible and on the screen", expectShown},
     {"expect hidden", "PATH", "nothing at that path is", expectHidden},
     {"expect covered", "PATH", "it is shown, but a tap on it would go to something else", expectCovered},
-    {"expect grey", "PATH", "it is shown, and is a button that may not be pressed", expectGrey},
+    {"expect grey", "PATH", "it is shown, and is a button that may not be pressed or is drawn grey", expectGrey},
     {"expect nothing covered", "[FRAME...]",
      "no shown thing that answers taps lies in part under another, but what scrolls under the frame",
      expectNothingCovered},
