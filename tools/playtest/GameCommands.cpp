@@ -344,7 +344,11 @@ const Command commands[] = {
 
 [[maybe_unused]] const bool introduced = [] {
     Sight::setStateReader([] { return toText(currentState()); });
-    Sight::setTopBar("menu_panel/controls/top");
+    Sight::setPieces({.topBar = "menu_panel/controls/top",
+                      .window = "panel",
+                      .plaque = "plaque",
+                      .ribbon = "ribbon",
+                      .closeGlyph = "glyph_close"});
     Monkey::avoid("confirmation_exit_popup_panel");  // the back key still closes it
     return true;
 }();

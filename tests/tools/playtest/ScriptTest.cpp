@@ -3,6 +3,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/canvas/graphics/RectMask.h"
+#include "platform/canvas/layout/Overhang.h"
 #include "platform/canvas/text/CanvasText.h"
 #include "platform/canvas/widgets/Button.h"
 #include "platform/device/Application.h"
@@ -56,8 +57,10 @@ protected:
         Testing::openTestContent();
         showroom = &Assets::require<SceneTemplate>("Scenes/Showroom")->instantiate();
     }
-    /// The next test meets the showroom as it was made, with nothing opened or squeezed in it.
+    /// The next test meets the showroom as it was made, with nothing opened or squeezed in it, and the pieces as the
+    /// process had them.
     ~ScriptTest() override {
+        Sight::setPieces(std::move(givenPieces));
         if (showroom)
             showroom->destroyNow();
     }
@@ -81,6 +84,9 @@ protected:
 
     Playthrough play{{}};
     Handle<SceneObject> showroom;
+    /// The kit's pieces, as the cases below draw them.
+    Sight::Pieces givenPieces = Sight::setPieces(
+        {.topBar = "topBar", .window = "panel", .plaque = "plaque", .ribbon = "ribbon", .closeGlyph = "glyph_close"});
     double startedAt = Time::time();  // the engine's clock runs on through the tests of the process
 };
 
@@ -224,6 +230,24 @@ std::function<void(Transform&)> textBeneath(std::string name, std::string text, 
     };
 }
 
+/// A picture drawn at that opacity, as a shadow or a glow is.
+SceneObject& addShade(Transform& parent, std::string name, Rect box, float alpha) {
+    SceneObject& shade = addPicture(parent, std::move(name), box);
+    shade.getComponent<Image>()->setColor(Color::black().withAlpha(alpha));
+    return shade;
+}
+
+/// A tile with a name set across its foot, which its template says may hang that far below it.
+std::function<void(Transform&)> tileWithName(std::string name, Rect box, float hangs) {
+    return [=](Transform& at) {
+        SceneObject& tile = addPicture(at, "tile", {150, 8, 60, 48});
+        tile.getComponent<Image>()->setSprite(Assets::require<Sprite>("art/pill"));
+        addText(tile.transform(), "name", name, box, TextAlignment::Center);
+        if (hangs > 0)
+            tile.transform().find("name")->sceneObject().addComponent<Overhang>().setReach(0, 0, 0, hangs);
+    };
+}
+
 Label& wrapped(Label& label, TextOverflow overflow = TextOverflow::Overflow) {
     TextFormat format = label.format();
     format.wrap = true;
@@ -245,7 +269,6 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
     const float width = row.asRect()->rect().width;
     const float screenWidth = screen.asRect()->rect().width;
     const float screenHeight = screen.asRect()->rect().height;
-    Sight::setTopBar("topBar");
     struct Case {
         const char* what;
         std::function<void(Transform&)> build;  // on the holder, which fills the row
@@ -265,6 +288,20 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
              addText(at, "value", "2.509 m/s", {end + 1, 12, 150, 40});
          },
          "runs into"},
+        {"a name and a value on one line, in boxes 2 px apart that fit them",
+         [](Transform& at) {
+             const float width = addText(at, "name", "Walking speed", {60, 12, 300, 40}).preferredWidth();
+             at.find("name")->asRect()->setOffsets(Vector2(60, 12), Vector2(60 + width, 52));
+             addText(at, "value", "2.509 m/s", {60 + width + 2, 12, 150, 40});
+         },
+         "name \"Walking speed\" runs into"},
+        {"two texts that run into each other, with the box of a third between them over the spot",
+         [&](Transform& at) {
+             addText(at, "name", "Reward bonus", {60, 12, 200, 40});
+             addText(at, "tag", "x", {60, 0, width - 260, 64}, TextAlignment::Right);
+             addText(at, "value", "None yet", {120, 12, 200, 40});
+         },
+         "name \"Reward bonus\" runs into"},
         {"boxes that overlap, around texts that stand well apart",
          [&](Transform& at) {
              addText(at, "name", "Walking speed", {50, 12, width - 150, 40});
@@ -276,13 +313,14 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
              addText(at, "count", "x3", {width - 60, 12, 60, 40}, TextAlignment::Right);
          },
          "count \"x3\" reaches out of"},
-        {"a name set across its tile's edge on purpose",
-         [](Transform& at) {
-             SceneObject& tile = addPicture(at, "tile", {150, 8, 60, 48});
-             tile.getComponent<Image>()->setSprite(Assets::require<Sprite>("art/pill"));
-             addText(tile.transform(), "name", "Gallery", {-10, -10, 80, 24}, TextAlignment::Center);
-         },
-         ""},
+        {"a name wider than its tile, in a box as wide as the name",
+         tileWithName("Lamplighters", {-50, 12, 160, 24}, 0), "name \"Lamplighters\" reaches out of"},
+        {"a name set across its tile's foot, which its template does not let hang",
+         tileWithName("Gate", {0, -10, 60, 24}, 0), "name \"Gate\" reaches out of"},
+        {"a name set across its tile's foot, which its template lets hang below it",
+         tileWithName("Gate", {0, -10, 60, 24}, 12), ""},
+        {"a name that hangs below its tile, but also out of its sides",
+         tileWithName("Lamplighters", {-50, -10, 160, 24}, 12), "name \"Lamplighters\" reaches out of"},
         {"a count on its tile's rim, hidden whole beneath a fog drawn over the tile",
          textBeneath("count", "x3", {0, 12, 60, 40}, "fog", {0, 0, 70, 64}), ""},
         {"a text off the screen's edge",
@@ -293,6 +331,26 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
         {"a text beneath a picture drawn over half of it",
          textBeneath("name", "Reward bonus", {60, 12, 200, 40}, "band", {40, 0, 60, 64}),
          "name \"Reward bonus\" lies under"},
+        {"a text beneath a picture drawn over half of it, with its shadow between",
+         [](Transform& at) {
+             addText(at, "name", "Reward bonus", {60, 12, 200, 40});
+             addShade(at, "shadow", {36, 0, 68, 64}, 0.5f);
+             addPicture(at, "band", {40, 0, 60, 64});
+         },
+         "name \"Reward bonus\" lies under"},
+        {"a text beneath a dimmer over the whole of it, and a picture over both",
+         [&](Transform& at) {
+             addText(at, "name", "Reward bonus", {60, 12, 200, 40});
+             addShade(at, "dimmer", {0, 0, width, 64}, 0.5f);
+             addPicture(at, "band", {40, 0, 60, 64});
+         },
+         ""},
+        {"a ribbon with a picture that takes no taps over its corner",
+         [](Transform& at) {
+             addPiece(at, "plaque", "plaque", {60, 2, 200, 60});
+             addPicture(at, "star", {60, 32, 30, 30}).getComponent<Image>()->setRaycastTarget(false);
+         },
+         "plaque lies under"},
         {"a button beneath a picture that takes its taps",
          [&](Transform& at) {
              addPicture(at, "strip", {width - 80, 0, 80, 64});
@@ -347,6 +405,20 @@ TEST_F(ScriptTest, AShotFailsOnWhatIsInTheWayUnlessItIsAllowed) {
              addPiece(at, "plaque", "plaque", {90, screenHeight - 170, screenWidth - 180, 120});
          },
          "plaque lies over the top bar", true},
+        {"a window's ribbon 20 px beneath the top bar drawn over it",
+         [&](Transform& at) {
+             addPiece(at, "window", "panel", {40, 300, screenWidth - 80, screenHeight - 440});
+             addPiece(at, "plaque", "plaque", {90, screenHeight - 164, screenWidth - 180, 120});
+             addPicture(at, "topBar", {0, screenHeight - 64, screenWidth, 64});
+         },
+         "plaque lies under the top bar", true},
+        {"a window's close button 15 px beneath the top bar drawn over it",
+         [&](Transform& at) {
+             addPiece(at, "window", "panel", {40, 300, screenWidth - 80, screenHeight - 420});
+             addCloseButton(at, {screenWidth - 100, screenHeight - 101, 52, 52});
+             addPicture(at, "topBar", {0, screenHeight - 64, screenWidth, 64});
+         },
+         "closeButton lies under the top bar", true},
         {"a full-screen panel, with a window on it 10 px from the edges",
          [&](Transform& at) {
              addPiece(at, "screen", "panel", {0, 0, screenWidth, screenHeight});

@@ -199,7 +199,7 @@ void expectWithin(Playthrough&, Arguments& line) {
     const std::vector<SceneObject*> inner = Sight::requireShownAt(line.word());
     const SceneObject* frame = uncoveredAt(line.word());
     const Rect bounds = HitTest::screenAreaOf(*frame);
-    constexpr float tolerance = 0.5f;
+    constexpr float tolerance = Sight::layoutRounding;
     for (const SceneObject* object : inner) {
         const Rect area = HitTest::screenAreaOf(*object);
         if (area.x < bounds.x - tolerance || area.y < bounds.y - tolerance ||

@@ -10,6 +10,7 @@
 #include "platform/canvas/graphics/RectMask.h"
 #include "platform/canvas/input/Handlers.h"
 #include "platform/canvas/input/HitTest.h"
+#include "platform/canvas/layout/Overhang.h"
 #include "platform/canvas/scroll/ScrollView.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Sprite.h"
@@ -23,6 +24,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Playtest::Sight {
 namespace {
@@ -48,18 +50,27 @@ struct Drawn {
     bool fillsScreen = false;  // as a popup's dimmer, or what takes a tap anywhere: nothing covers it
     bool shades = false;       // lets what lies beneath show through, dimmed; or hides the whole screen
     bool exempt = false;       // an `allow overlap` lets it be
-    bool isHidden = false;     // wholly beneath pictures drawn over it: no one sees it, so nothing is wrong with it
+    bool isHidden = false;     // wholly beneath pictures drawn over it: no one sees it, so nothing is wrong with it.
+                               // `findClashes` finds it, and the checks after it leave such a thing be
 };
-
-Rect toScreen(const SceneObject& object, const Canvas& canvas, const Rect& local) {
-    const Rect world = local.transformed(object.transform().localToWorld());
-    const Camera* camera = canvas.camera();
-    return camera ? world.transformed(camera->worldToScreen()) : world;
-}
 
 Rect worldToScreen(const Canvas& canvas, const Rect& world) {
     const Camera* camera = canvas.camera();
     return camera ? world.transformed(camera->worldToScreen()) : world;
+}
+
+Rect toScreen(const SceneObject& object, const Canvas& canvas, const Rect& local) {
+    return worldToScreen(canvas, local.transformed(object.transform().localToWorld()));
+}
+
+/// The rectangle grown by that much on every side.
+Rect widened(const Rect& rect, float by) {
+    return Rect::fromCorners(rect.min() - by, rect.max() + by);
+}
+
+Pieces& pieces() {
+    static Pieces given;
+    return given;
 }
 
 bool isScrollViewport(const SceneObject& masked) {
@@ -207,10 +218,13 @@ std::vector<Drawn> drawnThings(const std::function<bool(const SceneObject&)>& ma
     return found;
 }
 
-/// Where two texts run into each other: their glyphs overlap, or they stand on one line closer than `least`.
+constexpr float leastBetweenTexts = 4;  // pixels between two texts on one line
+
+/// Where two texts run into each other: their glyphs overlap, or they stand on one line closer than
+/// `leastBetweenTexts`.
 std::optional<Rect> clashOf(const Drawn& lower, const Drawn& upper) {
-    constexpr float least = 4;         // pixels between two texts on one line
-    constexpr float tolerance = 0.5f;  // of glyphs that merely touch
+    constexpr float least = leastBetweenTexts;
+    constexpr float tolerance = layoutRounding;  // of glyphs that merely touch
     for (const Rect& a : lower.seen) {
         for (const Rect& b : upper.seen) {
             const Rect common = a.intersection(b);
@@ -237,35 +251,56 @@ bool isPartOf(const Drawn& part, const Drawn& whole) {
     return part.object->transform().isChildOf(whole.object->transform());
 }
 
+bool isRibbon(const Drawn& drawn) {
+    return !pieces().plaque.empty() && drawn.object->name() == pieces().plaque;
+}
+
+/// Whether the thing drawn between two others hides the point: a picture by its area, a text only by its glyphs.
+bool hidesPoint(const Drawn& between, Vector2 point) {
+    if (!between.label)
+        return between.visible.contains(point);
+    return std::ranges::any_of(between.seen, [&](const Rect& line) { return line.contains(point); });
+}
+
+/// Whether a shade lets the eye through to the lower thing as a dimmer does: over the whole screen, or over the whole
+/// of what it shades. A shadow or a glow under part of it dims nothing.
+bool dims(const Drawn& shade, const Drawn& lower) {
+    const auto holds = [&](const Rect& area) { return shade.visible.intersection(area) == area; };
+    return shade.shades && !isPartOf(shade, lower) &&
+           (shade.fillsScreen || std::ranges::all_of(lower.label ? lower.seen : std::vector{lower.visible}, holds));
+}
+
 /// The texts that stand too close, and what is drawn over a text, ribbon or control that is not part of it. What lies
 /// beneath a shade is checked against what lies beneath it too, but not against what is drawn above it.
 void findClashes(std::vector<Drawn>& drawn, std::vector<std::string>& found) {
     constexpr float tolerance = 1;  // pixels of overlap that count for nothing, as an outline's
     for (std::size_t low = 0; low < drawn.size(); ++low) {
         const Drawn& lower = drawn[low];
-        const bool isRibbon = lower.object->name() == "plaque";
+        const bool ribbon = isRibbon(lower);
         const bool mayBeCovered =
-            lower.isOverlay && !lower.fillsScreen && (lower.label || (lower.hides && (lower.isControl || isRibbon)));
+            lower.isOverlay && !lower.fillsScreen && (lower.label || (lower.hides && (lower.isControl || ribbon)));
         std::vector<const Drawn*> covers;
         for (std::size_t high = low + 1; high < drawn.size(); ++high) {
             const Drawn& upper = drawn[high];
             if (upper.fillsScreen && upper.shades && !isPartOf(upper, lower))
                 break;
-            if (lower.exempt || upper.exempt || !upper.visible.overlaps(lower.visible))
+            if (lower.exempt || upper.exempt)
                 continue;
-            if (lower.label && upper.label && !isPartOf(upper, lower) && !isPartOf(lower, upper)) {
+            // Two texts on one line may stand too close without their boxes meeting.
+            if (lower.label && upper.label && !isPartOf(upper, lower) && !isPartOf(lower, upper) &&
+                upper.visible.overlaps(widened(lower.visible, leastBetweenTexts))) {
                 if (const std::optional<Rect> clash = clashOf(lower, upper)) {
                     const Vector2 middle = clash->center();
                     const bool isHidden =
-                        std::any_of(drawn.begin() + low + 1, drawn.begin() + high, [&](auto& between) {
-                            return between.hides && !isPartOf(between, lower) && between.visible.contains(middle);
+                        std::any_of(drawn.begin() + low + 1, drawn.begin() + high, [&](const Drawn& between) {
+                            return between.hides && !isPartOf(between, lower) && hidesPoint(between, middle);
                         });
                     if (!isHidden)
                         found.push_back(fmt::format("{} runs into {}", describe(lower), describe(upper)));
                 }
             }
-            if (!mayBeCovered || isPartOf(upper, lower) || !upper.isOverlay || !upper.hides || upper.shades ||
-                upper.label || rootOf(*upper.object) != rootOf(*lower.object))
+            if (!upper.visible.overlaps(lower.visible) || !mayBeCovered || isPartOf(upper, lower) || !upper.isOverlay ||
+                !upper.hides || upper.shades || upper.label || rootOf(*upper.object) != rootOf(*lower.object))
                 continue;  // a text over a text runs into it, or lies on its own image or button; what flies over
                            // the screen from a root of its own, as coins on their way to the purse, is soon gone
             const Rect& cover = upper.visible;
@@ -273,14 +308,14 @@ void findClashes(std::vector<Drawn>& drawn, std::vector<std::string>& found) {
                 const Rect common = area.intersection(cover);
                 return common.width > tolerance && common.height > tolerance;
             };
-            const Rect common = lower.visible.intersection(cover);
-            const bool isShaded = std::any_of(drawn.begin() + low + 1, drawn.begin() + high, [&](const Drawn& between) {
-                return between.shades && !isPartOf(between, lower) && between.visible.contains(common.center());
-            });
+            const bool isShaded = std::any_of(drawn.begin() + low + 1, drawn.begin() + high,
+                                              [&](const Drawn& between) { return dims(between, lower); });
             if (isShaded)
                 continue;  // beneath a hint's dimmer, say, which what is drawn over it stands out from
-            // A badge may sit on a control's corner; what takes no taps leaves it to be pressed.
-            if (lower.label
+            // A badge may sit on a control's corner; what takes no taps leaves it to be pressed. A text or a ribbon is
+            // covered by any picture drawn over it.
+            const Rect common = lower.visible.intersection(cover);
+            if (lower.label || ribbon
                     ? std::ranges::any_of(lower.seen, reaches)
                     : upper.takesHits && reaches(lower.visible) &&
                           (common.width >= lower.visible.width / 3 && common.height >= lower.visible.height / 3))
@@ -308,7 +343,7 @@ void findClashes(std::vector<Drawn>& drawn, std::vector<std::string>& found) {
 }
 
 /// The nearest picture with a border, such as a card, tile, button, pill or panel, that holds the middle of the text's
-/// box: a caption that hangs below its pill on purpose is framed by what holds it.
+/// box.
 const SceneObject* frameOf(const SceneObject& text) {
     const Vector2 middle = HitTest::screenAreaOf(text).center();
     for (const SceneObject* above = text.parentObject(); above; above = above->parentObject()) {
@@ -320,8 +355,31 @@ const SceneObject* frameOf(const SceneObject& text) {
     return nullptr;
 }
 
+/// Where the text's glyphs may reach within its frame: 2 px inside its rim, but as far beyond an edge as an `Overhang`
+/// on the text or between it and the frame lets it hang, in canvas units.
+Rect roomIn(const SceneObject& frame, const SceneObject& text) {
+    constexpr float rim = 2;  // pixels of a frame's edge that its outline takes
+    const Rect bounds = HitTest::screenAreaOf(frame);
+    Rect room = Rect::fromCorners(bounds.min() + rim, bounds.max() - rim);
+    for (const SceneObject* at = &text; at && at != &frame; at = at->parentObject()) {
+        const auto* overhang = at->getComponent<Overhang>();
+        if (!overhang || !overhang->enabled())
+            continue;
+        const auto* canvas = at->getComponentInParent<Canvas>();
+        const float scale = canvas ? toScreen(*at, *canvas, Rect{0, 0, 100, 100}).width / 100 : 1;
+        const auto reach = [&](float edge, float limit, float units, float outward) {
+            return units > 0 ? limit + outward * units * scale : edge;
+        };
+        room = Rect::fromCorners(
+            Vector2(reach(room.x, bounds.x, overhang->left(), -1), reach(room.y, bounds.y, overhang->bottom(), -1)),
+            Vector2(reach(room.max().x, bounds.max().x, overhang->right(), 1),
+                    reach(room.max().y, bounds.max().y, overhang->top(), 1)));
+    }
+    return room;
+}
+
 bool reachesOut(const std::vector<Rect>& lines, const Rect& bounds) {
-    constexpr float tolerance = 0.5f;
+    constexpr float tolerance = layoutRounding;
     return std::ranges::any_of(lines, [&](const Rect& line) {
         return line.x < bounds.x - tolerance || line.y < bounds.y - tolerance ||
                line.max().x > bounds.max().x + tolerance || line.max().y > bounds.max().y + tolerance;
@@ -370,20 +428,20 @@ bool breaksWord(const Label& label) {
 bool wrapsOnRibbon(const SceneObject& object, const Label& label) {
     const SceneObject* plaque = object.parentObject();
     const SceneObject* ribbon = plaque ? plaque->parentObject() : nullptr;
-    if (!ribbon || plaque->name() != "plaque" || ribbon->name() != "ribbon" || label.layout().lineCount < 2)
+    if (!ribbon || pieces().plaque.empty() || plaque->name() != pieces().plaque || ribbon->name() != pieces().ribbon ||
+        label.layout().lineCount < 2)
         return false;
     const RectTransform* plaqueRect = plaque->transform().asRect();
     const RectTransform* ribbonRect = ribbon->transform().asRect();
     const RectTransform* ownRect = object.transform().asRect();
     if (!plaqueRect || !ribbonRect || !ownRect)
         return false;
-    constexpr float tolerance = 0.5f;
+    constexpr float tolerance = layoutRounding;
     const float besideTitle = plaqueRect->rect().width - ownRect->rect().width;
     return label.preferredWidth() + besideTitle <= ribbonRect->rect().width + tolerance;
 }
 
 void findMisplacedTexts(const std::vector<Drawn>& drawn, std::vector<std::string>& found) {
-    constexpr float rim = 2;  // pixels of a frame's edge that its outline takes
     const Rect screen = Rect::fromCorners(Vector2(0), Screen::size());
     for (const Drawn& text : drawn) {
         if (!text.label || text.exempt || text.isHidden)
@@ -395,15 +453,7 @@ void findMisplacedTexts(const std::vector<Drawn>& drawn, std::vector<std::string
             if (const Rect part = line.intersection(text.scrolled); !part.isEmpty())
                 inView.push_back(part);
         if (const SceneObject* frame = frameOf(*text.object); frame && isShown(*frame)) {
-            // A text whose box is set across its frame's edge, as a tile's name on its foot, may reach out there.
-            const Rect bounds = HitTest::screenAreaOf(*frame), box = HitTest::screenAreaOf(*text.object);
-            const auto limit = [](float frameEdge, float boxEdge, float inward) {
-                return (boxEdge - frameEdge) * inward < -0.5f ? boxEdge : frameEdge + inward * rim;
-            };
-            const Rect room = Rect::fromCorners(
-                Vector2(limit(bounds.x, box.x, 1), limit(bounds.y, box.y, 1)),
-                Vector2(limit(bounds.max().x, box.max().x, -1), limit(bounds.max().y, box.max().y, -1)));
-            if (reachesOut(inView, room))
+            if (reachesOut(inView, roomIn(*frame, *text.object)))
                 found.push_back(fmt::format("{} reaches out of {}", name, frame->path()));
         }
         if (text.isOverlay && !text.scrolls && reachesOut(text.lines, screen))
@@ -419,11 +469,6 @@ void findMisplacedTexts(const std::vector<Drawn>& drawn, std::vector<std::string
     }
 }
 
-std::string& topBarPath() {
-    static std::string path;
-    return path;
-}
-
 /// The name of the picture that the object shows, empty if it shows none.
 std::string_view spriteOf(const SceneObject& object) {
     const auto* image = object.getComponent<Image>();
@@ -433,7 +478,8 @@ std::string_view spriteOf(const SceneObject& object) {
 
 bool isCloseButton(const Drawn& drawn) {
     return drawn.isControl && std::ranges::any_of(drawn.object->transform().children(), [](const Transform* child) {
-               return child->sceneObject().activeInHierarchy() && spriteOf(child->sceneObject()) == "glyph_close";
+               return child->sceneObject().activeInHierarchy() && !pieces().closeGlyph.empty() &&
+                      spriteOf(child->sceneObject()) == pieces().closeGlyph;
            });
 }
 
@@ -443,21 +489,22 @@ bool isPopupPiece(const Drawn& drawn) {
     if (!drawn.isOverlay || drawn.fillsScreen || drawn.scrolls || drawn.exempt || drawn.isHidden || drawn.label)
         return false;
     const std::string_view sprite = spriteOf(*drawn.object);
-    return (drawn.hides && (sprite == "panel" || sprite == "plaque")) || isCloseButton(drawn);
+    const auto is = [&](const std::string& piece) { return !piece.empty() && sprite == piece; };
+    return (drawn.hides && (is(pieces().window) || is(pieces().plaque))) || isCloseButton(drawn);
 }
 
 /// A popup keeps clear of the screen's edges, where a thumb that holds the phone would cover it and a rounded corner
-/// cut it, and off the top bar, whose purses it must not hide. A close button on a bar across the whole screen, as a
-/// screen's header is, belongs to the bar.
+/// cut it, and off the top bar, whose purses it must not hide and which must not hide it, whichever is drawn over the
+/// other. A close button on a bar across the whole screen, as a screen's header is, belongs to the bar.
 void findCrowdedEdges(const std::vector<Drawn>& drawn, std::vector<std::string>& found) {
-    constexpr float least = 10;        // pixels between a popup and the screen's edge
-    constexpr float tolerance = 0.5f;  // of a layout's rounding
+    constexpr float least = 10;  // pixels between a popup and the screen's edge
+    constexpr float tolerance = layoutRounding;
     const Vector2 screen = Screen::size();
     const auto isBar = [&](const Drawn& across) {
         return across.isOverlay && across.hides && across.visible.width >= screen.x - 1 && !across.fillsScreen;
     };
     const auto topBar = std::ranges::find_if(drawn, [](const Drawn& each) {
-        return !topBarPath().empty() && each.isOverlay && hasPath(*each.object, topBarPath());
+        return !pieces().topBar.empty() && each.isOverlay && hasPath(*each.object, pieces().topBar);
     });
     for (auto piece = drawn.begin(); piece != drawn.end(); ++piece) {
         if (!isPopupPiece(*piece))
@@ -470,24 +517,25 @@ void findCrowdedEdges(const std::vector<Drawn>& drawn, std::vector<std::string>&
         const float gap = std::min({area.x, area.y, screen.x - area.max().x, screen.y - area.max().y});
         if (gap < least - tolerance)
             found.push_back(fmt::format("{} stands {:.0f} px from the screen's edge", piece->object->path(), gap));
-        if (topBar != drawn.end() && topBar < piece && !isPartOf(*piece, *topBar)) {
+        if (topBar != drawn.end() && !isPartOf(*piece, *topBar)) {
             const Rect common = area.intersection(topBar->visible);
             if (common.width > tolerance && common.height > tolerance)
-                found.push_back(fmt::format("{} lies over the top bar", piece->object->path()));
+                found.push_back(
+                    fmt::format("{} lies {} the top bar", piece->object->path(), topBar < piece ? "over" : "under"));
         }
     }
 }
 
 }  // namespace
 
-void setTopBar(std::string path) {
-    topBarPath() = std::move(path);
+Pieces setPieces(Pieces given) {
+    return std::exchange(pieces(), std::move(given));
 }
 
 std::vector<std::string> overlapFaults(const std::function<bool(const SceneObject&)>& mayOverlap) {
     std::vector<Drawn> drawn = drawnThings(mayOverlap);
     std::vector<std::string> found;
-    findClashes(drawn, found);
+    findClashes(drawn, found);  // first: it marks what is hidden whole, which the two after it leave be
     findMisplacedTexts(drawn, found);
     findCrowdedEdges(drawn, found);
     return found;

@@ -76,7 +76,7 @@ std::vector<SceneObject*> objectsWhere(bool includeInactive, const std::function
 
 /// The ellipsis is the one placement that stands for no character.
 bool isCut(const Label& label) {
-    constexpr float tolerance = 0.5f;
+    constexpr float tolerance = layoutRounding;
     const TextLayout& layout = label.layout();
     const Vector2 box(label.textArea().width, label.textArea().height);
     // Laid out from the box's top left corner, y up. A box that is a point, as a world text's is by default, holds one

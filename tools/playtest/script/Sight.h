@@ -2,15 +2,15 @@
 
 #include "platform/scene/SceneObject.h"
 
-namespace Platform {
-class Canvas;
-class Label;
-}  // namespace Platform
-
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Platform {
+class Canvas;
+class Label;
+}  // namespace Platform
 
 /// What a player would see. A path is the tail of a scene path, in whole names: "close" or "options_panel/close".
 namespace Playtest::Sight {
@@ -51,14 +51,28 @@ std::vector<std::string> misfitTexts(const std::function<bool(const Platform::Sc
 
 /// Every fault of layering that a screenshot must not show, beneath popups too, but on or beneath an object that
 /// `mayOverlap` holds for: two texts whose glyphs overlap or stand closer than 4 px on one line; a text that reaches
-/// out of the picture that frames it, or off the screen; a text, ribbon or control beneath something drawn over it; a
-/// text cut by a mask that scrolls nothing, with lines dropped, or with a word broken; a ribbon's title that wraps
-/// though the ribbon could grow; a popup's window, its title ribbon or a close button closer than 10 px to the screen's
-/// edge, or over the top bar. "path \"text\" FAULT" each.
+/// out of the picture that frames it further than an `Overhang` lets it, or off the screen; a text, ribbon or control
+/// beneath something drawn over it; a text cut by a mask that scrolls nothing, with lines dropped, or with a word
+/// broken; a ribbon's title that wraps though the ribbon could grow; a popup's window, its title ribbon or a close
+/// button closer than 10 px to the screen's edge, or over or under the top bar. "path \"text\" FAULT" each.
 std::vector<std::string> overlapFaults(const std::function<bool(const Platform::SceneObject&)>& mayOverlap);
 
-/// The path of the bar across the top of the screen that popups must keep off. The game's own commands set it.
-void setTopBar(std::string path);
+/// Pixels by which a layout's rounding may put anything off where it was meant to be: what lies closer counts as
+/// touching, and what reaches no further out counts as inside.
+inline constexpr float layoutRounding = 0.5f;
+
+/// The pieces of the game's kit that the checks of a shot know by name. The game's own commands give them; where one
+/// is empty, nothing counts as that piece.
+struct Pieces {
+    std::string topBar;      // the path of the bar across the top of the screen that popups must keep off
+    std::string window;      // the sprite of a popup's cream window
+    std::string plaque;      // the sprite of a title ribbon, and the name of its node
+    std::string ribbon;      // the name of the node that holds the plaque and gives it the room that it may grow to
+    std::string closeGlyph;  // the sprite of the cross that makes a control a close button
+};
+
+/// Gives the pieces, and returns those given before, to be put back.
+Pieces setPieces(Pieces pieces);
 
 /// The shown texts that stand for a text key that was missing, as "ERR: KEY" does: "path \"text\"" each.
 std::vector<std::string> missingTexts();
