@@ -186,6 +186,10 @@ void expectFullSize(Playthrough&, Arguments& line) {
     expectNoTexts(line, Sight::shrunkTextsOf, "shrunk");
 }
 
+void expectOneLine(Playthrough&, Arguments& line) {
+    expectNoTexts(line, Sight::wrappedTextsOf, "wrapped");
+}
+
 /// Of the shown things at the path, the first that nothing covers, as a tap would mean; the first shown if all are.
 /// What takes no taps, as a text, is covered by what is drawn over it and would take them in its place.
 const SceneObject* uncoveredAt(std::string_view path) {
@@ -328,6 +332,7 @@ const Command commands[] = {
      expectInsideScreen},
     {"expect full size", "PATH", "every text on or beneath it is shown at its own size, not shrunk to fit its box",
      expectFullSize},
+    {"expect one line", "PATH", "every text on or beneath it takes a single line", expectOneLine},
     {"expect error", "TEXT", "the last line that acted logged an error which contains it", expectError},
     {"expect draw calls", "COUNT", "the frame takes at most that many", expectDrawCalls},
     {"allow error", "TEXT", "tolerates errors that contain it, from here on",

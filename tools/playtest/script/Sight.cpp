@@ -246,6 +246,15 @@ std::vector<std::string> shrunkTextsOf(const SceneObject& object) {
     return shrunk;
 }
 
+std::vector<std::string> wrappedTextsOf(const SceneObject& object) {
+    std::vector<std::string> wrapped;
+    for (const auto& [part, label] : shownTextsOf(object)) {
+        if (const int lines = label->layout().lineCount; lines > 1)
+            wrapped.push_back(fmt::format("{} \"{}\" on {} lines", part->path(), label->plainText(), lines));
+    }
+    return wrapped;
+}
+
 std::vector<std::string> misfitTexts(const std::function<bool(const SceneObject&)>& mayShrink) {
     constexpr float least = 0.9f;  // of the text's own size; less is seen as a text squeezed into its box
     std::vector<std::string> found;

@@ -44,6 +44,9 @@ std::vector<std::string> cutTextsOf(const Platform::SceneObject& object);
 /// "path \"text\" at SIZE of SIZE" each.
 std::vector<std::string> shrunkTextsOf(const Platform::SceneObject& object);
 
+/// The shown texts on and beneath the object that take more than one line: "path \"text\" on COUNT lines" each.
+std::vector<std::string> wrappedTextsOf(const Platform::SceneObject& object);
+
 /// Every shown text on the screen that a screenshot must not show: cut short as `cutTextsOf` finds, or drawn below
 /// nine tenths of its own size, unless it lies on or beneath an object whose path `mayShrink` holds for.
 /// "path \"text\" cut short" or "path \"text\" at SIZE of SIZE" each.
