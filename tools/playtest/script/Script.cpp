@@ -47,6 +47,10 @@ void runLine(Playthrough& play, std::string_view name, int number, std::string_v
     try {
         Command::run(play, line);
     } catch (const std::exception& failure) {
+        if (play.mayFail(line)) {
+            fmt::print("{}:{}: {}: fails, as it may in another language: {}\n", name, number, line, failure.what());
+            return;
+        }
         auto error = play.firstError();
         std::string cause = error ? fmt::format("\n  line {} had logged: {}", error->line, error->text) : "";
         throw ScriptFailure(fmt::format("{}:{}: {}: {}{}", name, number, line, failure.what(), cause));
