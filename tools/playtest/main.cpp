@@ -115,8 +115,7 @@ void skipTutorial(const std::filesystem::path& file) {
     Settings::loadDefaults(file);
 }
 
-void play(const CommandLine& line, std::istream& script, std::string_view name, std::string_view writtenFor) {
-    Playthrough::Options chosen = playOptions(line, writtenFor);
+void play(const CommandLine& line, std::istream& script, std::string_view name, const Playthrough::Options& chosen) {
     setScreenSize(line.value("--size").value_or("540x960"));
     Application::setSystemLanguage(line.value("--language").value_or("English"));
     if (auto file = line.value("--settings"))
@@ -163,7 +162,7 @@ int run(std::vector<std::string> arguments) {
 
     const std::string& name = line.operands().front();
     if (name == "-") {
-        play(line, std::cin, "stdin", "English");
+        play(line, std::cin, "stdin", playOptions(line, "English"));
         return 0;
     }
     std::istringstream script(Files::read(name));
@@ -171,7 +170,8 @@ int run(std::vector<std::string> arguments) {
     std::vector<std::string> defaults = optionsOf(script.view());
     const std::string writtenFor = CommandLine(options, defaults).value("--language").value_or("English");
     arguments.insert(arguments.begin(), defaults.begin(), defaults.end());
-    play({options, arguments}, script, name, writtenFor);
+    const CommandLine played(options, arguments);
+    play(played, script, name, playOptions(played, writtenFor));
     return 0;
 }
 
