@@ -51,8 +51,10 @@ constexpr CommandLine::Option options[] = {
 constexpr std::string_view optionsLine = "# options:";
 constexpr int longestScreenSide = 8192;
 
-Playthrough::Options playOptions(const CommandLine& line) {
-    Playthrough::Options chosen{.verbose = line.has("--verbose")};
+/// WRITTEN_FOR is the language that the script's own options name, in which its checks hold.
+Playthrough::Options playOptions(const CommandLine& line, std::string_view writtenFor) {
+    Playthrough::Options chosen{.verbose = line.has("--verbose"),
+                                .ownLanguage = line.value("--language").value_or("English") == writtenFor};
     if (auto written = line.value("--seed")) {
         auto seed = ZuEngine::tryParseLong(*written);
         if (!seed)
@@ -113,8 +115,7 @@ void skipTutorial(const std::filesystem::path& file) {
     Settings::loadDefaults(file);
 }
 
-void play(const CommandLine& line, std::istream& script, std::string_view name) {
-    Playthrough::Options chosen = playOptions(line);
+void play(const CommandLine& line, std::istream& script, std::string_view name, const Playthrough::Options& chosen) {
     setScreenSize(line.value("--size").value_or("540x960"));
     Application::setSystemLanguage(line.value("--language").value_or("English"));
     if (auto file = line.value("--settings"))
@@ -161,14 +162,16 @@ int run(std::vector<std::string> arguments) {
 
     const std::string& name = line.operands().front();
     if (name == "-") {
-        play(line, std::cin, "stdin");
+        play(line, std::cin, "stdin", playOptions(line, "English"));
         return 0;
     }
     std::istringstream script(Files::read(name));
     requireKillLast(script.view(), name);  // a file is at hand whole, so it is refused before the game starts
     std::vector<std::string> defaults = optionsOf(script.view());
+    const std::string writtenFor = CommandLine(options, defaults).value("--language").value_or("English");
     arguments.insert(arguments.begin(), defaults.begin(), defaults.end());
-    play({options, arguments}, script, name);
+    const CommandLine played(options, arguments);
+    play(played, script, name, playOptions(played, writtenFor));
     return 0;
 }
 

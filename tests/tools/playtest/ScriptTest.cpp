@@ -53,7 +53,7 @@ const Command relabel("relabel", "TEXT", "", [](Playthrough&, Arguments& line) {
 
 class ScriptTest : public testing::Test {
 protected:
-    ScriptTest() {
+    explicit ScriptTest(const Playthrough::Options& options = {}) : play(options) {
         Testing::openTestContent();
         showroom = &Assets::require<SceneTemplate>("Scenes/Showroom")->instantiate();
     }
@@ -82,7 +82,7 @@ protected:
         return Sight::requireShownAt(button).front()->getComponent<Button>()->onClick().addListener(Application::quit);
     }
 
-    Playthrough play{{}};
+    Playthrough play;
     Handle<SceneObject> showroom;
     /// The kit's pieces, as the cases below draw them.
     Sight::Pieces givenPieces = Sight::setPieces(
@@ -609,6 +609,25 @@ TEST_F(ScriptTest, InputLinesWithNothingBetweenThemShareAFrame) {
     EXPECT_EQ(clicks[1], clicks[0]);
     EXPECT_EQ(clicks[2], clicks[1] + 3);  // after the three frames of the first lines, in the frame of the next two
     EXPECT_TRUE(Sight::shownAt("popup").empty());
+}
+
+/// A script played in another language than the one that its checks were written for, as the sweep plays them.
+class ScriptInAnotherLanguage : public ScriptTest {
+protected:
+    ScriptInAnotherLanguage() : ScriptTest({.ownLanguage = false}) {}
+};
+
+// Only the check that is named whole may fail, and the run goes on after it.
+TEST_F(ScriptInAnotherLanguage, OnlyTheCheckThatIsAllowedToMayFail) {
+    EXPECT_THAT([&] { Command::run(play, "allow other languages tap open"); },
+                testing::ThrowsMessage<ScriptFailure>(HasSubstr("is no check")));
+    EXPECT_THAT(failureOf("allow other languages expect hidden open\nexpect hidden open\nexpect hidden row0/light"),
+                StartsWith("test:3: expect hidden row0/light: "));
+}
+
+TEST_F(ScriptTest, InItsOwnLanguageACheckAllowedToFailInOthersStillFails) {
+    EXPECT_THAT(failureOf("allow other languages expect hidden open\nexpect hidden open"),
+                StartsWith("test:2: expect hidden open: "));
 }
 
 TEST_F(ScriptTest, TheMonkeyLeavesTheExitAloneOnceItKnowsIt) {

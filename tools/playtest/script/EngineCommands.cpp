@@ -344,6 +344,9 @@ const Command commands[] = {
      "lets what lies on or beneath it overlap others, reach out of its frame or crowd the screen's edge in the shots "
      "from here on",
      [](Playthrough& play, Arguments& line) { play.allowOverlap(line.word()); }},
+    {"allow other languages", "LINE",
+     "lets that `expect` line fail from here on when the script is played in another language than its own",
+     [](Playthrough& play, Arguments& line) { play.allowInOtherLanguages(line.text()); }},
 
     {"shot", "FILE.png",
      "saves a screenshot, and fails if a text on it is cut short, shrunk below 9/10 of its size, or in the way "

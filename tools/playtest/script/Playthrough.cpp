@@ -40,7 +40,7 @@ void finishBackgroundWork() {
 
 Playthrough::Playthrough(const Options& options)
     : now(std::make_shared<std::atomic<ZuEngine::DateTime>>(options.start)),
-      lifecycle([now = now] { return now->load(); }), choices(~options.seed) {
+      lifecycle([now = now] { return now->load(); }), choices(~options.seed), ownLanguage(options.ownLanguage) {
     ZuEngine::Clock::setTimeZone([](ZuEngine::DateTime) { return TimeSpan::zero(); });
     ZuEngine::Random::seed(options.seed);
     EngineLog::adoptLibraryLog();
@@ -151,6 +151,16 @@ void Playthrough::allowErrors(std::string text) {
     excuseErrors(text);
     std::scoped_lock lock(logMutex);
     allowed.push_back(std::move(text));
+}
+
+void Playthrough::allowInOtherLanguages(std::string check) {
+    if (!check.starts_with("expect "))
+        throw ScriptFailure(fmt::format("\"{}\" is no check: name the whole `expect` line that may fail", check));
+    mayFailInOtherLanguages.push_back(std::move(check));
+}
+
+bool Playthrough::mayFail(std::string_view check) const {
+    return !ownLanguage && std::ranges::find(mayFailInOtherLanguages, check) != mayFailInOtherLanguages.end();
 }
 
 std::optional<Playthrough::LoggedError> Playthrough::firstError() const {

@@ -27,7 +27,8 @@ public:
     struct Options {
         std::uint64_t seed = 1;
         ZuEngine::DateTime start{2026, 1, 5, 12};
-        bool verbose = false;  // also prints the plain lines of the log
+        bool verbose = false;     // also prints the plain lines of the log
+        bool ownLanguage = true;  // the script is played in the language that its checks were written for
     };
 
     struct LoggedError {
@@ -86,6 +87,12 @@ public:
     void allowOverlap(std::string path) { overlappable_.push_back(std::move(path)); }
     const std::vector<std::string>& overlappable() const { return overlappable_; }
 
+    /// Lets this check, a whole `expect` line, fail from here on when the script is played in another language than
+    /// its own, for a reason that is not the layout's, as a count of a word's letters would.
+    void allowInOtherLanguages(std::string check);
+    /// Whether the check may fail in the language played.
+    bool mayFail(std::string_view check) const;
+
     /// The monkey of this run never presses the objects at these paths, nor anything beneath them.
     void keepMonkeyOff(std::string path) { monkeyAvoids_.push_back(std::move(path)); }
     const std::vector<std::string>& monkeyAvoids() const { return monkeyAvoids_; }
@@ -105,6 +112,8 @@ private:
     std::vector<std::string> shrinkable_;
     std::vector<std::string> overlappable_;
     std::vector<std::string> monkeyAvoids_;
+    bool ownLanguage;
+    std::vector<std::string> mayFailInOtherLanguages;
     Platform::EngineLog::Sink earlierSink;
 
     mutable std::mutex logMutex;  // guards the rest

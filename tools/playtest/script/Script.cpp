@@ -47,9 +47,12 @@ void runLine(Playthrough& play, std::string_view name, int number, std::string_v
     try {
         Command::run(play, line);
     } catch (const std::exception& failure) {
-        auto error = play.firstError();
-        std::string cause = error ? fmt::format("\n  line {} had logged: {}", error->line, error->text) : "";
-        throw ScriptFailure(fmt::format("{}:{}: {}: {}{}", name, number, line, failure.what(), cause));
+        if (!play.mayFail(line)) {
+            auto error = play.firstError();
+            std::string cause = error ? fmt::format("\n  line {} had logged: {}", error->line, error->text) : "";
+            throw ScriptFailure(fmt::format("{}:{}: {}: {}{}", name, number, line, failure.what(), cause));
+        }
+        fmt::print("{}:{}: {}: fails, as it may in another language: {}\n", name, number, line, failure.what());
     }
     if (const auto missing = Sight::missingTexts(); !missing.empty())
         throw ScriptFailure(fmt::format("{}:{}: {}: the screen shows a missing text: {}", name, number, line,
