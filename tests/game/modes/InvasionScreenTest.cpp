@@ -2,6 +2,7 @@
 #include "game/config/tables/ProductInfo.h"
 #include "game/config/text/LocalizationInfo.h"
 #include "game/flow/loading/LoadingPopupUIPanel.h"
+#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionService.h"
@@ -225,6 +226,10 @@ class InvasionShopPurchaseTest : public InvasionScreenTest {
 protected:
     InvasionShopPurchaseTest() {
         ConfirmPurchasePopupUIPanel::instance().initialize("UI/Shop/confirmation_purchase_panel");
+        // Where the game's content is open, as an earlier test in the process may have left it, the hired agent is
+        // shown in this popup.
+        ConfirmReceiveInventoryPopupUIPanel::instance().initialize(
+            "UI/Popup/confirmation_receive_inventory_popup_panel");
         LoadingPopupUIPanel::instance().hidePanel();
         frame();
     }
@@ -243,6 +248,7 @@ protected:
     static BigInteger badges() { return InventoryController::instance().getCurrency(CurrencyType::InvasionToken); }
 };
 
+// A price that the badges cannot pay is not asked about: the tap tells at once what is missing.
 TEST_F(InvasionShopPurchaseTest, TooFewBadgesHideTheBusyPopupAndTellWhy) {
     grant("Currency(InvasionToken,100)");
     const int before = agents();

@@ -97,6 +97,13 @@ GameFixture::GameFixture(Start start, const std::vector<std::shared_ptr<GameStat
 GameFixture::~GameFixture() {
     SaveLoadHandler::stopSaveThread();
     BackgroundWork::waitUntilFinished(60s);  // before the directory goes
+    // Then what the saves had left to tell, and the popups that the test left up, go; their hides play out on the
+    // scene's time, as they would over the frames of the game's own reset, so that none is still on its way out for
+    // the next test.
+    FrameLoop::runFrame(0);
+    PopupPanelElement::clearPopupStacks();
+    for (int frames = 0; frames < 20; ++frames)
+        FrameLoop::runFrame(frameSeconds);
 }
 
 DateTime GameFixture::now() {

@@ -18,14 +18,8 @@ class AnimatedAsyncPopupUIPanelElement : public AsyncPopupPanelElement<T, R>, pu
 protected:
     AnimatedAsyncPopupUIPanelElement() : PanelAnimation(static_cast<UIElement&>(*this)) {}
 
-    void hideAndResolve(R result) override {
-        hold(Answer::success(std::move(result)));
-        onHidePanel();
-    }
-    void hideAndReject(const std::string& message) override {
-        hold(Base::refusal(message));
-        onHidePanel();
-    }
+    void hideAndResolve(R result) override { hideWith(Answer::success(std::move(result))); }
+    void hideAndReject(const std::string& message) override { hideWith(Base::refusal(message)); }
 
     /// The input goes off at once, and the hide tween starts after `delay` seconds.
     void delayedHideAndResolve(float delay, R result) { holdFor(delay, Answer::success(std::move(result))); }
@@ -41,6 +35,15 @@ protected:
     }
 
 private:
+    /// A popup whose template has not arrived, or could not be loaded, has no tween to play: it answers at once.
+    void hideWith(Answer answer) {
+        hold(std::move(answer));
+        if (this->templateLoaded())
+            onHidePanel();
+        else
+            finishHide();
+    }
+
     void hold(Answer answer) {
         hideDelay.dispatch();
         canvasGroup.setInteractable(false);
@@ -48,6 +51,8 @@ private:
     }
 
     void holdFor(float delay, Answer answer) {
+        if (!this->templateLoaded())
+            return hideWith(std::move(answer));
         hold(std::move(answer));
         hideDelay = schedule(delay, [this] { onHidePanel(); });
     }

@@ -15,7 +15,8 @@ public:
 
     /// The open popups, the latest last. The back key goes to that one.
     static const std::vector<PopupPanelElement*>& popupUIStack() { return stack(); }
-    /// Takes every popup off the stack and asks it to hide, the latest first.
+    /// Takes every popup off the stack and asks it to hide, the latest first, and then those whose template is still
+    /// on its way.
     static void clearPopupStacks();
 
     /// Gives the back key to the popup on top, unless that one is busy. While a popup is opening the key is dropped,
