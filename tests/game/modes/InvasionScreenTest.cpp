@@ -253,7 +253,6 @@ TEST_F(InvasionShopPurchaseTest, TooFewBadgesHideTheBusyPopupAndTellWhy) {
     grant("Currency(InvasionToken,100)");
     const int before = agents();
     InvasionShopBannerElement brine(ProductInfoManager::instance().at("Invasion_Brine"));  // 250 badges
-    // A price that cannot be paid asks nothing: the tap tells at once what is missing.
     brine.onClicked();
     for (int frames = 0; frames < 3; ++frames)
         frame();
