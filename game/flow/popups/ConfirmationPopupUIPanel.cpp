@@ -66,11 +66,13 @@ Future<ConfirmationResponse> ConfirmationPopupUIPanel::inquireCustomMessage(std:
                                            enableWatch, std::move(placement)});
 }
 
-Future<ConfirmationResponse> ConfirmationPopupUIPanel::ask(const std::string& messageKey, ConfirmationType type) {
+Future<ConfirmationResponse> ConfirmationPopupUIPanel::ask(const std::string& titleKey, const std::string& messageKey,
+                                                           ConfirmationType type) {
     return enquire(ConfirmationEnquiryData{.type = type,
                                            .message = localized(messageKey),
                                            .buttonText = localized("General_Button_Yes"),
-                                           .offersNo = true});
+                                           .offersNo = true,
+                                           .title = localized(titleKey)});
 }
 
 Future<ConfirmationResponse> ConfirmationPopupUIPanel::inquireException(const std::exception_ptr& failure,
@@ -90,6 +92,9 @@ void ConfirmationPopupUIPanel::setData(const ConfirmationEnquiryData& data) {
     confirmButton.setCurrentState(data.type);
     watchButton.setEnabled(data.enableWatch);
     noButton.setEnabled(data.offersNo);
+    title.setEnabled(!data.title.empty());
+    title.setProperty("text", data.title);
+    titleRoom.setEnabled(!data.title.empty());
     currentPlacement = data.placement;
     answerIfWatched();
 }
