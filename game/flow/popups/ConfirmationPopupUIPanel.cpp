@@ -65,11 +65,13 @@ ConfirmationPopupUIPanel::inquireCustomMessage(std::string message, const std::s
                                            std::move(watchText), std::move(placement)});
 }
 
-Future<ConfirmationResponse> ConfirmationPopupUIPanel::ask(const std::string& messageKey, ConfirmationType type) {
+Future<ConfirmationResponse> ConfirmationPopupUIPanel::ask(const std::string& titleKey, const std::string& messageKey,
+                                                           ConfirmationType type) {
     return enquire(ConfirmationEnquiryData{.type = type,
                                            .message = localized(messageKey),
                                            .buttonText = localized("General_Button_Yes"),
-                                           .offersNo = true});
+                                           .offersNo = true,
+                                           .title = localized(titleKey)});
 }
 
 Future<ConfirmationResponse> ConfirmationPopupUIPanel::inquireException(const std::exception_ptr& failure,
@@ -90,6 +92,9 @@ void ConfirmationPopupUIPanel::setData(const ConfirmationEnquiryData& data) {
     watchButton.setEnabled(!data.watchText.empty());
     watchButton.setProperty(BinderProperty::value, data.watchText);
     noButton.setEnabled(data.offersNo);
+    title.setEnabled(!data.title.empty());
+    title.setProperty("text", data.title);
+    titleRoom.setEnabled(!data.title.empty());
     currentPlacement = data.placement;
     answerIfWatched();
 }

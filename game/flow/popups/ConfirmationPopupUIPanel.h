@@ -23,6 +23,7 @@ struct ConfirmationEnquiryData {
     std::string watchText;  // the label of a button that plays an ad, saying what it adds; none without one
     std::string placement;  // of the ad that the watch button plays
     bool offersNo = false;  // a "No" beside the confirm button, which answers `Cancel`
+    std::string title;      // on the window's ribbon; a message that only tells has none
 };
 
 /// The game's one message box: it tells, asks, and turns failures into text. Closing it answers `Cancel`.
@@ -38,8 +39,9 @@ public:
                                                       ConfirmationType type, std::string watchText = {},
                                                       std::string placement = {});
 
-    /// A question that the player answers "Yes" or "No": "No", as closing it does, answers `Cancel`.
-    Future<ConfirmationResponse> ask(const std::string& messageKey, ConfirmationType type);
+    /// A question that the player answers "Yes" or "No": "No", as closing it does, answers `Cancel`. Like every
+    /// other window that asks, it carries a title on its ribbon.
+    Future<ConfirmationResponse> ask(const std::string& titleKey, const std::string& messageKey, ConfirmationType type);
 
     // A LocalizedException shows its own message. Any other failure is logged, and shown as a general one.
     void showException(const std::exception_ptr& failure) { inquireException(failure, "OK"); }
@@ -66,6 +68,8 @@ private:
         attach<StateButtonElement<ConfirmationType>>("confirmButton", [this] { OnClickedConfirm(); });
     ButtonElement& watchButton = attach<ButtonElement>("watchButton", [this] { OnClickedWatch(); });
     ButtonElement& noButton = attach<ButtonElement>("noButton", [this] { OnClickedNo(); });
+    UIElement& title = attach<UIElement>("title");
+    UIElement& titleRoom = attach<UIElement>("titleRoom");  // lowers the contents beneath the ribbon
     std::string currentPlacement;
     EnquiryPtr watched;               // its ad is over, but a newer enquiry may cover it
     RegistrationGroup announcements;  // what the rules have to tell the player

@@ -58,6 +58,7 @@ inline constexpr std::string_view scrollReset = "scrollReset";                  
 inline constexpr std::string_view scrollShowChild = "scrollShowChild";            // text: a path beneath the content
 inline constexpr std::string_view scrollExpandCallback = "scrollExpandCallback";  // (int)
 inline constexpr std::string_view scrollGetItemCountCallback = "scrollGetItemCountCallback";  // (int)
+inline constexpr std::string_view rowsInSight = "rowsInSight";                                // (int)
 inline constexpr std::string_view pinchable = "pinchable";                                    // bool
 inline constexpr std::string_view scaleCallback = "scaleCallback";            // (Vector3, Vector3, Vector3)
 inline constexpr std::string_view page = "page";                              // int

@@ -15,7 +15,7 @@ REGISTER_COMPONENT(AdjustUniformScaleByRect);
 REGISTER_COMPONENT(LayoutAdjustByParentRect);
 
 void AdjustByRect::onLateUpdate() {
-    if (referenceSize != 0)
+    if (referenceSize != 0 && !rectTransform().rect().isEmpty())
         adjust(axis);
     setEnabled(false);
 }

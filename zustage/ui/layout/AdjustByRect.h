@@ -6,7 +6,8 @@
 namespace ZuStage {
 
 /// The base of the components that work a value out from their rectangle's width or height. Each does so once, in the
-/// late update after a change of size, and is disabled in between.
+/// late update after a change of size, and is disabled in between. With `fromStart` it also works it out from the size
+/// that it starts at, for a rectangle that follows the screen from the first.
 class AdjustByRect : public Platform::Component {
 protected:
     virtual void adjust(Platform::Axis axis) = 0;
@@ -14,7 +15,7 @@ protected:
     /// The rectangle's size as a multiple of the one for which the reference values were chosen.
     float sizeRatio(Platform::Axis along) const { return rectTransform().rect().size()[along] / referenceSize; }
 
-    void onCreate() override { setEnabled(false); }
+    void onCreate() override { setEnabled(fromStart); }
     void onRectChanged() override { setEnabled(true); }
 
 private:
@@ -22,8 +23,9 @@ private:
 
     Platform::Axis axis = Platform::Horizontal;
     float referenceSize = 100;
+    bool fromStart = false;
 
-    DESCRIBE_FIELDS(AdjustByRect, (Platform::Component), axis, referenceSize)
+    DESCRIBE_FIELDS(AdjustByRect, (Platform::Component), axis, referenceSize, fromStart)
 };
 
 /// Shrinks the borders of the object's sliced image with it, once it is smaller than the reference.

@@ -116,6 +116,18 @@ void TalentPageElement::onCharacterSelected(const AgentInfo& agent) {
     const std::string general = GeneralAgentSoulItem::genKey(agent.rarity);
     showSouls(specificSoulItem, specific, SoulType::Specific, agent.index, specificSoulReg);
     showSouls(generalSoulItem, general, SoulType::General, agent.rarity, generalSoulReg);
+    chooseFirstOpenTier();
+}
+
+void TalentPageElement::chooseFirstOpenTier() {
+    // The page opens on what the first open tier does, so that the room beneath the talents is never left bare.
+    for (const auto& [type, list] : talentLists)
+        for (const auto& [tier, placeholder] : list.placeholders)
+            if (const Tier shown = list.shown->getOrDefault(AgentTalentInfo::genKey(type, tier));
+                shown && shown->key()) {
+                onTierClicked(shown);
+                return;
+            }
 }
 
 void TalentPageElement::showTiers(TalentType type, const SeqPtr<TalentPtr>& records) {

@@ -78,6 +78,7 @@ private:
     void showTiers(TalentType type, const SeqPtr<TalentPtr>& records);
     Tier makeTier(const TalentPtr& record);
     void onTierClicked(const Tier& tier);
+    void chooseFirstOpenTier();
     void showSouls(SubUIElement<SoulItemElement>& holder, const std::string& stackId, SoulType type, int index,
                    Registration& watch);
     void refreshDetail();

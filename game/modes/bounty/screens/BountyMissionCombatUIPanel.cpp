@@ -91,7 +91,7 @@ void BountyMissionCombatUIPanel::onClickCancel() {
     combatTimer.pause();
     BountyCombatController::instance().pause = true;
     ConfirmationPopupUIPanel::instance()
-        .inquire("Message_ConfirmQuitBattle", "Yes", ConfirmationType::Notification)
+        .ask("BountyUI_LeaveTitle", "Message_ConfirmQuitBattle", ConfirmationType::Notification)
         .onSuccess(whileAlive([this](ConfirmationResponse answer) {
             BountyCombatController* fight = BountyCombatController::tryGetInstance();
             if (!fight || fight->gameOver)

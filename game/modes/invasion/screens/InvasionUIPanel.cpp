@@ -154,8 +154,14 @@ InvasionLeaderboardUI::InvasionLeaderboardUI(Action onCancel)
         onCancel();
     });
     const InvasionController& invasion = InvasionController::instance();
+    placesInSight = leastPlacesShown;
     showList();
     showRank();
+    // A short board shows as many open places as its room holds, so that the card has no bare band beneath them.
+    scrollView.setCallback(BinderProperty::rowsInSight, [this](int rows) {
+        if (std::exchange(placesInSight, std::max(rows, leastPlacesShown)) != placesInSight)
+            showList();
+    });
     listReg = invasion.leaderboardSeq()->onAnyChange([this] { showList(); });
     rankReg = invasion.userRank()->onAnyChange([this] { showRank(); });
 }
@@ -172,7 +178,7 @@ void InvasionLeaderboardUI::showList() {
         rows.push_back(std::move(row));
     }
     // A short board shows the places still to be won beneath its rows; an empty one says so in words of its own.
-    for (int position = listed; listed > 0 && position < leastPlacesShown; ++position) {
+    for (int position = listed; listed > 0 && position < placesInSight; ++position) {
         auto row = std::make_shared<LeaderboardItemUI>(false);
         row->setOpenPlace(position + 1);
         rows.push_back(std::move(row));

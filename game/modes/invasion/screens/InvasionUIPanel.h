@@ -73,6 +73,7 @@ private:
     UISequence<LeaderboardItemUI>& playerList;
     std::vector<std::shared_ptr<LeaderboardItemUI>> rows;  // the board's entries, then its open places
     int listed = 0;                                        // entries of the board
+    int placesInSight = 0;                                 // the board's rows, open places included
     int ownPosition = -1;
     UIElement& empty;
     Registration listReg;

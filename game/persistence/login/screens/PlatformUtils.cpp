@@ -59,7 +59,7 @@ Future<bool> chooseProgress(const CloudProfile& cloud, UserPlatform platform) {
 
 Future<bool> confirmLink(UserPlatform platform) {
     return ConfirmationPopupUIPanel::instance()
-        .ask(formatText("Warning_ConfirmLinkPlatform_{0}", platform), ConfirmationType::Warning)
+        .ask("LinkUI_LinkTitle", formatText("Warning_ConfirmLinkPlatform_{0}", platform), ConfirmationType::Warning)
         .flatmap([platform](ConfirmationResponse answer) -> Future<bool> {
             if (answer == ConfirmationResponse::Confirm)
                 return forceLink(platform);
@@ -105,7 +105,7 @@ void UnLinkPlatform(UserPlatform platform) {
     if (!PlatformController::instance().isPlatformLinked(platform))
         return;
     ConfirmationPopupUIPanel::instance()
-        .ask(formatText("Warning_ConfirmUnlinkPlatform_{0}", platform), ConfirmationType::Warning)
+        .ask("LinkUI_UnlinkTitle", formatText("Warning_ConfirmUnlinkPlatform_{0}", platform), ConfirmationType::Warning)
         .onSuccessCheck(ConfirmationResponse::Confirm, [platform] {
             // The buttons follow the linked flags, whatever the outcome.
             backend().forceUnlink(platform).onFailure(

@@ -150,7 +150,7 @@ void ConfirmOverwriteSavePopupUIPanel::onClickCancel() {
     // The question has a close button of its own, in the same corner: only one of them is shown.
     cancelButton.setEnabled(false);
     ConfirmationPopupUIPanel::instance()
-        .inquire("Message_ConfirmNotOverwrite", "Yes", ConfirmationType::Error)
+        .ask("OverwriteUI_KeepTitle", "Message_ConfirmNotOverwrite", ConfirmationType::Error)
         .onComplete(whileAlive([this](const Validation<ConfirmationResponse>& response) {
             cancelButton.setEnabled(true);
             if (!response.hasException() && response.value() == ConfirmationResponse::Confirm && promise)

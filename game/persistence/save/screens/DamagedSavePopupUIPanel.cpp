@@ -133,7 +133,7 @@ void DamagedSavePopupUIPanel::setData(const DamagedSaveEnquiry& enquiry) {
 void DamagedSavePopupUIPanel::onBackKey() {
     // The back key closes the game only once the player has said so, as at the tower; the files stay as they are.
     ConfirmationPopupUIPanel::instance()
-        .ask("DamagedSaveUI_CloseQuestion", ConfirmationType::Warning)
+        .ask("DamagedSaveUI_CloseTitle", "DamagedSaveUI_CloseQuestion", ConfirmationType::Warning)
         .onSuccess([this, asked = currentEnquiry()](ConfirmationResponse answer) {
             if (answer == ConfirmationResponse::Confirm && currentEnquiry() == asked)
                 hidePanel();

@@ -111,5 +111,15 @@ TEST_F(LayoutComponentsTest, AdjustersFollowTheSizeOnceItChanges) {
     EXPECT_EQ(get<Label>("auto").format().fontSizeMax, 45);
 }
 
+// A scene that follows the screen from the first is drawn at its size at once, as at any later change of it.
+TEST_F(LayoutComponentsTest, AnAdjusterFromTheStartFollowsTheFirstSize) {
+    show(R"(<node name="panel" size="100 75">
+        <node name="scaled" anchor="fill"><AdjustUniformScaleByRect axis="Vertical" referenceSize="50" fromStart="true"/></node>
+        <node name="still" anchor="fill"><AdjustUniformScaleByRect axis="Vertical" referenceSize="50"/></node></node>)");
+    frame();
+    EXPECT_EQ(rect("scaled").localScale(), Vector3(1.5f, 1.5f, 1));
+    EXPECT_EQ(rect("still").localScale(), Vector3(1));
+}
+
 }  // namespace
 }  // namespace ZuStage
