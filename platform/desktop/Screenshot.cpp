@@ -9,14 +9,17 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <map>
+
 namespace Platform::Screenshot {
 namespace {
 
-/// It is kept, with its textures, until the screen changes its size.
+/// One for each size that the screen has had, each kept with its textures: a device that closed would take the
+/// graphics driver down with it, and the driver keeps blocks of its own that nothing frees.
 SdlRenderDevice& offscreenDevice() {
-    static auto& device = *new std::unique_ptr<SdlRenderDevice>;
-    if (!device || device->outputSize() != glm::ivec2(Screen::width(), Screen::height())) {
-        device.reset();
+    static auto& devices = *new std::map<std::pair<int, int>, std::unique_ptr<SdlRenderDevice>>;
+    std::unique_ptr<SdlRenderDevice>& device = devices[{Screen::width(), Screen::height()}];
+    if (!device) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         device = std::make_unique<SdlRenderDevice>("Screenshot", Screen::width(), Screen::height(), SDL_WINDOW_HIDDEN);
     }

@@ -4,6 +4,7 @@
 #include "platform/device/Input.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/RectTransform.h"
+#include "tests/platform/support/FreshScene.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -12,8 +13,8 @@
 
 namespace Testing {
 
-/// An overlay canvas made from template text and worked with real input events. A test fails if anything is logged as
-/// an exception, since the engine swallows those of hooks and handlers.
+/// An overlay canvas made from template text and worked with real input events, in a fresh scene. A test fails if
+/// anything is logged as an exception, since the engine swallows those of hooks and handlers.
 class CanvasFixture : public testing::Test {
 protected:
     using Vector2 = Platform::Vector2;
@@ -81,6 +82,7 @@ protected:
         send(Platform::InputEvent::wheelTurn({0, notches}));
     }
 
+    FreshScene fresh;
     LogCapture log;
     Platform::Handle<Platform::SceneObject> canvas;
 };

@@ -7,6 +7,7 @@
 #include "platform/render/DrawPass.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/picture/Picture.h"
+#include "tests/platform/support/FreshScene.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -54,7 +55,12 @@ SceneObject& specimen() {
     return root;
 }
 
-class ScriptsAtScreenWidth : public testing::TestWithParam<int> {};
+/// Each test draws and counts only the texts that it made, on a screen of its own size.
+class CanvasTextTest : public testing::Test {
+    Testing::FreshScene fresh;
+};
+
+class ScriptsAtScreenWidth : public CanvasTextTest, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(CanvasText, ScriptsAtScreenWidth, testing::Values(540, 810));
 
 TEST_P(ScriptsAtScreenWidth, AllSevenWrapInAColumnAndAreBatched) {
@@ -70,7 +76,7 @@ TEST_P(ScriptsAtScreenWidth, AllSevenWrapInAColumnAndAreBatched) {
     EXPECT_LE(DrawPass::collect(list).drawCalls, 4);  // backdrop, letters, coins, and letters that touch a coin
 }
 
-TEST(CanvasText, OnlyAChangedTextIsShapedAndLaidOutAgain) {
+TEST_F(CanvasTextTest, OnlyAChangedTextIsShapedAndLaidOutAgain) {
     SceneObject& root = specimen();
     Label& label = *root.getComponentInChildren<Label>();
     DrawList list;
@@ -95,7 +101,7 @@ TEST(CanvasText, OnlyAChangedTextIsShapedAndLaidOutAgain) {
     EXPECT_EQ(workOfFrame(), glm::u64vec3(1));
 }
 
-TEST(CanvasText, OnlyTheRichFormObeysTags) {
+TEST_F(CanvasTextTest, OnlyTheRichFormObeysTags) {
     SceneObject& object = SceneObject::createRect("texts");
     auto& plain = object.addComponent<CanvasText>();
     auto& rich = object.addComponent<CanvasRichText>();

@@ -4,6 +4,7 @@
 #include "platform/device/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/picture/Picture.h"
+#include "tests/platform/support/FreshScene.h"
 
 #include <gmock/gmock.h>
 
@@ -49,6 +50,7 @@ protected:
 
     static constexpr Vector2 leftEnd{172, 480}, rightEnd{368, 480}, elsewhere{20, 20};
 
+    Testing::FreshScene fresh;
     SceneObject& root = SceneTemplate::fromXml(R"(
         <node size="540 960"><Canvas/>
           <node name="field" size="200 44">
