@@ -6,6 +6,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
 #include "tests/picture/Picture.h"
+#include "tests/platform/support/FreshScene.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ std::shared_ptr<Texture> quartered() {
     return std::make_shared<Texture>(40, 40, pixels);
 }
 
-/// A screen of 200 x 200 with the world's origin in its middle, at one pixel to the canvas unit.
+/// A screen of 200 x 200 with the world's origin in its middle, at one pixel to the canvas unit, in a fresh scene.
 class DrawPassTest : public testing::Test {
 protected:
     DrawPassTest() {
@@ -50,6 +51,7 @@ protected:
         return std::make_shared<Sprite>(std::make_shared<Texture>(40, 40, std::vector(1600, color)));
     }
 
+    Testing::FreshScene fresh;
     Camera& camera = SceneObject::create("camera").addComponent<Camera>();
     DrawList list;
 };
