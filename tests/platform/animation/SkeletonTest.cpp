@@ -6,6 +6,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawPass.h"
 #include "platform/scene/FrameLoop.h"
+#include "tests/platform/support/FreshScene.h"
 
 namespace Platform {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using namespace Testing;
 using testing::ElementsAre;
 
-/// A screen of 200 x 200 with the world's origin in its middle, at one pixel to the canvas unit.
+/// A screen of 200 x 200 with the world's origin in its middle, at one pixel to the canvas unit, in a fresh scene.
 class SkeletonTest : public testing::Test {
 protected:
     SkeletonTest() {
@@ -53,6 +54,8 @@ protected:
         }
         return pictures;
     }
+
+    FreshScene fresh;
 };
 
 TEST_F(SkeletonTest, PosesFromRestMixesAndHoldsTheLastPose) {
