@@ -63,13 +63,18 @@ GlyphPages::Shelf& GlyphPages::shelfFor(int width, int height) {
     return shelves.emplace_back(Shelf{0, height});
 }
 
+void GlyphPages::forgetAll() {
+    glyphs.clear();
+    pageCount = 0;
+    page.reset();
+    shelves.clear();
+}
+
 void GlyphPages::startPage() {
     // Zooming and resizing leave sizes behind that nobody asks for again. Texts keep alive the pages that they draw
     // from, so it is safe to forget everything.
-    if (pageCount == pageLimit) {
-        glyphs.clear();
-        pageCount = 0;
-    }
+    if (pageCount == pageLimit)
+        forgetAll();
     ++pageCount;
     page = std::make_shared<Texture>(pageSize, pageSize);
     shelves.clear();

@@ -27,6 +27,10 @@ public:
     /// The raster's measures are rounded to quarter pixels. The reference holds until the next call.
     const Glyph& find(const FontFace& face, std::uint32_t index, const GlyphRaster& raster);
 
+    /// Forgets every glyph and fills a new page from then on, as it does by itself once its pages are full. Texts keep
+    /// the pages that they draw from.
+    void forgetAll();
+
 private:
     struct Key {
         const FontFace* face;

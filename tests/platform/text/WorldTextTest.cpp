@@ -13,8 +13,10 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Each test draws from glyph pages of its own, whatever the tests before it in the process rasterised.
 class WorldTextTest : public testing::Test {
 protected:
+    WorldTextTest() { GlyphPages::instance().forgetAll(); }
     ~WorldTextTest() override { text.sceneObject().destroyNow(); }
 
     /// Runs a frame and draws the text in the middle of a screen, at an awkward fraction of a pixel.
