@@ -15,6 +15,26 @@ using Testing::runFramesUntil;
 
 namespace {
 
+/// The network's state and the routes outlive a test: each test puts back what it changed.
+class HttpTest : public testing::Test {
+protected:
+    ~HttpTest() override {
+        Application::setNetworkReachable(reachable);
+        for (const std::string& prefix : prefixes)
+            Http::route(prefix, {});
+    }
+
+    /// A route that ends with the test.
+    void route(const std::string& prefix, Http::Handler handler) {
+        prefixes.push_back(prefix);
+        Http::route(prefix, std::move(handler));
+    }
+
+private:
+    bool reachable = Application::isNetworkReachable();
+    std::vector<std::string> prefixes;
+};
+
 HttpResponse fetch(HttpRequest request) {
     const auto transfer = Http::send(std::move(request));
     runFramesUntil([&] { return transfer->isDone(); });
@@ -24,7 +44,7 @@ HttpResponse fetch(HttpRequest request) {
 }  // namespace
 
 // A connection error tells whether it is the network's, which a player meets, or a fault of the request or the server.
-TEST(Http, OnlyAWholeReplyIsDelivered) {
+TEST_F(HttpTest, OnlyAWholeReplyIsDelivered) {
     LoopbackServer server;
     const struct {
         HttpRequest request;
@@ -54,14 +74,14 @@ TEST(Http, OnlyAWholeReplyIsDelivered) {
     }
 }
 
-TEST(Http, SendsTheGivenHeadersAndNoContentTypeOfItsOwn) {
+TEST_F(HttpTest, SendsTheGivenHeadersAndNoContentTypeOfItsOwn) {
     LoopbackServer server;
     fetch({.method = "PUT", .url = server.url("/echo"), .headers = {{"Authorization", "key"}}, .body = "x"});
     EXPECT_EQ(server.lastRequest(), "PUT||key");
     EXPECT_THROW(Http::send({.headers = {{"Authorization", "key\r\nHost: elsewhere"}}}), ZuEngine::ArgumentException);
 }
 
-TEST(Http, ShowsProgressAndStopsOnAbortOrWhenTheNetworkGoes) {
+TEST_F(HttpTest, ShowsProgressAndStopsOnAbortOrWhenTheNetworkGoes) {
     LoopbackServer server;
     const auto aborted = Http::send({.url = server.url("/stall")});
     const auto cutOff = Http::send({.url = server.url("/stall")});
@@ -79,7 +99,7 @@ TEST(Http, ShowsProgressAndStopsOnAbortOrWhenTheNetworkGoes) {
     EXPECT_TRUE(cutOff->response().noNetwork);
 }
 
-TEST(Http, ReadsLocalFilesInTheNextFrameEvenOffline) {
+TEST_F(HttpTest, ReadsLocalFilesInTheNextFrameEvenOffline) {
     TemporaryDirectory directory;
     const std::string file = directory.path() / "100% wax #1";
     Files::writeAtomically(file, "wick");
@@ -95,14 +115,14 @@ TEST(Http, ReadsLocalFilesInTheNextFrameEvenOffline) {
     EXPECT_EQ(missing->response().responseCode, 404);
 }
 
-TEST(Http, ARouteTakesOverItsOwnAddressesOnly) {
+TEST_F(HttpTest, ARouteTakesOverItsOwnAddressesOnly) {
     Testing::LogCapture log;
     const auto answering = [](std::string body) {
         return
             [body](const HttpRequest& request) { return HttpResponse::withStatus(200, body + request.body.value()); };
     };
-    Http::route("local://", answering("scheme"));
-    Http::route("local://shop", answering("shop"));
+    route("local://", answering("scheme"));
+    route("local://shop", answering("shop"));
 
     EXPECT_EQ(fetch({.url = "local://shop/buy", .body = "!"}).body, "shop!");
     EXPECT_EQ(fetch({.url = "local://shopping/buy", .body = "!"}).body, "scheme!");
