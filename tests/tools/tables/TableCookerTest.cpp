@@ -143,7 +143,11 @@ TEST_F(TableCookerTest, RefusesBadSourcesWithTheirPlace) {
 }
 
 TEST_F(TableCookerTest, ACheckNamesFileRowAndColumnByTheCellItself) {
-    Pack::TableCheck::add([](Pack::TableCheck& check) {
+    // An added check stays with the packer for the rest of the process: this one checks only while the test runs.
+    const auto running = std::make_shared<bool>();
+    Pack::TableCheck::add([during = std::weak_ptr(running)](Pack::TableCheck& check) {
+        if (during.expired())
+            return;
         check.expectRow<WorldInfoManager>("1");
         for (const GachaGroupInfo& group : check.rows<GachaGroupInfo>()) {
             check.fail(group, "row");
