@@ -14,11 +14,13 @@ using testing::Pair;
 /// Runs the built programs as a player's shell would, on a machine without a display.
 class ProgramsTest : public testing::Test {
 protected:
+    // The programs run in a home of their own, which goes with the test: the process goes back where it was.
     ProgramsTest() {
         std::filesystem::current_path(home.path());
         Files::writeAtomically("showroom.json",
                                R"({"startScene": "Showroom", "contentDirectory": ")" TEST_CONTENT_DIRECTORY R"("})");
     }
+    ~ProgramsTest() override { std::filesystem::current_path(before); }
 
     /// The exit status, and all that was printed.
     static std::pair<int, std::string> run(const std::string& command) {
@@ -29,6 +31,7 @@ protected:
         return {WEXITSTATUS(status), Files::read("output")};
     }
 
+    std::filesystem::path before = std::filesystem::current_path();
     TemporaryDirectory home;
 };
 
