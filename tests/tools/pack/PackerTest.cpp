@@ -9,6 +9,7 @@
 #include "platform/device/TemporaryDirectory.h"
 #include "platform/render/AtlasRequests.h"
 #include "platform/scene/FrameLoop.h"
+#include "tests/platform/support/FreshScene.h"
 #include "tests/platform/support/TestContent.h"
 #include "tests/support/LogCapture.h"
 #include "tools/pack/core/Cooker.h"
@@ -70,6 +71,7 @@ protected:
         return finish(AssetBundle::loadFromMemoryAsync(shipped(name), name));
     }
 
+    Testing::FreshScene fresh;
     TemporaryDirectory folder;
     fs::path content = folder.path() / "content";
     fs::path output = folder.path() / "shipped";
@@ -233,6 +235,10 @@ TEST_F(PackerTest, ScenesComeAndGoWithTheirObjects) {
     EXPECT_FALSE(bystander);
     EXPECT_TRUE(kept);
     EXPECT_FALSE(Scenes::loadAsync("nowhere", LoadSceneMode::Additive));
+
+    Scenes::unloadAsync("title");  // which the tests after it would find loaded
+    FrameLoop::runFrame();
+    kept->destroyNow();
 }
 
 TEST_F(PackerTest, ASpriteWaitsForTheGameToLoadItsAtlas) {
