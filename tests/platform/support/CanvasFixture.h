@@ -2,8 +2,11 @@
 
 #include "platform/assets/SceneTemplate.h"
 #include "platform/device/Input.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -13,10 +16,15 @@
 namespace Testing {
 
 /// An overlay canvas made from template text and worked with real input events. A test fails if anything is logged as
-/// an exception, since the engine swallows those of hooks and handlers.
+/// an exception, since the engine swallows those of hooks and handlers. Each test starts as a new scene would, with
+/// none of the objects that a test before it made, at the usual pace, on the screen that the game starts with, and
+/// leaves them so.
 class CanvasFixture : public testing::Test {
 protected:
     using Vector2 = Platform::Vector2;
+
+    CanvasFixture() { leaveScene(); }
+    ~CanvasFixture() override { leaveScene(); }
 
     void TearDown() override { EXPECT_THAT(log.exceptions(), testing::IsEmpty()); }
 
@@ -83,6 +91,17 @@ protected:
 
     LogCapture log;
     Platform::Handle<Platform::SceneObject> canvas;
+
+private:
+    /// Objects kept across scenes stay, as they do when the game loads a scene of its own.
+    static void leaveScene() {
+        for (Platform::SceneObject* root : Platform::SceneObject::roots())
+            if (root->isAlive() && !root->sceneName().empty())
+                root->destroyNow();
+        Platform::Time::setTimeScale(1);
+        Platform::Screen::setSize(540, 960);
+        Platform::Screen::setSafeInsets(0, 0);
+    }
 };
 
 MATCHER_P4(IsRect, x, y, width, height, "") {
