@@ -1,7 +1,6 @@
 #include "tests/zustage/support/Language.h"
 #include "tests/platform/support/TestContent.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/OwnProcess.h"
 #include "zuengine/concurrent/Promise.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zustage/services/language/LanguageManager.h"
@@ -75,10 +74,8 @@ TEST_F(LanguageTest, DeviceLanguagesMapToOurs) {
     EXPECT_EQ(LocalizationExtension::toLocalizedString("Dutch"), "Dutch");
 }
 
-// The list of languages is read once in a process and kept: only a process that has read nothing shows it without its
-// resource.
 TEST(LanguageSettingsTest, WithoutTheResourceThereIsEnglish) {
-    Testing::inProcessOfItsOwn([] { EXPECT_THAT(ZuLanguageSettings::getLanguageKeys(), ElementsAre("", "English")); });
+    EXPECT_THAT(ZuLanguageSettings::getLanguageKeys(), ElementsAre("", "English"));
 }
 
 }  // namespace
