@@ -356,6 +356,12 @@ const Command commands[] = {
     {"allow other languages", "LINE",
      "lets that `expect` line fail from here on when the script is played in another language than its own",
      [](Playthrough& play, Arguments& line) { play.allowInOtherLanguages(line.text()); }},
+    {"allow in", "LANGUAGE LINE",
+     "lets that `expect` line fail from here on when the script is played in that language, as in its own",
+     [](Playthrough& play, Arguments& line) {
+         std::string language = line.word();
+         play.allowInLanguage(std::move(language), line.text());
+     }},
 
     {"shot", "FILE.png",
      "saves a screenshot, and fails if a text on it is cut short, shrunk below 9/10 of its size, or in the way "
