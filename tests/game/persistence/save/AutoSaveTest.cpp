@@ -1,4 +1,5 @@
 #include "game/characters/inventory/InventoryController.h"
+#include "game/config/tables/AgentInfo.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/CloudSaveQueue.h"
 #include "game/persistence/save/ProfileData.h"
@@ -102,6 +103,49 @@ TEST_F(AutoSaveTest, WhateverIsPaidForIsSavedWithinSecondsAndAPriceThatIsRefused
     EXPECT_EQ(onDisk(), 0);
     play(0.4);
     EXPECT_EQ(onDisk(), 2);
+}
+
+TEST_F(AutoSaveTest, WhateverIsUsedUpOfTheInventoryIsSavedWithinSecondsButNeitherAGrantNorALoadAsks) {
+    auto& inventory = InventoryController::instance();
+    const auto hire = [&] {
+        return inventory.addCharacterItem(AgentInfoManager::instance().get(1, 0).id, CharacterType::Agent)
+            .value()
+            ->itemID;
+    };
+    grant("Boost(2,1h,1)");
+    grant("InstantCash(2h,1)");
+    grant("Chest(Rare,1)");
+    grant("Soul(Specific,1,2)");
+    const ItemID sold = hire();
+    const ItemID transformed = hire();
+    hire();
+    addToken();
+    reload();
+    addToken();
+    play(5);
+    EXPECT_EQ(onDisk(), 1);
+
+    // None of these pays a price: each takes from what the player holds.
+    const std::vector<std::pair<const char*, std::function<bool()>>> uses = {
+        {"a boost", [&] { return !inventory.useBoost(2, 3600).hasException(); }},
+        {"a purse", [&] { return !inventory.useInstantCash(7200).hasException(); }},
+        {"a chest", [&] { return !inventory.openChest(ChestTier::Rare).hasException(); }},
+        {"souls", [&] { return !inventory.consumeAgentSouls(AgentSoulCost(1, 1)).hasException(); }},
+        {"a sold agent", [&] { return !inventory.sellCharacter(sold, 1).hasException(); }},
+        {"a transformed agent", [&] { return !inventory.transformAgents({transformed}).hasException(); }},
+    };
+    int tokens = 2;
+    for (const auto& [what, use] : uses) {
+        SCOPED_TRACE(what);
+        const int saved = onDisk();
+        addToken();
+        ++tokens;
+        ASSERT_TRUE(use());
+        play(1.8);
+        EXPECT_EQ(onDisk(), saved);
+        play(0.4);
+        EXPECT_EQ(onDisk(), tokens);
+    }
 }
 
 TEST_F(AutoSaveTest, AForcedSaveIsUploadedAtOnceAndAnotherWithTheNextBatch) {
