@@ -8,8 +8,11 @@
 #include "platform/device/BackgroundWork.h"
 #include "platform/device/Files.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ScriptedAds.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zuengine/concurrent/Promise.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
+#include "zustage/services/language/LocalizedException.h"
 
 #include <gmock/gmock.h>
 
@@ -146,6 +149,35 @@ TEST_F(AutoSaveTest, WhateverIsUsedUpOfTheInventoryIsSavedWithinSecondsButNeithe
         play(0.4);
         EXPECT_EQ(onDisk(), tokens);
     }
+}
+
+TEST_F(AutoSaveTest, WhatAnAdEarnedIsSavedWithinSecondsAndAnAdClosedEarlyOrMissingAsksForNoSave) {
+    const auto ads = ScriptedAds::install();
+    addToken();
+    ads->answer = Futures::sFalse();
+    AdService::instance().ShowRewardedAd("TV");
+    ads->answer = Futures::failure(LocalizedException("Message_ErrorNoAds"));
+    AdService::instance().ShowRewardedAd("TV");
+    play(5);
+    EXPECT_EQ(onDisk(), 0);
+
+    // The feature that asked for the ad grants its reward when the ad ends, and saves nothing itself.
+    Promise<bool> watching;
+    ads->answer = watching.future();
+    AdService::instance().ShowRewardedAd("TV").onSuccessCheck(true, addToken);
+    play(5);
+    EXPECT_EQ(onDisk(), 0);
+    watching.resolve(true);
+    play(1.8);
+    EXPECT_EQ(onDisk(), 0);
+    play(0.4);
+    EXPECT_EQ(onDisk(), 2);
+
+    // An offer completed on the offerwall pays later, outside any ad.
+    AdService::instance().SetOfferwallRewardAction([](const std::string&, int) { addToken(); });
+    ads->offerwallReward("Survey", 1);
+    play(2.2);
+    EXPECT_EQ(onDisk(), 3);
 }
 
 TEST_F(AutoSaveTest, AForcedSaveIsUploadedAtOnceAndAnotherWithTheNextBatch) {
