@@ -1,9 +1,13 @@
+#include "platform/assets/Assets.h"
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/Markup.h"
 #include "platform/canvas/scroll/ScrollView.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/text/Label.h"
 #include "tests/picture/Picture.h"
 #include "tests/platform/support/CanvasFixture.h"
 #include "tests/platform/support/TestContent.h"
+#include "tests/zustage/support/Language.h"
 #include "tests/zustage/support/SoundRecorder.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
 #include "zustage/concurrent/executor/MainThreadExecutor.h"
@@ -159,6 +163,13 @@ class Kit : public Testing::CanvasFixture {
 protected:
     void SetUp() override {
         Testing::openTestContent();
+        // Two languages that share the strings below, so that a switch re-reads the texts however a test before left
+        // them. The first look at the list keeps it.
+        const std::string_view languages = R"(
+            <ZuLanguageSettings><settings><item key="English"/><item key="German"/></settings></ZuLanguageSettings>)";
+        Assets::provide("ZuLanguageSettings",
+                        ComponentRegistry::readDataAsset(Markup::parse(languages, "ZuLanguageSettings")));
+        Testing::startInLanguage("English");
         MainThreadExecutor::create();
         LocalizationKey::setGetFunction([this](const std::string& key) { return strings.at(key); });
 
@@ -167,7 +178,9 @@ protected:
         atlases.loadAtlas(std::vector<std::string>{"Atlas/misc", "Atlas/icons"});
         BaseSpriteBinder::setSpriteLoader([&atlases](const std::string& name) { return atlases.getSprite(name); });
 
-        UIRoot::instance().loadRoot("LocalUI/UIRoot");
+        // The game loads its root once, and it is kept across scenes.
+        if (!UIRoot::instance().uiRoot())
+            UIRoot::instance().loadRoot("LocalUI/UIRoot");
         wait(0.2);
         canvas = UIRoot::instance().uiRoot();
     }
@@ -175,10 +188,19 @@ protected:
         CanvasFixture::TearDown();
         EXPECT_THAT(log.errors(), IsEmpty());
         EXPECT_THAT(log.warnings(), IsEmpty());
+        // The panels go with the elements that they show, so that the next test meets each as it is first loaded.
+        PopupPanelElement::clearPopupStacks();
+        for (const std::string& path : attached)
+            UIRoot::instance().removeUI(path);
+        frame();
     }
 
-    static void open(UIPanelElement& panel, const std::string& path) {
+    void attach(UIPanelElement& panel, const std::string& path) {
         UIRoot::instance().attachUI(path, panel);
+        attached.push_back(path);
+    }
+    void open(UIPanelElement& panel, const std::string& path) {
+        attach(panel, path);
         panel.showPanel(nullptr, 0);
         wait(1);
     }
@@ -199,6 +221,7 @@ protected:
         {"timeFormatter_minuteSeparator", "m "},
         {"timeFormatter_secondSeparator", "s"},
         {"timeFormatter_millisecondSeparator", "ms"}};
+    std::vector<std::string> attached;
 };
 
 }  // namespace
@@ -230,7 +253,7 @@ TEST_F(Kit, PropertiesReachWidgetsAndInputReachesElements) {
     EXPECT_TRUE(node("cardFrame").activeInHierarchy());
 
     strings["about"] = "Reworded";
-    LanguageManager::instance().setLanguage("English");
+    LanguageManager::instance().setLanguage("German");
     EXPECT_THAT(textsIn("widgets"), Contains("Reworded"));
 
     const auto before = textsIn("widgets").size();
@@ -250,7 +273,7 @@ TEST_F(Kit, StackedPopupsAnswerInOrderAndShieldWhatIsBeneath) {
     Question question;
     open(upgrade, "UI/upgrade");
     open(screen, "UI/widgets");  // made later, and still beneath
-    UIRoot::instance().attachUI("UI/question", question);
+    attach(question, "UI/question");
 
     tapOn("x10");
     tapOn("green");

@@ -53,8 +53,9 @@ constexpr int longestScreenSide = 8192;
 
 /// WRITTEN_FOR is the language that the script's own options name, in which its checks hold.
 Playthrough::Options playOptions(const CommandLine& line, std::string_view writtenFor) {
-    Playthrough::Options chosen{.verbose = line.has("--verbose"),
-                                .ownLanguage = line.value("--language").value_or("English") == writtenFor};
+    const std::string language = line.value("--language").value_or("English");
+    Playthrough::Options chosen{
+        .verbose = line.has("--verbose"), .ownLanguage = language == writtenFor, .language = language};
     if (auto written = line.value("--seed")) {
         auto seed = ZuEngine::tryParseLong(*written);
         if (!seed)

@@ -3,6 +3,7 @@
 #include "game/characters/inventory/InventoryController.h"
 
 #include "game/flow/states/GameStateMachine.h"
+#include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/world/rewards/RewardDispatcher.h"
 #include "zuengine/observable/containers/KeyedSet.h"
@@ -48,6 +49,7 @@ void InventoryController::initialize(const ProfileData& profile) {
 
     watchAssignments();
     watchSkills();
+    watchUses();
     displayTask = FrameTimeScheduler::Shared().addRepeatingTask(firstCurrencyChange, currencyChangeInterval,
                                                                 [this] { showNextCurrency(); });
 }
@@ -73,6 +75,23 @@ void InventoryController::reset() {
     newCharacterSeq.clear();
     displayedCurrency.setValueNoTrigger(CurrencyType::Soft0);
     itemIds.reset();
+}
+
+/// Whatever is used up of what the player holds, a chest, a boost, a purse, souls, money or the agents that are sold or
+/// merged, is on the disk within seconds with what it gave, so that a crash neither hands it back nor takes the gift.
+/// It is heard at the holdings themselves, so no way of using something can miss it. What is added waits for the timer,
+/// as income does, and a load or a reset is no use: it comes before these watches, or after they end.
+void InventoryController::watchUses() {
+    const auto used = [](const auto&...) { AutoSaveController::instance().SaveSoon(); };
+    const auto lessHeld = [used](const auto& key, const auto& now, const auto& before) {
+        if (now->amount < before->amount)
+            used(key);
+    };
+    watches.addRegistration({
+        characters->registerRemovedOnly(used),
+        stackables->register_(nullptr, used, lessHeld),
+        currencies->register_(nullptr, used, lessHeld),
+    });
 }
 
 Validation<bool> InventoryController::dispatchReward(std::string_view text) {

@@ -140,6 +140,7 @@ private:
     Validation<StackablePtr> grantSouls(const AgentSoulReward& reward);
     Validation<CharacterPtr> grantCharacter(const CharacterReward& reward);
     void showNextCurrency();
+    void watchUses();
 
     ItemID ensureNewID();
     void watchAssignments();

@@ -26,11 +26,12 @@ const IReward& required(const RewardPtr& reward) {
 
 }  // namespace
 
-void InstantCashAmount::follow(UIElement& shownOn, std::string shownAs, int paidSeconds) {
+void InstantCashAmount::follow(UIElement& shownOn, std::string shownAs, int paidSeconds, UIElement* shownTag) {
     stop();
     element = &shownOn;
     property = std::move(shownAs);
     seconds = paidSeconds;
+    tag = shownTag;
     const auto& displayed = InventoryController::instance().currencyDisplayVar();
     show(displayed.getValue());
     watches.addRegistration(displayed.explicitHandle([this](CurrencyType currency) { show(currency); }));
@@ -46,6 +47,7 @@ void InstantCashAmount::stop() {
     watches.unregister();
     gains.clear();
     element = nullptr;
+    tag = nullptr;
 }
 
 void InstantCashAmount::show(CurrencyType currency) {
@@ -53,9 +55,14 @@ void InstantCashAmount::show(CurrencyType currency) {
     if (gain == gains.end())
         gain = gains.emplace(currency, InventoryController::instance().calculateInstantCash(seconds, currency)).first;
     // A save that earns nothing yet would be paid nothing: the card then shows only the time it holds, not a "+0".
-    element->setProperty(property, gain->second.IsZero()
-                                       ? std::string()
-                                       : CurrencyHelper::toRichTextSprite(currency) + "+" + gain->second.toString());
+    const bool pays = !gain->second.IsZero();
+    const std::string text =
+        pays ? CurrencyHelper::toRichTextSprite(currency) + "+" + gain->second.toString() : std::string();
+    element->setProperty(property, text);
+    if (!tag)
+        return;
+    tag->setProperty(BinderProperty::text, text);
+    tag->setEnabled(pays);
 }
 
 RewardItemInnerElement::RewardItemInnerElement(const RewardPtr& reward, CardName name)
@@ -79,7 +86,7 @@ RewardItemInnerElement::RewardItemInnerElement(const IReward& reward, CardName n
     } else if (const auto* cash = reward.as<InstantCashReward>()) {
         icon.setSpriteName(SpriteResolver::getSpriteName(*cash));
         showDuration(cash->duration, cash->amount, name);
-        instantCash.follow(*this, "amount", cash->duration);
+        instantCash.follow(*this, "amount", cash->duration, &paid);
     } else if (const auto* souls = reward.as<AgentSoulReward>()) {
         soul.setContent(std::make_shared<SoulItemElement>(*souls));
         showCount(toText(souls->amount));

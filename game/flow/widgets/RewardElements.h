@@ -9,6 +9,7 @@
 #include "zustage/ui/elements/ButtonElement.h"
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/StateControl.h"
+#include "zustage/ui/elements/TextElement.h"
 #include "zustage/ui/lists/SubUIElement.h"
 
 #include <map>
@@ -23,8 +24,9 @@ class SubscriptionReward;
 /// reckoned from.
 class InstantCashAmount {
 public:
-    /// Writes into `property` of `element` from now on, in place of what it followed before.
-    void follow(UIElement& element, std::string property, int seconds);
+    /// Writes into `property` of `element` from now on, in place of what it followed before. A `tag` gets the same
+    /// as its text, and is shown only while it pays, so that it never stands empty.
+    void follow(UIElement& element, std::string property, int seconds, UIElement* tag = nullptr);
     void stop();
 
 private:
@@ -33,6 +35,7 @@ private:
     UIElement* element = nullptr;  // the card that holds this
     std::string property;
     int seconds = 0;
+    UIElement* tag = nullptr;                   // owned by the card too
     std::map<CurrencyType, BigIntFloat> gains;  // what it pays in each currency shown so far
     RegistrationGroup watches;
 };
@@ -55,6 +58,7 @@ private:
     void showSubscription(const SubscriptionReward& reward);
 
     SpriteElement& icon = attach<SpriteElement>();
+    TextElement& paid = attach<TextElement>("paid");  // what bottled time pays, on a tag of its own
     SubUIElement<SoulItemElement>& soul;
     InstantCashAmount instantCash;
     RegistrationGroup watches;

@@ -37,6 +37,7 @@ inline constexpr char GDPR_CONSENT_KEY[] = "GDPR_Consent";
 /// The unit that `init` wants, from the settings.
 const std::string& rewardedAdUnit();
 
+/// The service that `setAdService` put in place, which also saves soon after every reward that an ad earned.
 IAdService& instance();
 void setAdService(std::shared_ptr<IAdService> service);
 

@@ -63,10 +63,11 @@ struct State {
         onSynchronizedReg = {};
     }
 
-    CloudSaveQueue::Uploader uploader = [](const std::string& saveData) {
-        return ThreadUtil::currentThreadResolve(PlayFabController::instance().uploadData(saveData));
-    };
-    CloudSaveQueue cloudSaveQueue{[this](const std::string& saveData) { return uploader(saveData); }};
+    CloudSaveQueue::Uploader uploader;  // none: the backend
+    CloudSaveQueue cloudSaveQueue{[this](const std::string& saveData) {
+        return uploader ? uploader(saveData)
+                        : ThreadUtil::currentThreadResolve(PlayFabController::instance().uploadData(saveData));
+    }};
     int unsettledWrites = 0;
 
     bool holdsWholeProfile = false;

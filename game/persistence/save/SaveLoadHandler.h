@@ -45,7 +45,7 @@ void ProcessCloudSaveRequest();
 void ClearSaveQueue();
 /// Some save has been requested and its local write has not been reported yet.
 bool isWriting();
-/// What takes an encoded save to the cloud, in place of the backend.
+/// What takes an encoded save to the cloud, in place of the backend; none puts the backend back.
 void setUploader(std::function<Future<bool>(const std::string&)> uploader);
 
 // The save thread. Requests wait while it is stopped, as it is at first and after any failure but a full disk.

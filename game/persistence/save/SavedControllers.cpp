@@ -28,6 +28,7 @@
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "game/world/stats/AdjustedLevelInfo.h"
 #include "zuengine/foundation/logging/Logging.h"
+#include "zustage/concurrent/time/SynchronizedTime.h"
 
 namespace Kestin::Orvale::SavedControllers {
 
@@ -57,29 +58,33 @@ void save(ProfileData& profile) {
 }
 
 void initialize(const ProfileData& profile) {
-    // Each may read, or begin to watch, those before it.
-    ShopController::instance().initialize(profile);
-    PackageController::instance().initialize(profile);
-    InventoryController::instance().initialize(profile);
-    UserProfileController::instance().initialize(profile);
-    BoostController::instance().initialize(profile);
-    StatisticController::instance().initialize(profile);
-    GachaController::instance().initialize(profile);
-    GalleryController::instance().initialize(profile);
-    AccessoryController::instance().initialize(profile);
-    ExpeditionController::instance().initialize(profile);
-    MiscDataController::instance().initialize(profile);
-    DailyLimitController::instance().initialize(profile);
-    DailyRewardController::instance().initialize(profile);
-    BountyMissionController::instance().initialize(profile);
-    InvasionController::instance().initialize(profile);
-    PrestigeController::instance().initialize(profile);
-    GardenController::instance().initialize(profile);
-    DailyMissionController::instance().initialize(profile);
-    AchievementController::instance().initialize(profile);
-    MainMissionController::instance().initialize(profile);
-    ResearchController::instance().initialize(profile);
-    NotifyController::instance().initialize(profile);
+    // Each may read, or begin to watch, those before it. What they restore on the clock comes after all of them, also
+    // where the clock is there before the load, as after a reset or when the cloud's copy is taken: so each watcher,
+    // the dots last of all, hears it as it hears a clock that comes later.
+    SynchronizedTime::holdOnceActions([&] {
+        ShopController::instance().initialize(profile);
+        PackageController::instance().initialize(profile);
+        InventoryController::instance().initialize(profile);
+        UserProfileController::instance().initialize(profile);
+        BoostController::instance().initialize(profile);
+        StatisticController::instance().initialize(profile);
+        GachaController::instance().initialize(profile);
+        GalleryController::instance().initialize(profile);
+        AccessoryController::instance().initialize(profile);
+        ExpeditionController::instance().initialize(profile);
+        MiscDataController::instance().initialize(profile);
+        DailyLimitController::instance().initialize(profile);
+        DailyRewardController::instance().initialize(profile);
+        BountyMissionController::instance().initialize(profile);
+        InvasionController::instance().initialize(profile);
+        PrestigeController::instance().initialize(profile);
+        GardenController::instance().initialize(profile);
+        DailyMissionController::instance().initialize(profile);
+        AchievementController::instance().initialize(profile);
+        MainMissionController::instance().initialize(profile);
+        ResearchController::instance().initialize(profile);
+        NotifyController::instance().initialize(profile);
+    });
 
     // What has been worked out so far used some of the former profile's multipliers.
     AdjustedFloorInfo::clear();

@@ -49,12 +49,20 @@ TEST_F(NotifierTest, DotsFollowTicketsNewAgentsAndTheDay) {
     EXPECT_FALSE(dot("Premium_dailyReward"));
 }
 
+// The fixture's new player met the clock after its load; the one that a reset starts now meets it before, as one that
+// the player starts over from the options does.
+TEST_F(NotifierTest, ANewGameOnAClockThatIsThereAlreadyHasTheDotsOfTheDayToo) {
+    resetUser();
+    EXPECT_TRUE(dot("Standard_dailyReward") && dot("gachaDaily"));
+}
+
 TEST_F(NotifierTest, ALoadBringsBackTheSavedDotsAndNoOthers) {
     grant("Token(GachaTicket,1)");
     ProfileData other = profile();
     other.Notifier = {"research", "chest", "accessory", "evolution"};
     load(other);
-    EXPECT_EQ(notifiers.notifierSet()->toList(), std::vector<std::string>{"research"});
+    // Besides the saved dot, only the day's reward, which waits to be claimed.
+    EXPECT_EQ(notifiers.notifierSet()->toList(), (std::vector<std::string>{"research", "Standard_dailyReward"}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "tests/game/support/GameFixture.h"
 
 #include "game/flow/states/GameStateMachine.h"
+#include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/Json.h"
 #include "game/persistence/save/ProfileData.h"
 #include "game/persistence/save/SaveLoadHandler.h"
+#include "game/world/idle/IdleCashController.h"
 #include "game/world/rewards/RewardDispatcher.h"
 #include "platform/assets/ShippedContent.h"
 #include "platform/device/Application.h"
@@ -43,8 +45,10 @@ public:
 
 private:
     void onEnter() override {
-        // As the game's own reset does, which also closes the popups that were open for the account before.
+        // As the game's own reset does, which also closes the popups that were open for the account before, and
+        // drops the idle rates of floors that the next profile may not have.
         if (id == GameState::ResetUser) {
+            IdleCashController::instance().terminate();
             PopupPanelElement::clearPopupStacks();
             SaveLoadHandler::ClearSaveQueue();
         }
@@ -79,6 +83,7 @@ GameFixture::GameFixture(Start start, const std::vector<std::shared_ptr<GameStat
     Json::initialize();
     Testing::loadShippedTables();
     SaveLoadHandler::setWriteSpacing(0ms);
+    SaveLoadHandler::setIgnoreIOVersioning(false);  // as a start leaves it, whatever an earlier test chose
 
     for (const auto& state : states)
         GameStateMachine::instance().registerState(state, "test");
@@ -95,6 +100,11 @@ GameFixture::GameFixture(Start start, const std::vector<std::shared_ptr<GameStat
 }
 
 GameFixture::~GameFixture() {
+    // What a test put in place of the backend goes before the frames below could call it. The autosave, which runs on
+    // in every frame once it has started, is left with its uploads off, as a start leaves it.
+    SaveLoadHandler::setUploader(nullptr);
+    AutoSaveController::instance().cloudsavePref = false;
+    AutoSaveController::instance().uploadsHeld = false;
     SaveLoadHandler::stopSaveThread();
     BackgroundWork::waitUntilFinished(60s);  // before the directory goes
     // Then what the saves had left to tell, and the popups that the test left up, go; their hides play out on the

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Kestin::Orvale {
@@ -26,11 +27,12 @@ struct ScriptedAds final : IAdService {
     Future<bool> getRewardedAdLoadingProgress() override { return Futures::sTrue(); }
     Future<bool> ShowInterstitialAd() override { return answer; }
     Future<bool> ShowOfferwall(const std::string&) override { return answer; }
-    void SetOfferwallRewardAction(OfferwallRewardAction) override {}
+    void SetOfferwallRewardAction(OfferwallRewardAction action) override { offerwallReward = std::move(action); }
     void SetAppTracking(bool) override {}
 
     Future<bool> answer = Futures::sTrue();
-    std::vector<std::string> placements;  // of the rewarded ads that were asked for
+    std::vector<std::string> placements;    // of the rewarded ads that were asked for
+    OfferwallRewardAction offerwallReward;  // what the game pays for a completed offer
 };
 
 }  // namespace Kestin::Orvale

@@ -625,6 +625,21 @@ TEST_F(ScriptInAnotherLanguage, OnlyTheCheckThatIsAllowedToMayFail) {
                 StartsWith("test:3: expect hidden row0/light: "));
 }
 
+/// The same, in a language whose words need another layout than the script's own was written for.
+class ScriptInJapanese : public ScriptTest {
+protected:
+    ScriptInJapanese() : ScriptTest({.ownLanguage = false, .language = "Japanese"}) {}
+};
+
+// A check allowed to fail in one language fails in every other.
+TEST_F(ScriptInJapanese, ACheckMayFailOnlyInTheLanguageThatIsNamed) {
+    EXPECT_THAT([&] { Command::run(play, "allow in Japanese tap open"); },
+                testing::ThrowsMessage<ScriptFailure>(HasSubstr("is no check")));
+    EXPECT_THAT(failureOf("allow in Japanese expect hidden open\nallow in Russian expect hidden row0/light\n"
+                          "expect hidden open\nexpect hidden row0/light"),
+                StartsWith("test:4: expect hidden row0/light: "));
+}
+
 TEST_F(ScriptTest, InItsOwnLanguageACheckAllowedToFailInOthersStillFails) {
     EXPECT_THAT(failureOf("allow other languages expect hidden open\nexpect hidden open"),
                 StartsWith("test:2: expect hidden open: "));

@@ -26,8 +26,9 @@ struct Load : AsyncOperation {
     bool done = false;
 };
 
-Routine succeedThirdTime(RetrySupport& support, std::vector<long>& startTimes) {
-    startTimes.push_back(std::lround(Time::time()));
+/// Notes each start in whole seconds of game time since `begun`.
+Routine succeedThirdTime(RetrySupport& support, std::vector<long>& startTimes, double begun) {
+    startTimes.push_back(std::lround(Time::time() - begun));
     if (support.retryCount() < 2)
         support.requestRetry(2);
     co_await nextFrame();
@@ -84,8 +85,9 @@ TEST(RoutineExecutor, RetriesRoutinesAndFutures) {
     MainThreadExecutor::create();
     Clock::setSource([] { return DateTime::unixEpoch().addSeconds(Time::time()); });
     std::vector<long> startTimes;
+    const double begun = Time::time();  // a test before this one in the process may have run frames
     RoutineExecutor::instance().executeWithRetry(
-        [&](RetrySupport& support) { return succeedThirdTime(support, startTimes); });
+        [&](RetrySupport& support) { return succeedThirdTime(support, startTimes, begun); });
     int calls = 0;
     const Future<bool> retried = FutureRetryHelper::futureWithRetry(
         [&]() -> Future<bool> { return ++calls < 2 ? Futures::failure<bool>("busy") : Futures::sTrue(); }, 3);

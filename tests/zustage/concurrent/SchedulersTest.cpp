@@ -37,6 +37,17 @@ void setDeviceTime(DateTime moment) {
     Clock::setSource([moment] { return moment; });
 }
 
+/// Each test meets the shared idle scheduler with no task and at the start of an idle period, as the tasks that a
+/// test adds stay for every later period, and leaves it with none.
+class IdleSchedulerTest : public testing::Test {
+protected:
+    IdleSchedulerTest() {
+        IdleScheduler::Shared().clear();
+        touch();
+    }
+    ~IdleSchedulerTest() override { IdleScheduler::Shared().clear(); }
+};
+
 }  // namespace
 
 TEST(Schedulers, EachFollowsItsOwnTimeBase) {
@@ -58,6 +69,7 @@ TEST(Schedulers, EachFollowsItsOwnTimeBase) {
 }
 
 TEST(SynchronizedTime, TasksWaitForASuccessfulSynchronisationButListenersDoNot) {
+    SynchronizedTime::setInitialized(false);  // as an attempt to synchronise begins, whatever a test before this ended
     const DateTime noon(2026, 3, 2, 12);
     setDeviceTime(noon);
     SynchronizedScheduler::Shared().addTask(noon.addSeconds(60), note("task"));
@@ -75,14 +87,15 @@ TEST(SynchronizedTime, TasksWaitForASuccessfulSynchronisationButListenersDoNot) 
 }
 
 TEST(SynchronizedTime, TheNextDayIsNeverToday) {
-    setDeviceTime(DateTime(2022, 1, 31, 5));  // a Monday
+    setDeviceTime(DateTime(2022, 1, 31, 5));         // a Monday
+    SynchronizedTime::synchronize(Clock::utcNow());  // the server agrees, whatever a test before synchronised to
     EXPECT_EQ(SynchronizedTime::getNextDayOfWeek(1, 9, 0, 0), DateTime(2022, 2, 7, 9));
     EXPECT_EQ(SynchronizedTime::getNextDayOfWeek(2, 0, 0, 0), DateTime(2022, 2, 1));
     EXPECT_EQ(SynchronizedTime::getNextDayOfMonth(1, 0, 0, 0), DateTime(2022, 2, 1));
     EXPECT_EQ(SynchronizedTime::getNextDayOfMonth(31, 0, 0, 0), DateTime(2022, 3, 3));
 }
 
-TEST(IdleScheduler, TasksRunOnceInEveryLongEnoughIdlePeriod) {
+TEST_F(IdleSchedulerTest, TasksRunOnceInEveryLongEnoughIdlePeriod) {
     IdleScheduler& idle = IdleScheduler::Shared();
     float lastPeriod = 0;
     idle.addTask(2, note("dim"), [&](float seconds) { lastPeriod = seconds; });
@@ -97,7 +110,7 @@ TEST(IdleScheduler, TasksRunOnceInEveryLongEnoughIdlePeriod) {
     EXPECT_THAT(runFor(4), ElementsAre("dim"));
 }
 
-TEST(IdleScheduler, OverdueTasksRunOnceWhereverTheyAreInserted) {
+TEST_F(IdleSchedulerTest, OverdueTasksRunOnceWhereverTheyAreInserted) {
     IdleScheduler& idle = IdleScheduler::Shared();
     idle.addTask(1, [&] {
         ran.push_back("outer");
@@ -112,7 +125,7 @@ TEST(IdleScheduler, OverdueTasksRunOnceWhereverTheyAreInserted) {
     EXPECT_THAT(runFor(1), ElementsAre("behind it", "at the pointer", "beyond it"));
 }
 
-TEST(IdleScheduler, ACallbackMayClearIt) {
+TEST_F(IdleSchedulerTest, ACallbackMayClearIt) {
     IdleScheduler& idle = IdleScheduler::Shared();
     idle.addTask(1, [&] {
         idle.clear();

@@ -199,16 +199,22 @@ const SceneObject* uncoveredAt(std::string_view path) {
     return uncovered == shown.end() ? shown.front() : *uncovered;
 }
 
-void expectWithin(Playthrough&, Arguments& line) {
+/// With `acrossOnly`, only the left and right edges of FRAME bound it, as a tag that hangs below its button but stands
+/// no wider than it.
+void expectWithin(Arguments& line, bool acrossOnly) {
     const std::vector<SceneObject*> inner = Sight::requireShownAt(line.word());
     const SceneObject* frame = uncoveredAt(line.word());
     const Rect bounds = HitTest::screenAreaOf(*frame);
     constexpr float tolerance = Sight::layoutRounding;
     for (const SceneObject* object : inner) {
         const Rect area = HitTest::screenAreaOf(*object);
-        if (area.x < bounds.x - tolerance || area.y < bounds.y - tolerance ||
-            area.max().x > bounds.max().x + tolerance || area.max().y > bounds.max().y + tolerance)
-            throw ScriptFailure(fmt::format("{} reaches out of {}", object->path(), frame->path()));
+        const bool acrossOut = area.x < bounds.x - tolerance || area.max().x > bounds.max().x + tolerance;
+        const bool upDownOut = area.y < bounds.y - tolerance || area.max().y > bounds.max().y + tolerance;
+        if (acrossOut || (!acrossOnly && upDownOut))
+            throw ScriptFailure(fmt::format("{} reaches out of {}{}", object->path(), frame->path(),
+                                            acrossOnly ? fmt::format(" ({} to {} across, not {} to {})", area.x,
+                                                                     area.max().x, bounds.x, bounds.max().x)
+                                                       : std::string()));
     }
 }
 
@@ -327,7 +333,10 @@ const Command commands[] = {
     {"expect whole", "PATH", "every text on or beneath it fits its box, with no \"…\" and nothing spilling out",
      expectWhole},
     {"expect apart", "PATH PATH PIXELS", "the two shown things stand at least that far apart", expectApart},
-    {"expect within", "PATH FRAME", "every shown thing at PATH lies inside the rectangle of FRAME", expectWithin},
+    {"expect within", "PATH FRAME", "every shown thing at PATH lies inside the rectangle of FRAME",
+     [](Playthrough&, Arguments& line) { expectWithin(line, false); }},
+    {"expect within width", "PATH FRAME", "every shown thing at PATH lies between the left and right edges of FRAME",
+     [](Playthrough&, Arguments& line) { expectWithin(line, true); }},
     {"expect inside screen", "PATH PIXELS", "every shown thing at PATH keeps at least that far from the screen's edges",
      expectInsideScreen},
     {"expect full size", "PATH", "every text on or beneath it is shown at its own size, not shrunk to fit its box",
@@ -347,6 +356,12 @@ const Command commands[] = {
     {"allow other languages", "LINE",
      "lets that `expect` line fail from here on when the script is played in another language than its own",
      [](Playthrough& play, Arguments& line) { play.allowInOtherLanguages(line.text()); }},
+    {"allow in", "LANGUAGE LINE",
+     "lets that `expect` line fail from here on when the script is played in that language, as in its own",
+     [](Playthrough& play, Arguments& line) {
+         std::string language = line.word();
+         play.allowInLanguage(std::move(language), line.text());
+     }},
 
     {"shot", "FILE.png",
      "saves a screenshot, and fails if a text on it is cut short, shrunk below 9/10 of its size, or in the way "

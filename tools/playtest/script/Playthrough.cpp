@@ -40,7 +40,8 @@ void finishBackgroundWork() {
 
 Playthrough::Playthrough(const Options& options)
     : now(std::make_shared<std::atomic<ZuEngine::DateTime>>(options.start)),
-      lifecycle([now = now] { return now->load(); }), choices(~options.seed), ownLanguage(options.ownLanguage) {
+      lifecycle([now = now] { return now->load(); }), choices(~options.seed), ownLanguage(options.ownLanguage),
+      language(options.language) {
     ZuEngine::Clock::setTimeZone([](ZuEngine::DateTime) { return TimeSpan::zero(); });
     ZuEngine::Random::seed(options.seed);
     EngineLog::adoptLibraryLog();
@@ -153,14 +154,29 @@ void Playthrough::allowErrors(std::string text) {
     allowed.push_back(std::move(text));
 }
 
-void Playthrough::allowInOtherLanguages(std::string check) {
+namespace {
+
+void requireCheck(std::string_view check) {
     if (!check.starts_with("expect "))
         throw ScriptFailure(fmt::format("\"{}\" is no check: name the whole `expect` line that may fail", check));
+}
+
+}  // namespace
+
+void Playthrough::allowInOtherLanguages(std::string check) {
+    requireCheck(check);
     mayFailInOtherLanguages.push_back(std::move(check));
 }
 
+void Playthrough::allowInLanguage(std::string playedIn, std::string check) {
+    requireCheck(check);
+    if (playedIn == language)
+        mayFailInThisLanguage.push_back(std::move(check));
+}
+
 bool Playthrough::mayFail(std::string_view check) const {
-    return !ownLanguage && std::ranges::find(mayFailInOtherLanguages, check) != mayFailInOtherLanguages.end();
+    return (!ownLanguage && std::ranges::find(mayFailInOtherLanguages, check) != mayFailInOtherLanguages.end()) ||
+           std::ranges::find(mayFailInThisLanguage, check) != mayFailInThisLanguage.end();
 }
 
 std::optional<Playthrough::LoggedError> Playthrough::firstError() const {

@@ -27,8 +27,9 @@ public:
     struct Options {
         std::uint64_t seed = 1;
         ZuEngine::DateTime start{2026, 1, 5, 12};
-        bool verbose = false;     // also prints the plain lines of the log
-        bool ownLanguage = true;  // the script is played in the language that its checks were written for
+        bool verbose = false;              // also prints the plain lines of the log
+        bool ownLanguage = true;           // the script is played in the language that its checks were written for
+        std::string language = "English";  // the one it is played in
     };
 
     struct LoggedError {
@@ -90,6 +91,8 @@ public:
     /// Lets this check, a whole `expect` line, fail from here on when the script is played in another language than
     /// its own, for a reason that is not the layout's, as a count of a word's letters would.
     void allowInOtherLanguages(std::string check);
+    /// Lets that `expect` line fail when the script is played in that language, whichever its own.
+    void allowInLanguage(std::string language, std::string check);
     /// Whether the check may fail in the language played.
     bool mayFail(std::string_view check) const;
 
@@ -114,6 +117,8 @@ private:
     std::vector<std::string> monkeyAvoids_;
     bool ownLanguage;
     std::vector<std::string> mayFailInOtherLanguages;
+    std::string language;
+    std::vector<std::string> mayFailInThisLanguage;
     Platform::EngineLog::Sink earlierSink;
 
     mutable std::mutex logMutex;  // guards the rest

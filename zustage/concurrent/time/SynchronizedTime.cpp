@@ -14,6 +14,8 @@ struct State {
     bool initialized = false;
     bool isSync = false;
     SmartEvent<> onSychronizeTime;
+    int holds = 0;
+    SmartEvent<> heldOnce;  // the once-actions that an ended attempt would have run while a hold lived
 };
 
 State& state() {
@@ -51,9 +53,11 @@ bool initialized() {
 
 void setInitialized(bool initialized) {
     state().initialized = initialized;
-    if (initialized)
+    if (initialized) {
         state().onSychronizeTime.fire();
-    else
+        if (state().holds == 0)
+            state().heldOnce.fire();
+    } else
         state().isSync = false;
 }
 
@@ -66,9 +70,24 @@ Registration registerOnSynchronize(std::function<void()> action) {
 Registration registerOnSynchronizeOnce(std::function<void()> action) {
     if (!initialized())
         return state().onSychronizeTime.registerOnce(std::move(action));
+    if (state().holds > 0)
+        return state().heldOnce.registerOnce(std::move(action));
     if (action)
         action();
     return nullptr;
+}
+
+void holdOnceActions(const std::function<void()>& body) {
+    ++state().holds;
+    try {
+        body();
+    } catch (...) {
+        --state().holds;  // what it held waits for the next end of an attempt
+        throw;
+    }
+    // An attempt that began meanwhile runs them when it ends.
+    if (--state().holds == 0 && initialized())
+        state().heldOnce.fire();
 }
 
 bool isBetween(DateTime serverStartTime, DateTime serverEndTime) {

@@ -27,8 +27,14 @@ void setInitialized(bool initialized);
 
 /// Runs the action at the end of every attempt, and also at once if one has ended.
 ZuEngine::Registration registerOnSynchronize(std::function<void()> action);
-/// Runs the action once: now if an attempt has ended, and then there is no registration; else when one does.
+/// Runs the action once: now if an attempt has ended, and then there is no registration; else when one does. Within
+/// `holdOnceActions`, "now" waits for its end.
 ZuEngine::Registration registerOnSynchronizeOnce(std::function<void()> action);
+
+/// Runs `body` holding back the once-actions that an ended attempt would run at once, and afterwards runs those still
+/// registered, in their order. A load of many parts so meets a clock that is already there as it meets one that comes
+/// after it: once every part is in place and watching the others.
+void holdOnceActions(const std::function<void()>& body);
 
 // Spans
 

@@ -5,6 +5,7 @@
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/flow/states/Registry.h"
 #include "game/persistence/coupons/RedeemService.h"
+#include "game/persistence/save/AutoSaveController.h"
 #include "game/world/rewards/RewardDispatcher.h"
 #include "zuengine/foundation/core/Utf8.h"
 #include "zustage/services/language/LocalizedException.h"
@@ -50,7 +51,10 @@ Validation<std::vector<RewardPtr>> RedeemCouponPopupUIPanel::grant(const std::ve
     } catch (...) {
         return Validation<std::vector<RewardPtr>>::failure(std::current_exception());
     }
-    return RewardDispatcher::dispatch(rewards, true);
+    const auto granted = RewardDispatcher::dispatch(rewards, true);
+    // The service has used the code up, so a crash before the next save would lose its gifts for good.
+    AutoSaveController::instance().SaveSoon();
+    return granted;
 }
 
 void RedeemCouponPopupUIPanel::onRedeemed(const Validation<std::vector<std::string>>& answer) {

@@ -1,4 +1,5 @@
 #include "game/characters/inventory/InventoryController.h"
+#include "game/config/tables/AgentInfo.h"
 #include "game/persistence/save/AutoSaveController.h"
 #include "game/persistence/save/CloudSaveQueue.h"
 #include "game/persistence/save/ProfileData.h"
@@ -7,8 +8,11 @@
 #include "platform/device/BackgroundWork.h"
 #include "platform/device/Files.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ScriptedAds.h"
 #include "zuengine/concurrent/Futures.h"
+#include "zuengine/concurrent/Promise.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
+#include "zustage/services/language/LocalizedException.h"
 
 #include <gmock/gmock.h>
 
@@ -102,6 +106,78 @@ TEST_F(AutoSaveTest, WhateverIsPaidForIsSavedWithinSecondsAndAPriceThatIsRefused
     EXPECT_EQ(onDisk(), 0);
     play(0.4);
     EXPECT_EQ(onDisk(), 2);
+}
+
+TEST_F(AutoSaveTest, WhateverIsUsedUpOfTheInventoryIsSavedWithinSecondsButNeitherAGrantNorALoadAsks) {
+    auto& inventory = InventoryController::instance();
+    const auto hire = [&] {
+        return inventory.addCharacterItem(AgentInfoManager::instance().get(1, 0).id, CharacterType::Agent)
+            .value()
+            ->itemID;
+    };
+    grant("Boost(2,1h,1)");
+    grant("InstantCash(2h,1)");
+    grant("Chest(Rare,1)");
+    grant("Soul(Specific,1,2)");
+    const ItemID sold = hire();
+    const ItemID transformed = hire();
+    hire();
+    addToken();
+    reload();
+    addToken();
+    play(5);
+    EXPECT_EQ(onDisk(), 1);
+
+    // None of these pays a price: each takes from what the player holds.
+    const std::vector<std::pair<const char*, std::function<bool()>>> uses = {
+        {"a boost", [&] { return !inventory.useBoost(2, 3600).hasException(); }},
+        {"a purse", [&] { return !inventory.useInstantCash(7200).hasException(); }},
+        {"a chest", [&] { return !inventory.openChest(ChestTier::Rare).hasException(); }},
+        {"souls", [&] { return !inventory.consumeAgentSouls(AgentSoulCost(1, 1)).hasException(); }},
+        {"a sold agent", [&] { return !inventory.sellCharacter(sold, 1).hasException(); }},
+        {"a transformed agent", [&] { return !inventory.transformAgents({transformed}).hasException(); }},
+    };
+    int tokens = 2;
+    for (const auto& [what, use] : uses) {
+        SCOPED_TRACE(what);
+        const int saved = onDisk();
+        addToken();
+        ++tokens;
+        ASSERT_TRUE(use());
+        play(1.8);
+        EXPECT_EQ(onDisk(), saved);
+        play(0.4);
+        EXPECT_EQ(onDisk(), tokens);
+    }
+}
+
+TEST_F(AutoSaveTest, WhatAnAdEarnedIsSavedWithinSecondsAndAnAdClosedEarlyOrMissingAsksForNoSave) {
+    const auto ads = ScriptedAds::install();
+    addToken();
+    ads->answer = Futures::sFalse();
+    AdService::instance().ShowRewardedAd("TV");
+    ads->answer = Futures::failure(LocalizedException("Message_ErrorNoAds"));
+    AdService::instance().ShowRewardedAd("TV");
+    play(5);
+    EXPECT_EQ(onDisk(), 0);
+
+    // The feature that asked for the ad grants its reward when the ad ends, and saves nothing itself.
+    Promise<bool> watching;
+    ads->answer = watching.future();
+    AdService::instance().ShowRewardedAd("TV").onSuccessCheck(true, addToken);
+    play(5);
+    EXPECT_EQ(onDisk(), 0);
+    watching.resolve(true);
+    play(1.8);
+    EXPECT_EQ(onDisk(), 0);
+    play(0.4);
+    EXPECT_EQ(onDisk(), 2);
+
+    // An offer completed on the offerwall pays later, outside any ad.
+    AdService::instance().SetOfferwallRewardAction([](const std::string&, int) { addToken(); });
+    ads->offerwallReward("Survey", 1);
+    play(2.2);
+    EXPECT_EQ(onDisk(), 3);
 }
 
 TEST_F(AutoSaveTest, AForcedSaveIsUploadedAtOnceAndAnotherWithTheNextBatch) {

@@ -1,5 +1,6 @@
 #include "game/characters/inventory/InventoryController.h"
 #include "game/characters/items/StackableItem.h"
+#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/persistence/appstore/screens/RatingPopupUIPanel.h"
 #include "game/persistence/coupons/admin/CouponSceneController.h"
 #include "game/persistence/login/screens/PlatformButtonElement.h"
@@ -152,7 +153,14 @@ TEST_F(StatisticsPopupTest, AWorldIsCountedOnlyOnceItIsOpenAndEveryFloorWithoutA
 namespace Kestin::Orvale {
 namespace {
 
-class RatingPopupTest : public GameFixture {};
+class RatingPopupTest : public GameFixture {
+protected:
+    // The thanks' boost goes to the popup of received items, which an earlier test in the process may have made.
+    RatingPopupTest() {
+        ConfirmReceiveInventoryPopupUIPanel::instance().initialize(
+            "UI/Popup/confirmation_receive_inventory_popup_panel");
+    }
+};
 
 TEST_F(RatingPopupTest, AnAnswerRecordsTheCalendarAndTheThanksGiveOneBoostOnce) {
     RatingPopupUIPanel& rating = RatingPopupUIPanel::instance();

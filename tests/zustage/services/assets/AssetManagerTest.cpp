@@ -32,8 +32,8 @@ TEST_F(AssetManagerTest, ReadsTheResourcesUntilThereAreBundlesAndWhenForced) {
 
 TEST_F(AssetManagerTest, TheIndicatorSpansOverlappingLoadsHoweverTheyEnd) {
     std::string events;
-    assets.showLoadingAction().addListener([&] { events += "show "; });
-    assets.hideLoadingAction().addListener([&] { events += "hide "; });
+    const ListenerToken shown = assets.showLoadingAction().addListener([&] { events += "show "; });
+    const ListenerToken hidden = assets.hideLoadingAction().addListener([&] { events += "hide "; });
     const auto good = assets.loadAssetAsync<TextAsset>("LocalUI/tip", ShowLoading | TrackAssetExist);
     const auto bad = assets.loadAssetAsync<TextAsset>("none", ShowLoading);
     EXPECT_EQ(events, "show ");
@@ -41,6 +41,8 @@ TEST_F(AssetManagerTest, TheIndicatorSpansOverlappingLoadsHoweverTheyEnd) {
     EXPECT_EQ(events, "show hide ");
     EXPECT_TRUE(assets.loadAssetAsync<TextAsset>("LocalUI/tip", ShowLoading).isSuccess());
     EXPECT_EQ(events, "show hide ") << "a reuse is not counted";
+    assets.showLoadingAction().removeListener(shown);
+    assets.hideLoadingAction().removeListener(hidden);
 }
 
 TEST_F(AssetManagerTest, TheTrackerSharesAnAssetWithoutKeepingItAlive) {
@@ -67,6 +69,7 @@ TEST_F(AssetManagerTest, TheTrackerSharesAnAssetWithoutKeepingItAlive) {
     EXPECT_TRUE(watched.expired());
     EXPECT_TRUE(finish(load()).value());
     EXPECT_THAT(files->reads, SizeIs(2));
+    ResourceUnloader::SetLowSpecCondition(nullptr);
 }
 
 TEST_F(AssetManagerTest, AnAtlasRequestWaitsUntilTheGameLoadsTheAtlas) {
@@ -97,11 +100,20 @@ TEST_F(AssetManagerTest, AnAtlasRequestWaitsUntilTheGameLoadsTheAtlas) {
     const auto wanted = atlases.getSpriteAtlas("made");
     atlases.onAtlasLoadedExternal(adopted);
     EXPECT_EQ(wanted.value(), adopted);
+
+    for (const char* name : {"icons", "made"})
+        atlases.removeAtlas(atlases.getSpriteAtlas(name).value());
+    atlases.dispose();
 }
 
 class TextureManagerTest : public PackedContentTest {
 protected:
     TextureManagerTest() { Testing::startInLanguage("English"); }
+    ~TextureManagerTest() override {
+        TextureManager::setRecoverCallback(nullptr);
+        textures.clear(true);
+        FrameLoop::runFrame();
+    }
 
     TextureManager& textures = TextureManager::instance();
     std::shared_ptr<FakeCache<TexturePtr>> cache = std::make_shared<FakeCache<TexturePtr>>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/Assets.h"
 #include "platform/device/Files.h"
 #include "platform/scene/FrameLoop.h"
 #include "tests/platform/support/TestContent.h"
@@ -8,11 +9,13 @@
 #include "zustage/services/assets/AssetManager.h"
 #include "zustage/services/assets/bundles/AssetBundleLoader.h"
 #include "zustage/services/assets/bundles/AssetManifestLoader.h"
+#include "zustage/services/assets/pools/TemplatePoolManager.h"
 #include "zustage/services/storage/ICacheStorage.h"
 
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace Testing {
 
@@ -92,10 +95,27 @@ public:
     std::vector<std::string> calls;
 };
 
-/// Runs on what the packer made of tests/content/services, where ui_menu needs ui_shop, which needs art_lamps.
+/// Runs on what the packer made of tests/content/services, where ui_menu needs ui_shop, which needs art_lamps. Each
+/// test begins as the game does, with the built-in resources alone and no pool, and takes out of the scene what it
+/// made there, which would hold its assets, whatever the tests before it used.
 class PackedContentTest : public testing::Test {
 protected:
-    PackedContentTest() { openTestContent(); }
+    PackedContentTest() {
+        const std::vector<Platform::SceneObject*> roots = Platform::SceneObject::roots();
+        earlierRoots.insert(roots.begin(), roots.end());
+        openTestContent();
+    }
+    ~PackedContentTest() override {
+        ZuStage::TemplatePoolManager::instance().dispose();
+        bundles.dispose();
+        for (Platform::SceneObject* root : Platform::SceneObject::roots())
+            if (!earlierRoots.contains(root))
+                root->destroyNow();
+        const auto unloading = Platform::Assets::unloadUnused();
+        for (int frame = 0; frame < 100 && !unloading->isDone(); ++frame)
+            Platform::FrameLoop::runFrame();
+        assets.flush();
+    }
 
     void useBundles(std::vector<std::string> alwaysCached = {}) {
         const auto manifests = std::make_shared<ZuStage::WebAssetManifestLoader>();
@@ -106,6 +126,7 @@ protected:
         files->reads.clear();
     }
 
+    std::set<Platform::SceneObject*> earlierRoots;
     LogCapture log;
     std::shared_ptr<BundleFiles> files = std::make_shared<BundleFiles>();
     ZuStage::AssetManager& assets = ZuStage::AssetManager::instance();

@@ -44,6 +44,7 @@ TEST_F(TemplatePoolTest, CopiesGoOutAndComeBackOnce) {
     finish(assets.loadSceneAsync("cellar", LoadSceneMode::Single));
     EXPECT_EQ(take(), floor) << "spares outlast a change of scene";
     EXPECT_TRUE(floor);
+    EXPECT_TRUE(finish(assets.unloadSceneAsync("cellar")).value());
 }
 
 TEST_F(TemplatePoolTest, AnUnusedPoolLosesOnlyItsSpares) {

@@ -25,11 +25,17 @@ int peakOf(std::span<const std::int16_t> samples) {
     return samples.empty() ? 0 : std::ranges::max(samples);
 }
 
+/// Each test begins in silence at full volume, with the tones loaded afresh, and leaves nothing sounding.
 class Audio : public testing::Test {
 protected:
     void SetUp() override {
         Testing::openTestContent();
         ASSERT_TRUE(load("tones").value());
+    }
+    void TearDown() override {
+        system.setMasterVolume(1);
+        AudioEngine::instance().unloadBank("tones");
+        FrameLoop::runFor(2);
     }
 
     Future<bool> load(const std::string& bank) {
@@ -124,4 +130,5 @@ TEST(WebGLAudioBridge, FailsWithoutABrowserAndSharesWhatIsUnderWayWithOne) {
     };
     WebGLAudioBridge::setLibrary(std::make_unique<Silent>());
     EXPECT_EQ(WebGLAudioBridge::load("bgm", "BGM", 1, true), WebGLAudioBridge::load("bgm", "BGM", 1, true));
+    WebGLAudioBridge::setLibrary(std::make_unique<BrowserAudio>());
 }

@@ -31,7 +31,7 @@ Future<Bytes> fileFrom(ICacheStorage& storage, const std::string& url, const std
     return storage.getFile(url, version, downloadOnly).value().file;
 }
 
-/// Downloads from "cdn://NAME" answer NAME in the next frame.
+/// Downloads from "cdn://NAME" answer NAME in the next frame. Each test begins on the network, and leaves it so.
 struct CacheStorageTest : testing::Test {
     CacheStorageTest() {
         MainThreadExecutor::create();
@@ -40,6 +40,10 @@ struct CacheStorageTest : testing::Test {
             requested.push_back(request.url.substr(6));
             return HttpResponse::withStatus(200, requested.back());
         });
+    }
+    ~CacheStorageTest() override {
+        Http::route("cdn://", {});
+        Application::setNetworkReachable(true);
     }
 
     std::set<std::string> cachedFiles() const {

@@ -106,10 +106,17 @@ TEST(DebugAidTest, TheScreenLogKeepsTheLatestLinesAndAColourKeepsItsSphere) {
     EXPECT_THAT(GUIDebug::lines(), SizeIs(21));
     EXPECT_EQ(GUIDebug::lines().front(), "5, a, True");
 
+    // The spheres are counted among whatever else the tests before this one in the process left in the scene.
+    const auto spheres = [] {
+        std::vector<SceneObject*> found;
+        std::ranges::copy_if(SceneObject::roots(), std::back_inserter(found),
+                             [](const SceneObject* root) { return root->name().starts_with("debuggingSphere_"); });
+        return found;
+    };
     DebugUtil::showSphereAt({1, 0, 0}, Color::black());
     DebugUtil::showSphereAt({2, 0, 0}, Color::black());
-    ASSERT_THAT(SceneObject::roots(), SizeIs(2));
-    EXPECT_EQ(SceneObject::roots().back()->transform().position(), Vector3(2, 0, 0));
+    ASSERT_THAT(spheres(), SizeIs(1));
+    EXPECT_EQ(spheres().front()->transform().position(), Vector3(2, 0, 0));
 }
 
 }  // namespace

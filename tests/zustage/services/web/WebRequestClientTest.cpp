@@ -38,8 +38,13 @@ struct ImpatientClient : WebRequestClient {
     }
 };
 
+/// Each test begins on the network with no sign-in, and leaves it so.
 struct WebRequestClientTest : testing::Test {
     WebRequestClientTest() { MainThreadExecutor::create(); }
+    ~WebRequestClientTest() override {
+        Application::setNetworkReachable(true);
+        ZuServerRequestClient::instance().setAuthorizationToken({});
+    }
 
     Testing::LogCapture log;
     Testing::LoopbackServer server;

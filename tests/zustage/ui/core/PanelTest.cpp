@@ -71,12 +71,23 @@ std::string endTween(const UIElement& panel) {
     return tweenId;
 }
 
+/// Each test meets the one root of the process with none of the panels of a test before it, on a device that is not
+/// low-spec, and removes its own panels as the game removes a panel.
 class Panels : public testing::Test {
 protected:
     void SetUp() override {
         MainThreadExecutor::create();
-        provide("Root");
-        UIRoot::instance().loadRoot("Root");
+        if (!UIRoot::instance().uiRoot()) {
+            provide("Root");
+            UIRoot::instance().loadRoot("Root");
+            finishLoads();
+        }
+    }
+    void TearDown() override {
+        PopupPanelElement::clearPopupStacks();
+        for (const std::string& path : paths)
+            UIRoot::instance().removeUI(path);
+        UIPanelElement::setIsLowSpec(false);
         finishLoads();
     }
 

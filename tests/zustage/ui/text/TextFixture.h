@@ -8,6 +8,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/zustage/support/Language.h"
 #include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/time/Clock.h"
 #include "zustage/services/language/LanguageManager.h"
 
 #include <gmock/gmock.h>
@@ -41,6 +42,9 @@ protected:
             return language && language->key == "German" ? german : english;
         });
     }
+    /// A test may put the clock on a source of its own; the next meets the device's again.
+    ~TextFixture() override { ZuEngine::Clock::setSource({}); }
+
     void TearDown() override { EXPECT_THAT(log.exceptions(), testing::IsEmpty()); }
 
     static std::shared_ptr<Platform::Asset> provide(const std::string& path, std::string_view xml) {

@@ -65,6 +65,7 @@ TEST_F(Timer, CountsHiddenTimeButNotPausedTimeAndFollowsTheLanguage) {
 }
 
 TEST_F(Timer, OnTheServersClockLosesNoHiddenTime) {
+    SynchronizedTime::setInitialized(false);  // as an attempt to synchronise begins, whatever a test before this ended
     const DateTime start = Clock::utcNow();
     Clock::setSource([start] { return start + TimeSpan::fromSeconds(Time::unscaledTime()); });
     CountdownTimer timer;

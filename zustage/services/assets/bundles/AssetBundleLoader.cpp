@@ -38,6 +38,16 @@ void AssetBundleLoader::initialize(InitParam param) {
     initialized_ = true;
 }
 
+void AssetBundleLoader::dispose() {
+    flush();
+    initLocalAssetManifest(std::vector<AssetManifestData>());
+    server = {};
+    localBundleStorage = nullptr;
+    alwaysCachedBundles.clear();
+    isRawBundle = false;
+    initialized_ = false;
+}
+
 template <class Use>
 auto AssetBundleLoader::withBundle(const std::string& bundleName, bool cacheBundle, bool cacheDependencies, Use use) {
     const ItemPtr primary = assetBundleDic.at(bundleName);

@@ -31,6 +31,9 @@ public:
     /// Build the registry first.
     void initialize(InitParam param);
     bool initialized() const { return initialized_; }
+    /// Forgets the registry and the storages, so that assets come from the built-in resources again until the next
+    /// initialize. The bundles that nothing holds are unloaded; loads under way keep theirs until they end.
+    void dispose();
 
     // A load lets go of its bundle when it ends, however it ends, unless `cacheBundle` leaves that to the caller.
 

@@ -61,6 +61,13 @@ public:
             pool->flush();
     }
 
+    /// Disposes of every pool and forgets it. The copies that are out stay in the scene, and one given back is logged.
+    void disposeAll() {
+        for (const auto& pool : templatePools.values())
+            pool->dispose();
+        templatePools.clear();
+    }
+
 private:
     template <class V>
     std::shared_ptr<TemplatePool<V>> requirePool(const K& key) const {

@@ -45,6 +45,8 @@ public:
     }
 
     void incrementAndFlushAgeGreaterThan(int ageLimit) { pools.incrementAndFlushAgeGreaterThan(ageLimit); }
+    /// Lets go of every pool and its spares, so that each template is loaded again when it is next asked for.
+    void dispose() { pools.disposeAll(); }
 
 private:
     TemplatePoolManager() = default;
