@@ -20,6 +20,8 @@ public:
     /// Registers every state that has a REGISTER_GAME_STATE.
     void initialize();
     void registerState(std::shared_ptr<FlowState> state, std::string groupName);
+    /// Leaves the current state and forgets those of the group, whose ids other states may then take.
+    void unregisterGroup(const std::string& groupName) { stateMachine.unregisterGroup(groupName); }
     void start() { goToState(GameState::Bootstrapping); }
 
     void goToState(GameState state, StateParamPtr param = nullptr);

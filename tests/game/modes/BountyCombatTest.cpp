@@ -2,6 +2,7 @@
 #include "game/config/tables/AgentInfo.h"
 #include "game/flow/loading/LoadingPopupUIPanel.h"
 #include "game/flow/menu/MenuUIPanel.h"
+#include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/flow/popups/ConfirmationPopupUIPanel.h"
 #include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/bounty/combat/BountyCombatController.h"
@@ -20,6 +21,8 @@
 #include "zustage/services/assets/AssetManager.h"
 #include "zustage/services/assets/pools/TemplatePoolManager.h"
 #include "zustage/ui/binders/graphics/BaseSpriteBinder.h"
+#include "zustage/ui/core/OnElementCallback.h"
+#include "zustage/ui/core/UIRouter.h"
 #include "zustage/ui/core/panels/PanelAnimation.h"
 #include "zustage/ui/core/panels/UIRoot.h"
 
@@ -47,6 +50,9 @@ protected:
         UIRoot& root = UIRoot::instance();
         root.attachUI(MenuUIPanel::templatePath, MenuUIPanel::instance());
         root.attachUI("UI/Popup/confirmation_popup_panel", ConfirmationPopupUIPanel::instance());
+        // As in the game, the cards of what a win pays are there from the start, and take each grant of it.
+        root.attachUI("UI/Popup/confirmation_receive_inventory_popup_panel",
+                      ConfirmReceiveInventoryPopupUIPanel::instance());
         root.attachUI(LoadingPopupUIPanel::templatePath, LoadingPopupUIPanel::instance());
         root.attachUI("UI/BountyMission/bounty_mission_combat_panel", BountyMissionCombatUIPanel::instance());
         const Future<bool> rooted = root.loadRoot("LocalUI/UIRoot");
@@ -155,7 +161,14 @@ TEST_F(BountyCombatTest, AWonBountyPaysOnceAndPostsNewBounties) {
     EXPECT_EQ(gems(), gemsBefore + 5);
     EXPECT_NE(offered(), before) << "a win posts new bounties";
 
+    // The five gems come on a card, and the map once the player has seen it.
+    ConfirmReceiveInventoryPopupUIPanel& card = ConfirmReceiveInventoryPopupUIPanel::instance();
     hud().onClickVictoryClose();
+    ASSERT_TRUE(playUntil([&card] { return card.enabled(); }, 5));
+    EXPECT_TRUE(inState(GameState::BountyCombat));
+    card.map()
+        ->getOrDefault({UIRouter::getRouteCode(0, "confirmButton"), UIRouter::tokenize("leftClickCallback")})
+        .as<OnElementCallback>()(Value());
     ASSERT_TRUE(playUntil([] { return inState(GameState::UI_WorldMap); }, 5));
     EXPECT_FALSE(fight().sceneObject().activeSelf());
     EXPECT_THAT(fight().enemiesOnField(), IsEmpty());

@@ -42,6 +42,8 @@ protected:
         screen().initialize("UI/Invasion/invasion_panel");
         LoadingPopupUIPanel::instance().inquire("LoadingLabel_Connecting", true);
     }
+    // A test may have the board asked of a service of its own, which dies with it.
+    ~InvasionScreenTest() override { InvasionController::instance().useService(InvasionService::instance()); }
 
     static InvasionUIPanel& screen() { return InvasionUIPanel::instance(); }
 

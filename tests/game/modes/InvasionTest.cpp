@@ -48,6 +48,7 @@ struct ScriptedService final : IInvasionService {
 class InvasionTest : public GameFixture {
 protected:
     InvasionTest() { invasion.useService(service); }
+    ~InvasionTest() override { invasion.useService(InvasionService::instance()); }  // this one's service dies with it
 
     void publish(int index, DateTime start, int regionCount = 12) {
         service.calendar = {std::vector<int>(regionCount), start.toUnixMilliseconds(),

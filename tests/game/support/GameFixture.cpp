@@ -114,6 +114,8 @@ GameFixture::~GameFixture() {
     PopupPanelElement::clearPopupStacks();
     for (int frames = 0; frames < 20; ++frames)
         FrameLoop::runFrame(frameSeconds);
+    // The first state registered under an id stays: the next test brings its own.
+    GameStateMachine::instance().unregisterGroup("test");
 }
 
 DateTime GameFixture::now() {

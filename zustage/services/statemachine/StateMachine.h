@@ -83,6 +83,18 @@ public:
         });
     }
 
+    /// Clears the machine and forgets the states of that group, so that the ids they held may be registered again.
+    void unregisterGroup(const std::string& groupName) {
+        clear();
+        std::vector<Id> ids;
+        for (const auto& state : stateHandlerList.values())
+            if (state->groupName() == groupName)
+                ids.push_back(state->stateId());
+        for (const Id id : ids)
+            stateHandlerList.remove(id);
+        groupSharedData.erase(groupName);
+    }
+
 private:
     struct Request {
         FlowState* target;

@@ -523,6 +523,26 @@ TEST_F(Panels, AnAnimatedPopupAnswersAfterItsTweenAndShowsTheNextEnquiryProperly
     EXPECT_THAT(visible(), IsEmpty());
 }
 
+// A clear, as the next account's reset makes, closes an asking popup with everything it had yet to show: nothing of
+// the former account comes back after it, off the stack where the back key could not reach it.
+TEST_F(Panels, AClearAbortsTheEnquiriesThatWaitBehindTheOneShown) {
+    Question<AsyncPopupPanelElement> plain;
+    AnimatedQuestion animated;
+    preload(plain, "Plain");
+    preload(animated, "Animated");
+    const auto a = plain.enquire("a"), b = plain.enquire("b");
+    const auto c = animated.enquire("c"), d = animated.enquire("d");
+
+    PopupPanelElement::clearPopupStacks();
+    EXPECT_EQ(endTween(animated), "hide_panel");
+    for (const auto* answer : {&a, &b, &c, &d})
+        EXPECT_TRUE(answer->isFailure());
+    EXPECT_FALSE(plain.enabled());
+    EXPECT_FALSE(animated.enabled());
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_THAT(visible(), IsEmpty());
+}
+
 // The popup's close would stand on the window's beneath: that one stays out of sight through every enquiry until the
 // popup has really gone, and a button that was hidden already stays so.
 TEST_F(Panels, APopupHidesTheCloseBeneathItUntilItHasGone) {

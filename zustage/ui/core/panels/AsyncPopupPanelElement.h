@@ -111,6 +111,9 @@ protected:
         if (!Param::marks(param))
             PopupPanelElement::onPanelShown(param, prevState);
     }
+    /// A clear of the popups aborts the enquiries that wait behind the one it hides, which would otherwise come back
+    /// after it, with the popup off the stack and out of the back key's reach.
+    void dropWaiting() override { abortRemaining(); }
     /// The real hide, once no enquiry is left.
     virtual void hidePanel_() { PopupPanelElement::hidePanel(); }
 

@@ -48,13 +48,16 @@ void PopupPanelElement::clearPopupStacks() {
         PopupPanelElement* const top = stack().back();
         stack().pop_back();
         cleared().push_back(top);
+        top->dropWaiting();
         top->hidePanel();
     }
     // One that was asked for but never reached the stack, because its template is still on its way or could not be
     // loaded, must not be left open, nor come up after the clear.
     for (PopupPanelElement* popup : std::vector(everyPopup()))
-        if (popup->enabled() && std::ranges::find(cleared(), popup) == cleared().end())
+        if (popup->enabled() && std::ranges::find(cleared(), popup) == cleared().end()) {
+            popup->dropWaiting();
             popup->hidePanel();
+        }
 }
 
 bool PopupPanelElement::takeBackKey() {

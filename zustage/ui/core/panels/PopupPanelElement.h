@@ -46,6 +46,8 @@ protected:
     /// A popup that works for the player while it is up, and keeps the back key from itself and from what lies beneath
     /// it, but not from a popup that opens over it.
     virtual bool busy() const { return false; }
+    /// Before a clear hides it: what it would show after the one that is up goes, so that nothing of it comes back.
+    virtual void dropWaiting() {}
     void popSelf();
     /// While withheld, the window is drawn but counts as unseen: it takes no tap and no back key, and shields what
     /// lies beneath it. An animated popup that comes up by itself, and was not asked for by the player's input, is
