@@ -89,6 +89,8 @@ public:
 protected:
     explicit InfoManager(const std::type_info& tableType) : tableType(tableType) {}
     InfoManager(const InfoManager&) = delete;
+    /// Takes the rows with their index, each where it was, so that a pointer to one still holds.
+    InfoManager(InfoManager&&) = default;
 
     std::deque<Row> rows;
 

@@ -85,7 +85,7 @@ protected:
         const auto row = [](std::string key, std::string english, std::string german) {
             return LocalizationInfo{.key = std::move(key), .English = std::move(english), .German = std::move(german)};
         };
-        Testing::fillTable<LocalizationInfoManager>(
+        tables.fill<LocalizationInfoManager>(
             {row("Lines", "One\\nTwo\\n", "Eins\\nZwei\\n"), row("Item_Boost", "x{0} for {1}", "x{0} für {1}"),
              row("TimerFormat_Dd", "{0}d", "{0} T."), row("TimerFormat_Hh", "{0}h", "{0} Std."),
              row("TimerFormat_Mm", "{0}m", "{0} Min."), row("TimerFormat_Ss", "{0}s", "{0} Sek."),
@@ -93,6 +93,7 @@ protected:
              row("TimerFormat_HhMm", "{0}h {1}m", "{0} Std. {1} Min.")});
     }
 
+    Testing::TestTables tables;
     const LocalizationInfoManager& texts = LocalizationInfoManager::instance();
     Testing::LogCapture log;
 };

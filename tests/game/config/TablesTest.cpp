@@ -9,10 +9,14 @@ namespace {
 
 using namespace Kestin::Orvale;
 using testing::ElementsAre;
-using Testing::fillTable;
 using testing::IsEmpty;
 
-TEST(TablesTest, AMissingKeyIsLoggedInItsTablesOwnForm) {
+class TablesTest : public testing::Test {
+protected:
+    Testing::TestTables tables;
+};
+
+TEST_F(TablesTest, AMissingKeyIsLoggedInItsTablesOwnForm) {
     const Testing::LogCapture log;
     EXPECT_EQ(AgentLevelInfoManager::instance().get(1, 3), nullptr);
     EXPECT_EQ(GardenInfoManager::instance().get(GardenType::IncreaseDamage), nullptr);
@@ -25,8 +29,8 @@ TEST(TablesTest, AMissingKeyIsLoggedInItsTablesOwnForm) {
                                           "Kestin::Orvale::HelpInfoManager Key: UI not found."));
 }
 
-TEST(TablesTest, PayoutLevelsAscendWhateverTheOrderOfTheRows) {
-    fillTable<BankLevelInfoManager>({{{25, 0, 5}}, {{11, 0, 0}}, {{10, 0, 1}}});
+TEST_F(TablesTest, PayoutLevelsAscendWhateverTheOrderOfTheRows) {
+    tables.fill<BankLevelInfoManager>({{{25, 0, 5}}, {{11, 0, 0}}, {{10, 0, 1}}});
     const auto& bank = BankLevelInfoManager::instance();
     EXPECT_EQ(bank.getLastPayoutLevel(9), 0);
     EXPECT_EQ(bank.getLastPayoutLevel(10), 10);
@@ -36,7 +40,7 @@ TEST(TablesTest, PayoutLevelsAscendWhateverTheOrderOfTheRows) {
     EXPECT_THAT(bank.getAllPayoutLevelWithinRange(9, 24), ElementsAre(10));
     EXPECT_THAT(bank.getAllPayoutLevelWithinRange(30, 1), IsEmpty());
 
-    fillTable<AgentLevelInfoManager>({{.awaken = 1, .rarity = 2, .list = {{{25, 0, 1}}, {{10, 0, 1}}}}});
+    tables.fill<AgentLevelInfoManager>({{.awaken = 1, .rarity = 2, .list = {{{25, 0, 1}}, {{10, 0, 1}}}}});
     const auto& agents = AgentLevelInfoManager::instance();
     EXPECT_THAT(agents.getAllPayoutLevelWithinRange(1, 2, 0, 99), ElementsAre(10, 25));
     EXPECT_EQ(agents.get(1, 2, 1).level, 25);
@@ -44,13 +48,13 @@ TEST(TablesTest, PayoutLevelsAscendWhateverTheOrderOfTheRows) {
     EXPECT_THROW(agents.getNextPayoutLevel(2, 1, 0), KeyNotFoundException);
 }
 
-TEST(TablesTest, TheLaterFloorMultiplierWinsAndAnAbsentOneIsNeutral) {
-    fillTable<WorldFloorMultiplierInfoManager>({{"2", {{.row = 3, .enemyHealth = 2}, {.row = 3, .enemyHealth = 5}}}});
+TEST_F(TablesTest, TheLaterFloorMultiplierWinsAndAnAbsentOneIsNeutral) {
+    tables.fill<WorldFloorMultiplierInfoManager>({{"2", {{.row = 3, .enemyHealth = 2}, {.row = 3, .enemyHealth = 5}}}});
     EXPECT_EQ(WorldFloorMultiplierInfoManager::instance().getOrDefault("2", 3).enemyHealth, 5);
     EXPECT_EQ(WorldFloorMultiplierInfoManager::instance().getOrDefault("1", 3).enemyHealth, 1);
 }
 
-TEST(TablesTest, AgentsAreUniqueByIndexAndAwaken) {
+TEST_F(TablesTest, AgentsAreUniqueByIndexAndAwaken) {
     const auto agent = [](std::string id, int awaken) {
         AgentInfo row;
         row.id = std::move(id);
@@ -58,12 +62,12 @@ TEST(TablesTest, AgentsAreUniqueByIndexAndAwaken) {
         row.awaken = awaken;
         return row;
     };
-    EXPECT_THROW(fillTable<AgentInfoManager>({agent("a", 0), agent("b", 1), agent("c", 1)}), DuplicateKeyException);
+    EXPECT_THROW(tables.fill<AgentInfoManager>({agent("a", 0), agent("b", 1), agent("c", 1)}), DuplicateKeyException);
     EXPECT_EQ(AgentInfoManager::instance().get(4, 1).id, "b");
     EXPECT_THROW(AgentInfoManager::instance().get(1, 4), KeyNotFoundException);
 }
 
-TEST(TablesTest, ProbabilitiesComeFromTheRatiosOfEachList) {
+TEST_F(TablesTest, ProbabilitiesComeFromTheRatiosOfEachList) {
     ExpeditionInfo common, rare;
     common.ratio = 3;
     common.probability_ = 0.5;
@@ -72,16 +76,16 @@ TEST(TablesTest, ProbabilitiesComeFromTheRatiosOfEachList) {
     common.durationVariation[1].ratio = 4;
     rare.tier = ExpeditionTier::Rare;
     rare.ratio = 1;
-    fillTable<ExpeditionInfoManager>({common, rare});
+    tables.fill<ExpeditionInfoManager>({common, rare});
     EXPECT_EQ(ExpeditionInfoManager::instance().getFirst().probability(), 0.75);
     EXPECT_EQ(ExpeditionInfoManager::instance().getFirst().durationVariation[1].probability(), 0.8);
 
     GachaPoolItem heavy;
     heavy.ratio = 2'000'000'000;
-    EXPECT_THROW(fillTable<GachaPoolInfoManager>({{"pool", {heavy, heavy}}}), OverflowException);
+    EXPECT_THROW(tables.fill<GachaPoolInfoManager>({{"pool", {heavy, heavy}}}), OverflowException);
 }
 
-TEST(TablesTest, ResearchNodesKnowTheirSuccessorsAndValues) {
+TEST_F(TablesTest, ResearchNodesKnowTheirSuccessorsAndValues) {
     const auto node = [](std::string id, std::string previous) {
         ResearchInfo row;
         row.nodeID = std::move(id);
@@ -91,7 +95,7 @@ TEST(TablesTest, ResearchNodesKnowTheirSuccessorsAndValues) {
         return row;
     };
     EXPECT_THROW(
-        fillTable<ResearchInfoManager>({node("b", "root"), node("root", ""), node("a", "root"), node("c", "x")}),
+        tables.fill<ResearchInfoManager>({node("b", "root"), node("root", ""), node("a", "root"), node("c", "x")}),
         KeyNotFoundException);
     const auto& tree = ResearchInfoManager::instance();
     EXPECT_THAT(tree.at("root").nextInfos, ElementsAre(tree.get("b"), tree.get("a")));
@@ -102,8 +106,8 @@ TEST(TablesTest, ResearchNodesKnowTheirSuccessorsAndValues) {
     EXPECT_EQ(tree.at("a").getValueString(9), "12.50%");
 }
 
-TEST(TablesTest, OffersChainAndRunFastWhenDebugging) {
-    fillTable<PackageInfoManager>(
+TEST_F(TablesTest, OffersChainAndRunFastWhenDebugging) {
+    tables.fill<PackageInfoManager>(
         {{.key = "a", .purchasedNext = "b", .rejectedNext = "gone", .coolDown = "2h"}, {.key = "b"}});
     const PackageInfo& first = PackageInfoManager::instance().getFirst();
     EXPECT_EQ(first.nextPurchasedInfo()->key, "b");
@@ -112,6 +116,7 @@ TEST(TablesTest, OffersChainAndRunFastWhenDebugging) {
     EXPECT_EQ(first.getCoolDown(), 7200);
     PackageInfo::useDebugDurations = true;
     EXPECT_EQ(first.getCoolDown(), 5);
+    PackageInfo::useDebugDurations = false;  // as a start that is not debugging has it, for the next test
 }
 
 }  // namespace

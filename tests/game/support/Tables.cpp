@@ -31,4 +31,12 @@ void provideGameLanguages() {
                                         Platform::Markup::parse(Platform::Files::read(file), file.string())));
 }
 
+TestTables::TestTables() : texts(ZuEngine::LocalizationKey::getFunction()) {}
+
+TestTables::~TestTables() {
+    for (auto restore = restores.rbegin(); restore != restores.rend(); ++restore)
+        (*restore)();
+    ZuEngine::LocalizationKey::setGetFunction(texts);
+}
+
 }  // namespace Testing

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "zuengine/foundation/containers/LocalizationKey.h"
+
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 namespace Testing {
 
@@ -16,12 +21,37 @@ void loadShippedTables();
 /// whatever an earlier test of the same process read.
 void provideGameLanguages();
 
-/// Fills a table with a test's own rows instead.
-template <class Table>
-void fillTable(std::initializer_list<typename Table::RowType> rows) {
-    for (const auto& row : rows)
-        Table::instance().add(row);
-    Table::instance().onLoadComplete();
-}
+/// Stands a test's own rows in the place of the game's tables while it lives, and then puts back every table that it
+/// replaced, with its rows where they were, and the lookup of texts as it was: the next test of the process meets the
+/// tables that this one found.
+class TestTables {
+public:
+    TestTables();
+    ~TestTables();
+    TestTables(const TestTables&) = delete;
+    TestTables& operator=(const TestTables&) = delete;
+
+    /// Empties the table, as a fresh process has it, and loads `rows` into it as the loader does. What its completion
+    /// step throws leaves in the rows that came before.
+    template <class Table>
+    void fill(std::initializer_list<typename Table::RowType> rows) {
+        Table& table = Table::instance();
+        auto aside = std::make_shared<Table>(std::move(table));
+        std::destroy_at(&table);
+        std::construct_at(&table);
+        restores.push_back([aside] {
+            Table& current = Table::instance();
+            std::destroy_at(&current);
+            std::construct_at(&current, std::move(*aside));
+        });
+        for (const auto& row : rows)
+            table.add(row);
+        table.onLoadComplete();
+    }
+
+private:
+    std::vector<std::function<void()>> restores;  // in the order of the fills, undone backwards
+    ZuEngine::LocalizationKey::Lookup texts;
+};
 
 }  // namespace Testing

@@ -40,7 +40,8 @@ TEST(UpgradeFigures, ASpeedGainIsWhatItsFigureWillReadAfterIt) {
     };
     Testing::provideGameLanguages();
     Testing::startInLanguage("English");
-    Testing::fillTable<LocalizationInfoManager>({LocalizationInfo{.key = "UpgradeUI_Speed", .English = "{0} m/s"}});
+    Testing::TestTables tables;
+    tables.fill<LocalizationInfoManager>({LocalizationInfo{.key = "UpgradeUI_Speed", .English = "{0} m/s"}});
     for (const auto& [now, later, decimals, figure] : {
              Case{2.5f, 2.503125f, 2, ""},          // both read "2.50": a level that the figure does not show
              Case{2.503125f, 2.50625f, 2, "0.01"},  // "2.50" to "2.51", though it quickens by a third of that

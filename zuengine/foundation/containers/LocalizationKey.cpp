@@ -23,6 +23,10 @@ void LocalizationKey::setGetFunction(Lookup lookup) {
     lookups().text = std::move(lookup);
 }
 
+LocalizationKey::Lookup LocalizationKey::getFunction() {
+    return lookups().text;
+}
+
 bool LocalizationKey::hasValue() const {
     for (std::size_t offset = 0; offset < key.size();) {
         if (!Utf8::isWhiteSpace(Utf8::decodeNext(key, offset)))

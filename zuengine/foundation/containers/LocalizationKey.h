@@ -13,6 +13,8 @@ struct LocalizationKey {
 
     /// Installs the lookup of all keys. Without one a key resolves to itself.
     static void setGetFunction(Lookup lookup);
+    /// The lookup in place: null while there is none.
+    static Lookup getFunction();
 
     LocalizationKey() = default;
     explicit LocalizationKey(std::string key) : key(std::move(key)) {}
