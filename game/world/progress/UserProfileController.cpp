@@ -138,6 +138,7 @@ void UserProfileController::reset() {
     elevatorRecordSet->clear();
     floorRecordSet->clear();
     worldRecordSet->clear();
+    lastElevatorArrival = {};  // it spoke of records that are gone
 }
 
 void UserProfileController::updateTutorialProgress(TutorialID id) {
@@ -223,6 +224,8 @@ void UserProfileController::clearWorlds(const std::vector<std::string>& mapIds) 
     for (const std::string& id : mapIds) {
         removeIfExist(*bankRecordSet, id);
         removeIfExist(*elevatorRecordSet, id);
+        if (lastElevatorArrival.key == id)
+            lastElevatorArrival = {};
         for (const StringIntPair& floor : floorRecordSet->Keys().toList()) {
             if (floor.key == id) {
                 cancelUnblockRefresh(floor);

@@ -4,6 +4,7 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/render/Sprite.h"
+#include "tests/platform/support/FreshScene.h"
 #include "zustage/services/assets/pools/TemplatePoolCollection.h"
 
 #include <gmock/gmock.h>
@@ -34,7 +35,7 @@ REGISTER_COMPONENT(PuppetMachine);
 REGISTER_COMPONENT(Puppet);
 
 /// A pooled figure whose first state plays "idle", whose second plays "wave" when it is entered and whose third plays
-/// nothing of its own.
+/// nothing of its own. The figures taken from the pool go with the scene at the end.
 class AnimatedCharacterTest : public testing::Test {
 protected:
     AnimatedCharacterTest() {
@@ -69,6 +70,8 @@ protected:
         const auto track = puppet.figure().current(0);
         return track ? track->animation->name + (track->loop ? " looping" : " once") : "nothing";
     }
+
+    Testing::FreshScene scene;
 };
 
 TEST_F(AnimatedCharacterTest, AStatePlaysItsAnimationOnEnteringUnlessItHasNoneOrIsToldNotTo) {

@@ -6,15 +6,19 @@
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "platform/assets/SceneTemplate.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/platform/support/FreshScene.h"
 #include "zuengine/observable/containers/MutableMap.h"
 #include "zustage/services/assets/pools/TemplatePoolCollection.h"
 
 namespace Kestin::Orvale {
 namespace {
 
-/// A floor of the first world, alone in its pool, and glooms without pictures.
+/// A floor of the first world, alone in its pool, and glooms without pictures. The floor and its glooms go with the
+/// scene at the end, or they would go on fighting for the floors of the next test's player.
 class FloorTest : public GameFixture {
 protected:
+    Testing::FreshScene scene;
+
     static std::shared_ptr<TemplatePool<FloorController>> makeFloors() {
         return TemplatePoolCollection<int>().initialize<FloorController>(0, SceneTemplate::fromXml(R"(
             <node>

@@ -9,6 +9,7 @@
 #include "platform/animation/skeleton/Skeleton.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/platform/support/FreshScene.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/assets/AssetManager.h"
@@ -18,7 +19,8 @@
 namespace Kestin::Orvale {
 namespace {
 
-/// The first world's tower, built from the shipped content as the battle start-up builds it.
+/// The first world's tower, built from the shipped content as the battle start-up builds it, in a scene of its own
+/// that goes with the test.
 class TowerTest : public GameFixture {
 protected:
     TowerTest() {
@@ -30,6 +32,10 @@ protected:
             frame();
         EXPECT_TRUE(ready.isSuccess());
         tower().initialize("1");
+    }
+    ~TowerTest() override {
+        // As the battle's clean-up does: the floors and vehicles go back to their pools, which outlive the scene.
+        tower().clear();
     }
 
     static OrvaleController& tower() { return OrvaleController::instance(); }
@@ -43,6 +49,8 @@ protected:
         return {record->warehouseCurrentMoney.toString(), record->warehouseMoneyHold.toString(),
                 record->warehouseMoneyTransporting.toString()};
     }
+
+    Testing::FreshScene scene;
 };
 
 // The vehicles of a world that is taken down are gone with whatever they were doing; what they held must not go with

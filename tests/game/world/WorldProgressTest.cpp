@@ -11,6 +11,10 @@
 #include "tests/game/support/ScriptedAds.h"
 #include "zuengine/observable/core/Map.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace Kestin::Orvale {
 namespace {
 
@@ -231,6 +235,24 @@ TEST_F(WorldProgress, MoneyIsBookedAtEveryStepFromTheFloorToTheBank) {
     EXPECT_EQ(money(), 60);
     EXPECT_EQ(elevator()->warehouseMoneyTransporting, 0);
     EXPECT_THAT(log.errors(), testing::SizeIs(1));
+}
+
+// The lift books only a change of floor, but a record that was loaded or made anew has not seen the last arrival.
+TEST_F(WorldProgress, TheFirstArrivalAtAFloorIsBookedInARecordLoadedOrMadeAfterTheLast) {
+    elevator();
+    const ProfileData before = profile();
+    const std::vector<std::pair<const char*, std::function<void()>>> renewals{
+        {"a load", [&] { load(before); }},
+        {"a cleared world", [] { worlds().clearWorlds({"1"}); }},
+    };
+    for (const auto& [renewal, renew] : renewals) {
+        worlds().elevatorArriveFloor("1", 3);
+        ASSERT_EQ(elevator()->elevatorCurrentFloor, 3);
+        renew();
+        ASSERT_EQ(elevator()->elevatorCurrentFloor, 0) << renewal;
+        worlds().elevatorArriveFloor("1", 3);
+        EXPECT_EQ(elevator()->elevatorCurrentFloor, 3) << renewal;
+    }
 }
 
 TEST_F(WorldProgress, APrestigeClearsTheWorldsItNamesAndEntersTheFirst) {
