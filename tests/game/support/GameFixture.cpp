@@ -114,6 +114,11 @@ GameFixture::~GameFixture() {
     PopupPanelElement::clearPopupStacks();
     for (int frames = 0; frames < 20; ++frames)
         FrameLoop::runFrame(frameSeconds);
+    // A save that those frames asked for, such as one soon after a use, starts the thread again: it ends once more,
+    // with nothing left waiting, before the directory goes, so that no write of this test reaches into the next.
+    SaveLoadHandler::stopSaveThread();
+    BackgroundWork::waitUntilFinished(60s);
+    SaveLoadHandler::ClearSaveQueue();
     // The first state registered under an id stays: the next test brings its own.
     GameStateMachine::instance().unregisterGroup("test");
 }
