@@ -12,8 +12,6 @@
 #include "game/persistence/statistics/StatisticController.h"
 #include "game/shop/products/ShopController.h"
 #include "game/shop/products/screens/ConfirmPurchasePopupUIPanel.h"
-#include "platform/local/store/LocalStore.h"
-#include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/Products.h"
 #include "zuengine/concurrent/Futures.h"
@@ -34,9 +32,7 @@ class InvasionScreenTest : public GameFixture {
 protected:
     InvasionScreenTest() {
         // The shop's rows for money ask the store for their prices once it is ready; this one never is.
-        Service<IStore>::install(std::make_shared<LocalStore>(
-            [](const StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
-            [](const std::string&) { return 0.99; }));
+        installStore(0.99);
         ConfirmationPopupUIPanel::instance().initialize("UI/Popup/confirmation_popup_panel");
         LoadingPopupUIPanel::instance().initialize(LoadingPopupUIPanel::templatePath);
         screen().initialize("UI/Invasion/invasion_panel");
