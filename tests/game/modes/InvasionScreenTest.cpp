@@ -18,6 +18,7 @@
 #include "zuengine/foundation/core/Text.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LocalizedException.h"
+#include "zustage/ui/core/UIRouter.h"
 
 #include <gmock/gmock.h>
 
@@ -76,13 +77,23 @@ TEST_F(InvasionScreenTest, AFailedSaveAfterAnAcceptedNameStillOpensTheHelpPagesA
     EXPECT_THAT(log.warnings(), testing::Not(testing::Contains("saving worked")));
 }
 
-// Every visit of the board starts at its top, a moment after it opens, wherever the last visit left it.
+// Every visit of the board starts at its top, a moment after it opens, wherever the last visit left it: each one sends
+// the list to its top once, when its rows have their height, whether or not a visit before did so.
 TEST_F(InvasionScreenTest, TheLeaderboardOpensAtItsTop) {
-    screen().goToState(InvasionUIState::leaderboard);
-    EXPECT_NE(screen().leaderboardView().scrollPosition(), 1.0f);
-    play(0.2);
-    EXPECT_EQ(screen().leaderboardView().scrollPosition(), 1.0f);
-    EXPECT_EQ(screen().currentView(), InvasionUIState::leaderboard);
+    const RouteKey position{UIRouter::getRouteCode(UIRouter::getRouteCode(0, "leaderboard"), "scrollView"),
+                            UIRouter::tokenize(BinderProperty::posY)};
+    std::vector<float> sent;
+    const Registration scrolls =
+        screen().map()->monitorNewValue(position, [&](const Value& value) { sent.push_back(value.as<float>()); });
+    sent.clear();  // where an earlier visit left it, if it was told at once
+    for (std::size_t visit = 1; visit <= 2; ++visit) {
+        screen().goToState(InvasionUIState::leaderboard);
+        EXPECT_EQ(sent.size(), visit - 1) << "visit " << visit << " scrolled before its rows were laid out";
+        play(0.2);
+        EXPECT_EQ(sent, std::vector<float>(visit, 1.0f)) << "visit " << visit;
+        EXPECT_EQ(screen().currentView(), InvasionUIState::leaderboard);
+        screen().goToState(InvasionUIState::overview);
+    }
 }
 
 // A board of three, and the player's own entry on it or not.
