@@ -12,14 +12,13 @@
 #include "game/persistence/statistics/StatisticController.h"
 #include "game/shop/products/ShopController.h"
 #include "game/shop/products/screens/ConfirmPurchasePopupUIPanel.h"
-#include "platform/local/store/LocalStore.h"
-#include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/Products.h"
 #include "zuengine/concurrent/Futures.h"
 #include "zuengine/foundation/core/Text.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LocalizedException.h"
+#include "zustage/ui/core/UIRouter.h"
 
 #include <gmock/gmock.h>
 
@@ -34,9 +33,7 @@ class InvasionScreenTest : public GameFixture {
 protected:
     InvasionScreenTest() {
         // The shop's rows for money ask the store for their prices once it is ready; this one never is.
-        Service<IStore>::install(std::make_shared<LocalStore>(
-            [](const StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
-            [](const std::string&) { return 0.99; }));
+        installStore(0.99);
         ConfirmationPopupUIPanel::instance().initialize("UI/Popup/confirmation_popup_panel");
         LoadingPopupUIPanel::instance().initialize(LoadingPopupUIPanel::templatePath);
         screen().initialize("UI/Invasion/invasion_panel");
@@ -80,13 +77,23 @@ TEST_F(InvasionScreenTest, AFailedSaveAfterAnAcceptedNameStillOpensTheHelpPagesA
     EXPECT_THAT(log.warnings(), testing::Not(testing::Contains("saving worked")));
 }
 
-// Every visit of the board starts at its top, a moment after it opens, wherever the last visit left it.
+// Every visit of the board starts at its top, a moment after it opens, wherever the last visit left it: each one sends
+// the list to its top once, when its rows have their height, whether or not a visit before did so.
 TEST_F(InvasionScreenTest, TheLeaderboardOpensAtItsTop) {
-    screen().goToState(InvasionUIState::leaderboard);
-    EXPECT_NE(screen().leaderboardView().scrollPosition(), 1.0f);
-    play(0.2);
-    EXPECT_EQ(screen().leaderboardView().scrollPosition(), 1.0f);
-    EXPECT_EQ(screen().currentView(), InvasionUIState::leaderboard);
+    const RouteKey position{UIRouter::getRouteCode(UIRouter::getRouteCode(0, "leaderboard"), "scrollView"),
+                            UIRouter::tokenize(BinderProperty::posY)};
+    std::vector<float> sent;
+    const Registration scrolls =
+        screen().map()->monitorNewValue(position, [&](const Value& value) { sent.push_back(value.as<float>()); });
+    sent.clear();  // where an earlier visit left it, if it was told at once
+    for (std::size_t visit = 1; visit <= 2; ++visit) {
+        screen().goToState(InvasionUIState::leaderboard);
+        EXPECT_EQ(sent.size(), visit - 1) << "visit " << visit << " scrolled before its rows were laid out";
+        play(0.2);
+        EXPECT_EQ(sent, std::vector<float>(visit, 1.0f)) << "visit " << visit;
+        EXPECT_EQ(screen().currentView(), InvasionUIState::leaderboard);
+        screen().goToState(InvasionUIState::overview);
+    }
 }
 
 // A board of three, and the player's own entry on it or not.

@@ -4,6 +4,7 @@
 #include "game/shop/packages/PackageController.h"
 #include "game/shop/products/ShopController.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/Products.h"
 
 namespace Kestin::Orvale {
 namespace {
@@ -19,12 +20,20 @@ protected:
         addOffer("ifRejected", "", "");
     }
 
-    /// Open for an hour, with two hours of cool-down.
+    /// Open for an hour, with two hours of cool-down. It is sold, and pictured, as the starter pack is, under a product
+    /// of its own key as every offer of the tables has: the offer's popup, once a test before this one has made it,
+    /// makes ready each offer that becomes current.
     static void addOffer(const std::string& key, std::string purchasedNext, std::string rejectedNext,
                          bool active = true) {
+        const PackageInfo& starter = PackageInfoManager::instance().at(PackageController::STARTER_PACK);
+        ProductInfo product = pricedAt(*starter.productInfo(), starter.productInfo()->cost);
+        product.productId = key;
+        ProductInfoManager::instance().add(product);
+
         PackageInfo row;
         row.key = key;
-        row.productId = "product_" + key;
+        row.productId = key;
+        row.templateName = starter.templateName;
         row.purchasedNext = std::move(purchasedNext);
         row.rejectedNext = std::move(rejectedNext);
         row.effectTime = "1h";

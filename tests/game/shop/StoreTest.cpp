@@ -3,9 +3,8 @@
 #include "game/flow/popups/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/shop/products/ShopController.h"
 #include "game/shop/store/IAPController.h"
-#include "platform/local/store/LocalStore.h"
-#include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/Products.h"
 
 #include <gmock/gmock.h>
 
@@ -18,9 +17,7 @@ protected:
     StoreTest() {
         ConfirmReceiveInventoryPopupUIPanel::instance().initialize(
             "UI/Popup/confirmation_receive_inventory_popup_panel");
-        Service<IStore>::install(std::make_shared<LocalStore>(
-            [](const StoreProduct&, const std::function<void(bool)>& answer) { answer(true); },
-            [](const std::string&) { return 4.99; }));
+        installStore(4.99, true);
         ready(IAPController::instance().init());
     }
 

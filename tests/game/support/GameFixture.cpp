@@ -11,6 +11,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/BackgroundWork.h"
 #include "platform/scene/FrameLoop.h"
+#include "tests/game/support/Products.h"
 #include "tests/game/support/Tables.h"
 #include "tests/zustage/support/Language.h"
 #include "zuengine/foundation/core/Random.h"
@@ -84,6 +85,9 @@ GameFixture::GameFixture(Start start, const std::vector<std::shared_ptr<GameStat
     Testing::loadShippedTables();
     SaveLoadHandler::setWriteSpacing(0ms);
     SaveLoadHandler::setIgnoreIOVersioning(false);  // as a start leaves it, whatever an earlier test chose
+    // As the program installs it before its first scene: a store that no earlier test has made ready. The screens that
+    // sell, once made, ask it in every test after.
+    installStore(0.99);
 
     for (const auto& state : states)
         GameStateMachine::instance().registerState(state, "test");

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/config/tables/ProductInfo.h"
+#include "platform/local/store/LocalStore.h"
+#include "platform/services/Service.h"
 
+#include <memory>
 #include <string>
 
 namespace Kestin::Orvale {
@@ -15,6 +18,14 @@ inline ProductInfo pricedAt(const ProductInfo& sold, std::string cost) {
     product.rewards = sold.rewards;
     product.category = sold.category;
     return product;
+}
+
+/// Installs a fresh store on this machine, as the program does before its first scene: not ready until IAPController
+/// initializes it, then selling every product at `dollars`, and its checkout buys or declines as `buys` says.
+inline void installStore(double dollars, bool buys = false) {
+    Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
+        [buys](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(buys); },
+        [dollars](const std::string&) { return dollars; }));
 }
 
 }  // namespace Kestin::Orvale

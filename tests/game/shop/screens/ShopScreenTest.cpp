@@ -7,8 +7,6 @@
 #include "game/shop/products/screens/ShopProductElement.h"
 #include "game/shop/products/screens/ShopUIPanel.h"
 #include "game/shop/store/IAPController.h"
-#include "platform/local/store/LocalStore.h"
-#include "platform/services/Service.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/Products.h"
 #include "zuengine/observable/core/Map.h"
@@ -46,9 +44,7 @@ TEST_F(ShopScreenTest, AResetGivesBackOnlyTheOneTimeProductsThatWereBought) {
     using testing::Contains;
     using testing::Not;
     // The shop's rows ask the store for their prices; this one answers none.
-    Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
-        [](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
-        [](const std::string&) { return 0.0; }));
+    installStore(0.0);
     const ShopUIPanel& shop = ShopUIPanel::instance();
     EXPECT_THAT(shop.oneTimeProductIds(), Contains("Bundle_Apprentice"));
 
@@ -71,9 +67,7 @@ TEST_F(ShopScreenTest, AResetGivesBackOnlyTheOneTimeProductsThatWereBought) {
 // A row of a one-time product stops selling once it is owned, and sells again when a reset takes the purchase back;
 // a repeatable product always sells.
 TEST_F(ShopScreenTest, AnOwnedProductSellsAgainAfterAResetTakesThePurchaseBack) {
-    Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
-        [](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
-        [](const std::string&) { return 0.0; }));
+    installStore(0.0);
     const ShopBundleProductElement permanent(ProductInfoManager::instance().at("Double_Invasion_Token_Forever"));
     const ShopBundleProductElement repeatable(ProductInfoManager::instance().at("Bundle_Sparks_Small"));
     EXPECT_TRUE(permanent.purchasable());
@@ -91,9 +85,7 @@ TEST_F(ShopScreenTest, AnOwnedProductSellsAgainAfterAResetTakesThePurchaseBack) 
 
 // The bought calendar is sold through the store: its row waits hidden until the store is ready, then offers it.
 TEST_F(ShopScreenTest, ACalendarForSaleShowsOnceTheStoreIsReady) {
-    Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
-        [](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
-        [](const std::string&) { return 7.99; }));
+    installStore(7.99);
     const ShopDailyRewardProductElement premium(DailyRewardInfoManager::instance().at(DailyRewardType::Premium));
     EXPECT_FALSE(premium.enabled());
     (void)IAPController::instance().init();
@@ -105,9 +97,7 @@ TEST_F(ShopScreenTest, ACalendarForSaleShowsOnceTheStoreIsReady) {
 
 // A price of nothing reads as "Free" on every button that sells, as on every other cost button, never as a bare "0".
 TEST_F(ShopScreenTest, APriceOfNothingIsFreeOnEveryRowAndQuestionThatSellsIt) {
-    Platform::Service<Platform::IStore>::install(std::make_shared<Platform::LocalStore>(
-        [](const Platform::StoreProduct&, const std::function<void(bool)>& answer) { answer(false); },
-        [](const std::string&) { return 0.0; }));
+    installStore(0.0);
     const auto freeOf = [](const ProductInfo& sold) { return pricedAt(sold, "Token(HardCurrency,0)"); };
     const ProductInfo boost = freeOf(ProductInfoManager::instance().at("Boost_x2_1h"));
     const ProductInfo chest = freeOf(ProductInfoManager::instance().at("Chest_Rare"));
