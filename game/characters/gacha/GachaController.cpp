@@ -121,8 +121,12 @@ SeqPtr<const GachaGroupInfo*> GachaController::availableGroups() const {
 }
 
 void GachaController::onWorldUpdate(const GachaGroupInfo& group, const WorldRecord* world, const WorldRecord* before) {
-    if (!world || !world->unlocked)
+    if (!world || !world->unlocked) {
+        // The group follows its world also out of the player's hands: a reset or a load brings worlds of another save.
+        if (groups->ContainsKey(group.groupId))
+            groups->remove(group.groupId);
         return;
+    }
     groups->upsert(&group);
     if (before && !before->unlocked)
         groupUnlocked.fire(&world->info());

@@ -86,6 +86,16 @@ public:
         infos.emplace(std::move(key), infoList.back());
     }
 
+    /// Takes out the row added last, so that the table is again as it was before that row came in. Pointers to every
+    /// other row stay good. For the tests, which bring rows of their own into the tables of one process.
+    void removeLast() {
+        if (rows.empty())
+            InfoErrors::failEmptyTable(tableType);
+        infos.erase(keyOf(rows.back()));
+        infoList.pop_back();
+        rows.pop_back();
+    }
+
 protected:
     explicit InfoManager(const std::type_info& tableType) : tableType(tableType) {}
     InfoManager(const InfoManager&) = delete;

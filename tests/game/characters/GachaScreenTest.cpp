@@ -5,6 +5,7 @@
 #include "game/world/costs/Cost.h"
 #include "game/world/rewards/RewardDispatcher.h"
 #include "tests/game/support/InventoryFixture.h"
+#include "tests/game/support/Tables.h"
 #include "zustage/ui/core/OnElementCallback.h"
 
 namespace Kestin::Orvale {
@@ -16,7 +17,7 @@ protected:
     GachaPage() {
         GachaPoolInfo pool{"plain"};
         pool.rewards.emplace_back().reward = "Chest(Normal,1)";
-        GachaPoolInfoManager::instance().add(pool);
+        Testing::addRow<GachaPoolInfoManager>(pool);
         GachaInfo probe;
         probe.gachaID = "probe";
         probe.costs = {"Currency(Soft1,100)"};
@@ -24,7 +25,7 @@ protected:
         probe.reward = "Gacha(plain,1)";
         probe.guaranteedCount = 10;
         probe.guaranteedReward = "Gacha(plain,1)";
-        GachaInfoManager::instance().add(probe);
+        Testing::addRow<GachaInfoManager>(probe);
         group.groupId = "probes";
         group.guaranteedGachaId = "probe";
         group.gachas = {{"probe", 1, "Single"}};

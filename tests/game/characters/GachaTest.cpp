@@ -7,6 +7,7 @@
 #include "game/persistence/save/SaveLoadHandler.h"
 #include "game/world/costs/CostHandler.h"
 #include "tests/game/support/InventoryFixture.h"
+#include "tests/game/support/Tables.h"
 #include "zuengine/foundation/core/Base64.h"
 
 namespace Kestin::Orvale {
@@ -34,10 +35,10 @@ protected:
     static void addPool(const std::string& id, const std::string& onlyReward) {
         GachaPoolInfo pool{id};
         pool.rewards.emplace_back().reward = onlyReward;
-        GachaPoolInfoManager::instance().add(pool);
+        Testing::addRow<GachaPoolInfoManager>(pool);
     }
 
-    void open() const { GachaInfoManager::instance().add(probe); }
+    void open() const { Testing::addRow<GachaInfoManager>(probe); }
 
     /// Free rolls: "." for a normal chest and "R" for a rare one.
     static std::string roll(int count) {
@@ -203,6 +204,10 @@ TEST_F(Gacha, AGroupOpensWithItsWorldAndIsAnnouncedOnce) {
     restart();
     EXPECT_THAT(gacha().availableGroups()->toList(), testing::Contains(locked).Times(1));
     EXPECT_THAT(announced, ElementsAre(locked->unlockWorldId));
+
+    load(ProfileData());
+    EXPECT_THAT(gacha().availableGroups()->toList(), testing::Not(testing::Contains(locked)))
+        << "a save without the world has not its group";
 }
 
 }  // namespace

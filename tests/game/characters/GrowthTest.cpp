@@ -11,6 +11,7 @@
 #include "game/world/stats/AdjustedFloorInfo.h"
 #include "game/world/stats/AdjustedLevelInfo.h"
 #include "tests/game/support/InventoryFixture.h"
+#include "tests/game/support/Tables.h"
 #include "zuengine/observable/containers/MutableMap.h"
 #include "zustage/services/assets/pools/TemplatePoolManager.h"
 
@@ -35,17 +36,19 @@ protected:
         row.rarity = 9;
         row.attackDamage = 4;
         row.attackSpeed = 1.5f;
-        AgentInfoManager::instance().add(row);
+        Testing::addRow<AgentInfoManager>(row);
 
         AgentLevelInfo table{.awaken = 0, .rarity = 9};
         for (int level = 1; level <= 20; ++level)
             table.list.push_back({{level, 10'000 * level}, level});
-        AgentLevelInfoManager::instance().add(table);
+        Testing::addRow<AgentLevelInfoManager>(table);
 
         id = hire("probe");
         setLevel(id, 10);
         SkillModifiers::setSource(this);
     }
+    // As the tower does before it dies.
+    ~AgentLevels() override { SkillModifiers::setSource(nullptr); }
 
     /// A buff of 1.25.
     static void learn(TalentType type) {
@@ -53,7 +56,7 @@ protected:
         row.type = type;
         row.tier = 9;
         row.increment = 0.125f;
-        AgentTalentInfoManager::instance().add(row);
+        Testing::addRow<AgentTalentInfoManager>(row);
 
         ProfileData learned = profile();
         learned.Talent.push_back(std::make_shared<AgentTalentRecord>(type, 9, index, 2));
@@ -128,12 +131,12 @@ TEST_F(Growth, AManagerSellsForHalfAHire) {
     BankManagerInfo row;
     row.id = "probe";
     row.awaken = 7;
-    BankManagerInfoManager::instance().add(row);
+    Testing::addRow<BankManagerInfoManager>(row);
     GachaInfo hiring;
     hiring.gachaID = "BankManager_7";
     hiring.costs = {"Currency(Soft1,101)", "Currency(InvasionToken,40)"};
     hiring.increase = {3, 0};
-    GachaInfoManager::instance().add(hiring);
+    Testing::addRow<GachaInfoManager>(hiring);
 
     const ItemID id = hire("probe", CharacterType::BankManager);
     const auto priceAfter = [&](int hires, float multiplier) {
@@ -297,9 +300,9 @@ TEST_F(Gallery, LevelOneThousandOpensAwakening) {
 class Accessories : public InventoryFixture {
 protected:
     Accessories() {
-        AccessoryLevelInfoManager::instance().add({9, {{1, 50, 2}, {2, 60, 3}, {3, 70, 4}}});
+        Testing::addRow<AccessoryLevelInfoManager>({9, {{1, 50, 2}, {2, 60, 3}, {3, 70, 4}}});
         for (const char* id : {"a", "b"})
-            AccessoryInfoManager::instance().add({.id = id, .tier = 9, .type = AccessoryType::MoneyBox});
+            Testing::addRow<AccessoryInfoManager>({.id = id, .tier = 9, .type = AccessoryType::MoneyBox});
         reload();
     }
 

@@ -1,6 +1,7 @@
 #include "game/characters/sorting/CharacterSortHelper.h"
 #include "game/characters/sorting/SortGroupElement.h"
 #include "tests/game/support/InventoryFixture.h"
+#include "tests/game/support/Tables.h"
 
 namespace Kestin::Orvale {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(CharacterSorting, ManagersGoByRarityAndIdOnly) {
         BankManagerInfo row;
         row.id = id;
         row.rarity = rarity;
-        BankManagerInfoManager::instance().add(row);
+        Testing::addRow<BankManagerInfoManager>(row);
         hire(id, CharacterType::BankManager);
     }
     const auto managers = inventory().getCharacterMap(CharacterType::BankManager, false)->values();

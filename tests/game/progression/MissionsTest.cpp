@@ -6,6 +6,7 @@
 #include "game/progression/missions/MainMissionController.h"
 #include "game/world/progress/UserProfileController.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/Tables.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/concurrent/time/SynchronizedTime.h"
 
@@ -32,7 +33,7 @@ protected:
         row.value = target;
         row.parameters = std::move(parameters);
         row.reward = "Token(MythicalHard,7)";
-        MainMissionInfoManager::instance().add(row);
+        Testing::addRow<MainMissionInfoManager>(row);
         return row.id;
     }
 

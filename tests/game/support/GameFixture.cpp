@@ -109,6 +109,15 @@ GameFixture::~GameFixture() {
     SaveLoadHandler::setUploader(nullptr);
     AutoSaveController::instance().cloudsavePref = false;
     AutoSaveController::instance().uploadsHeld = false;
+    // Rows that the test brought into the tables go while the reset has emptied the controllers, which still look
+    // them up as they let go of the test's player, and before a new player is built from the tables as shipped.
+    if (Testing::hasAddedRows()) {
+        SaveLoadHandler::requestSaveGame(ProfileData(), false);
+        frame();
+        goTo(GameState::ResetUser);
+        Testing::removeAddedRows();
+        goTo(GameState::Battle);
+    }
     SaveLoadHandler::stopSaveThread();
     BackgroundWork::waitUntilFinished(60s);  // before the directory goes
     // Then what the saves had left to tell, and the popups that the test left up, go; their hides play out on the

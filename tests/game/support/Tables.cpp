@@ -24,6 +24,28 @@ void loadShippedTables() {
         std::rethrow_exception(loaded.exception());
 }
 
+namespace {
+
+std::vector<std::function<void()>>& undos() {
+    static auto* const list = new std::vector<std::function<void()>>;
+    return *list;
+}
+
+}  // namespace
+
+void addRowRemoval(std::function<void()> undo) {
+    undos().push_back(std::move(undo));
+}
+
+bool hasAddedRows() {
+    return !undos().empty();
+}
+
+void removeAddedRows() {
+    for (auto& list = undos(); !list.empty(); list.pop_back())
+        list.back()();
+}
+
 void provideGameLanguages() {
     const std::filesystem::path file = std::filesystem::path(CONTENT_DIRECTORY) / "assets/ZuLanguageSettings.xml";
     const std::string name(ZuStage::ZuLanguageSettings::SettingsAssetName);

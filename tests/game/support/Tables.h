@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zuengine/foundation/containers/LocalizationKey.h"
+#include "zuengine/foundation/core/Exceptions.h"
 
 #include <filesystem>
 #include <functional>
@@ -53,5 +54,23 @@ private:
     std::vector<std::function<void()>> restores;  // in the order of the fills, undone backwards
     ZuEngine::LocalizationKey::Lookup texts;
 };
+
+/// For `addRow`: how to take out a row that it added. `removeAddedRows` takes them out, the last added first.
+void addRowRemoval(std::function<void()> undo);
+/// Whether this test has added rows, which `removeAddedRows` takes out, so that the next test of the process finds the
+/// tables as shipped.
+bool hasAddedRows();
+void removeAddedRows();
+
+/// Adds a test's own row to a table for this test only. A key that the table already holds fails the test, where the
+/// loader would log it and keep the row before: that one may be another test's, left behind.
+template <class Table>
+void addRow(typename Table::RowType row) {
+    Table& table = Table::instance();
+    if (table.containsKey(Table::keyOf(row)))
+        throw ZuEngine::DuplicateKeyException();
+    table.add(std::move(row));
+    addRowRemoval([&table] { table.removeLast(); });
+}
 
 }  // namespace Testing

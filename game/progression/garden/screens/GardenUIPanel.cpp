@@ -102,15 +102,19 @@ void GardenUIPanel::onPanelShown(const StateParamPtr& param, int prevState) {
 }
 
 void GardenUIPanel::hidePanel() {
-    rosterRoomModels->clear();
-    modelSeq->clear();
-    ownedDragons.clear();
+    putAwayModels();
     ownedDragons.shrink_to_fit();
     AnimatedUIPanelElement::hidePanel();
 }
 
-void GardenUIPanel::rollModels() {
+void GardenUIPanel::putAwayModels() {
+    rosterRoomModels->clear();
+    modelSeq->clear();
     ownedDragons.clear();
+}
+
+void GardenUIPanel::rollModels() {
+    putAwayModels();  // a roll hands out every agent anew, so none stands twice
     for (const CharacterPtr& agent :
          InventoryController::instance().getCharacterMap(CharacterType::Agent, false)->Values())
         ownedDragons.push_back(agent->info().uiModelPath);

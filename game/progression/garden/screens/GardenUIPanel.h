@@ -51,6 +51,8 @@ private:
     void onPanelShown(const StateParamPtr& param, int prevState) override;
     bool destructibleInLowSpec() const override { return true; }
 
+    /// Takes every agent back from the roster and the rooms.
+    void putAwayModels();
     /// Gives the room one more agent from those still to hand out. False once none is left.
     bool placeModel(GardenType type);
     void showRoom(const std::shared_ptr<const GardenRecord>& record);

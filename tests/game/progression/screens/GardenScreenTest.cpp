@@ -42,6 +42,8 @@ TEST_F(GardenScreenTest, AFewAgentsAllStandInTheRoster) {
     begin(3, {RewardMultiplier});
     EXPECT_EQ(screen().rosterCount(), 3);
     EXPECT_EQ(screen().placedCount(RewardMultiplier), 0);
+    screen().rollModels();
+    EXPECT_EQ(screen().rosterCount(), 3) << "a second roll hands the same agents out anew";
 }
 
 TEST_F(GardenScreenTest, TheRoomsAreServedInTurnAndEachHoldsFourAtMost) {
