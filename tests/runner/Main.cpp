@@ -53,7 +53,8 @@ bool matchesFilter(std::string_view name, std::string_view filter) {
     return matchesAny(name, positive.empty() ? "*" : positive) && (negative.empty() || !matchesAny(name, negative));
 }
 
-// The tests that this run is to play, in the order that they were written.
+// The tests that the filter picks, in the order that they were written. One that gtest keeps from running is picked
+// too, and its own process leaves it out as this one would.
 std::vector<std::string> selectedTests(const std::string& filter) {
     std::vector<std::string> names;
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
@@ -62,8 +63,7 @@ std::vector<std::string> selectedTests(const std::string& filter) {
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const testing::TestInfo& info = *suite.GetTestInfo(t);
             std::string name = std::string(suite.name()) + "." + info.name();
-            const bool disabled = name.find("DISABLED_") != std::string::npos;
-            if ((!disabled || GTEST_FLAG_GET(also_run_disabled_tests)) && matchesFilter(name, filter))
+            if (matchesFilter(name, filter))
                 names.push_back(std::move(name));
         }
     }
