@@ -54,8 +54,8 @@ Rect grown(const Rect& rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
 
-/// How much `parts` hide of `view`. A small thing that they cut is lost whole, and a dimmed text that they cut costs
-/// what is left of it showing, in bits.
+/// How much `parts` hide of `view`. A small thing that they cut is lost whole. A text that they cut is lost whole too,
+/// and what is left of it showing, in bits, costs as much again; a dimmed text that they cut costs only that.
 float hidden(std::span<const Rect> parts, const TutorialHintLayout::View& view) {
     float sum = 0;
     for (const Rect& part : parts)
@@ -63,6 +63,9 @@ float hidden(std::span<const Rect> parts, const TutorialHintLayout::View& view) 
     for (const Rect& obstacle : view.obstacles)
         if (const float over = covered(obstacle, parts); over > 0)
             sum += area(obstacle) <= view.cutWhole ? area(obstacle) : over;
+    for (const Rect& text : view.texts)
+        if (const float over = covered(text, parts); over > 0)
+            sum += area(text) + std::max(area(text) - over, 0.f);
     for (const Rect& text : view.dimmed) {
         const float over = covered(text, parts);
         if (const float left = area(text) - over; over > 0 && left > 1)
@@ -250,10 +253,11 @@ void TutorialHintLayout::place(SceneObject& hint) {
     View around = look(screen, pointing ? &targetArea : nullptr);
     if (pointing)
         // What the target holds or lies in is the target's own business.
-        std::erase_if(around.obstacles, [&](const Rect& obstacle) {
-            return obstacle.contains(targetArea.center()) ||
-                   area(obstacle.intersection(targetArea)) > 0.5f * area(obstacle);
-        });
+        for (std::vector<Rect>* things : {&around.obstacles, &around.texts})
+            std::erase_if(*things, [&](const Rect& obstacle) {
+                return obstacle.contains(targetArea.center()) ||
+                       area(obstacle.intersection(targetArea)) > 0.5f * area(obstacle);
+            });
     if (const Transform* picture = hint.transform().find("target/shown"))
         if (const Rect seen = HitTest::screenAreaOf(picture->sceneObject()).intersection(screen); !seen.isEmpty())
             around.pictures.push_back(seen);
@@ -358,7 +362,7 @@ TutorialHintLayout::View TutorialHintLayout::look(const Rect& screen, const Rect
                 continue;
             const Rect letters = inkOnScreen(*object, *text);
             switch (shownAt(*object, letters.center(), screen)) {
-            case Shown::InFront: keep(found.obstacles, *object, letters); break;
+            case Shown::InFront: keep(found.texts, *object, letters); break;
             case Shown::Dimmed: keep(found.dimmed, *object, letters); break;
             case Shown::Hidden: break;
             }

@@ -38,7 +38,8 @@ public:
 
     /// What the screen shows around the thing to tap, in screen pixels.
     struct View {
-        std::vector<Rect> obstacles;  // texts and whatever answers taps: the less of them hidden, the better
+        std::vector<Rect> obstacles;  // whatever answers taps: the less of them hidden, the better
+        std::vector<Rect> texts;      // texts in front: the fewer hidden, the better, and those whole, never in bits
         std::vector<Rect> pictures;   // what the step shows the player, hidden only where nothing else will do
         std::vector<Rect> dimmed;     // texts of a window beneath a popup: hidden whole or not at all, never in bits
         std::vector<Rect> windows;    // the popup's window that holds the target: the speech stands off its rim

@@ -148,6 +148,22 @@ TEST(TutorialHints, PointAndSpeakWhereTheyHideNeitherTheTargetNorWhatElseTheScre
     }
 }
 
+TEST(TutorialHints, ASpeechWithNoRoomBesideATextHidesItWholeRatherThanCutItsLetters) {
+    using Layout = TutorialHintLayout;
+    // The room between what the step shows and the target: the box can only cover the text whole, low down, or cut
+    // it, where it would rather stand. The text is wider than a button, as a long line is.
+    const Layout::Speech speech{
+        .parts = {{0, 0, 132, 164}, {126, 14, 400, 136}}, .lowest = 200, .highest = 240, .preferred = 240};
+    const Rect text{150, 230, 240, 70};
+    for (const Layout::View& view : {Layout::View{.texts = {text}, .cutWhole = 5184}, Layout::View{.dimmed = {text}}}) {
+        const float height = Layout::speechHeight(speech, {}, view).first;
+        Rect box = speech.parts[1];
+        box.y += height;
+        const Rect over = box.intersection(text);
+        EXPECT_FLOAT_EQ(over.width * over.height, text.width * text.height) << height;
+    }
+}
+
 TEST(TutorialHints, ASpeechStandsShorterWhereOnlyThatKeepsItOffTheWindowAroundTheTarget) {
     using Layout = TutorialHintLayout;
     const Rect screen{0, 0, 540, 960};
