@@ -13,7 +13,7 @@ REGISTER_DATA_ASSET(FontMaterial);
 const FontFace* FontFile::face() const {
     if (!opened) {
         try {
-            opened = &FontFace::open(path, index, {scale, embolden});
+            opened = &FontFace::open(path, index, {scale, embolden, rise});
         } catch (const ZuEngine::IOException& failure) {
             opened = nullptr;
             EngineLog::logError(failure.message());
@@ -34,7 +34,8 @@ const FontAsset& FontAsset::standard() {
         {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0, 0.9f, 0.04f},
         {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"},
         {"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf"},
-        {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"},
+        // Arabic, whose tails hang far below the line: raised to stand in the middle of a line as the game's face.
+        {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", 0, 1, 0, 0.07f},
         {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", simplifiedChinese},
         {"/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf"},
     });

@@ -21,13 +21,14 @@ struct FontFile {
     // For a face that fills in letters beside another: see FaceFitting.
     float scale = 1;
     float embolden = 0;
+    float rise = 0;
 
     /// Opens the file when first asked. If it is broken, logs an error that names it, once, and gives null.
     const FontFace* face() const;
 
     mutable std::optional<const FontFace*> opened;
 
-    DESCRIBE_FIELDS(FontFile, (), path, index, scale, embolden)
+    DESCRIBE_FIELDS(FontFile, (), path, index, scale, embolden, rise)
 };
 
 /// A typeface for texts. A character comes from the first file that has it: of the font's own files, then those of its

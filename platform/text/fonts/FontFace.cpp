@@ -138,7 +138,9 @@ GlyphBitmap FontFace::rasterize(std::uint32_t glyph, const GlyphRaster& raster) 
     FT_Vector shift{toFixed(raster.shift), 0};
     if (FT_Glyph_To_Bitmap(&image.glyph, FT_RENDER_MODE_NORMAL, &shift, true) != 0)
         return {};
-    return copyOf(*reinterpret_cast<FT_BitmapGlyph>(image.glyph));
+    GlyphBitmap bitmap = copyOf(*reinterpret_cast<FT_BitmapGlyph>(image.glyph));
+    bitmap.top += static_cast<int>(std::lround(fitting.rise * raster.size));  // by whole pixels, to stay sharp
+    return bitmap;
 }
 
 }  // namespace Platform

@@ -30,6 +30,7 @@ struct GlyphBitmap {
 struct FaceFitting {
     float scale = 1;     // of its em
     float embolden = 0;  // how much each stroke is thickened, in ems; the advances grow by as much
+    float rise = 0;      // how far its glyphs stand above the line's baseline, in ems, to the nearest pixel
 
     auto operator<=>(const FaceFitting&) const = default;
 };

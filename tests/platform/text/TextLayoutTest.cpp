@@ -140,6 +140,23 @@ TEST(FontAsset, CyrillicIsRoundedLikeTheGamesFaceAndFittedToIt) {
     EXPECT_THROW(FontFace::open(rounded, 0, {0, 0}), ZuEngine::IOException);
 }
 
+TEST(FontAsset, ArabicStandsHigherOnTheLineByWholePixels) {
+    const char* const arabic = "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf";
+    const FontFace* fitted = FontAsset::standard().faceFor(U'ي');
+    EXPECT_EQ(fitted, &FontFace::open(arabic, 0, {.rise = 0.07f}));
+
+    const FontFace& plain = FontFace::open(arabic);
+    const std::uint32_t glyph = plain.glyphOf(U'ي');
+    for (const auto& [size, pixels] : {std::pair{14.f, 1}, {20.f, 1}, {28.f, 2}, {60.f, 4}}) {
+        const GlyphBitmap low = plain.rasterize(glyph, {.size = size});
+        const GlyphBitmap high = fitted->rasterize(glyph, {.size = size});
+        EXPECT_EQ(high.top - low.top, pixels) << size;
+        EXPECT_EQ(high.height, low.height) << size;  // the same ink, moved: no blur
+        EXPECT_EQ(high.coverage, low.coverage) << size;
+    }
+    EXPECT_FLOAT_EQ(fitted->advanceOf(glyph), plain.advanceOf(glyph));
+}
+
 TEST(LineBreaks, FollowEachScriptsRules) {
     for (const std::u32string_view marked :
          {U"one  |two-|fold |-5 |go !", U"ฉัน|กิน|ข้าว", U"你|好，|世|界。|「灯」|100|个", U"ちょっと|待ってー",
