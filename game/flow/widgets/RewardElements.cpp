@@ -26,7 +26,8 @@ const IReward& required(const RewardPtr& reward) {
 
 }  // namespace
 
-void InstantCashAmount::follow(UIElement& shownOn, std::string shownAs, int paidSeconds, UIElement* shownTag) {
+void InstantCashAmount::follow(UIElement& shownOn, std::string shownAs, int paidSeconds,
+                               StateControl<ActiveInactiveState>* shownTag) {
     stop();
     element = &shownOn;
     property = std::move(shownAs);
@@ -62,7 +63,7 @@ void InstantCashAmount::show(CurrencyType currency) {
     if (!tag)
         return;
     tag->setProperty(BinderProperty::text, text);
-    tag->setEnabled(pays);
+    tag->setCurrentState(pays ? ActiveInactiveState::active : ActiveInactiveState::inactive);
 }
 
 RewardItemInnerElement::RewardItemInnerElement(const RewardPtr& reward, CardName name)
@@ -84,7 +85,7 @@ RewardItemInnerElement::RewardItemInnerElement(const IReward& reward, CardName n
         icon.setSpriteName(SpriteResolver::getSpriteName(*chest));
         showCount(toText(chest->amount));
     } else if (const auto* cash = reward.as<InstantCashReward>()) {
-        icon.setSpriteName(SpriteResolver::getSpriteName(*cash));
+        paid.picture.setSpriteName(SpriteResolver::getSpriteName(*cash));
         showDuration(cash->duration, cash->amount, name);
         instantCash.follow(*this, "amount", cash->duration, &paid);
     } else if (const auto* souls = reward.as<AgentSoulReward>()) {
