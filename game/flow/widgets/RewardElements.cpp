@@ -19,6 +19,7 @@ namespace Kestin::Orvale {
 namespace {
 
 constexpr std::string_view contentLabel = "content";
+constexpr std::string_view taggedLabel = "tagged";
 
 const IReward& required(const RewardPtr& reward) {
     return reward ? *reward : throw ArgumentNullException();
@@ -26,8 +27,7 @@ const IReward& required(const RewardPtr& reward) {
 
 }  // namespace
 
-void InstantCashAmount::follow(UIElement& shownOn, std::string shownAs, int paidSeconds,
-                               StateControl<ActiveInactiveState>* shownTag) {
+void InstantCashAmount::follow(UIElement& shownOn, std::string shownAs, int paidSeconds, UIElement* shownTag) {
     stop();
     element = &shownOn;
     property = std::move(shownAs);
@@ -63,7 +63,8 @@ void InstantCashAmount::show(CurrencyType currency) {
     if (!tag)
         return;
     tag->setProperty(BinderProperty::text, text);
-    tag->setCurrentState(pays ? ActiveInactiveState::active : ActiveInactiveState::inactive);
+    tag->setEnabled(pays);
+    element->setProperty(taggedLabel, pays);
 }
 
 RewardItemInnerElement::RewardItemInnerElement(const RewardPtr& reward, CardName name)
@@ -85,7 +86,7 @@ RewardItemInnerElement::RewardItemInnerElement(const IReward& reward, CardName n
         icon.setSpriteName(SpriteResolver::getSpriteName(*chest));
         showCount(toText(chest->amount));
     } else if (const auto* cash = reward.as<InstantCashReward>()) {
-        paid.picture.setSpriteName(SpriteResolver::getSpriteName(*cash));
+        icon.setSpriteName(SpriteResolver::getSpriteName(*cash));
         showDuration(cash->duration, cash->amount, name);
         instantCash.follow(*this, "amount", cash->duration, &paid);
     } else if (const auto* souls = reward.as<AgentSoulReward>()) {

@@ -9,6 +9,7 @@
 #include "zustage/ui/elements/ButtonElement.h"
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/StateControl.h"
+#include "zustage/ui/elements/TextElement.h"
 #include "zustage/ui/lists/SubUIElement.h"
 
 #include <map>
@@ -24,9 +25,9 @@ class SubscriptionReward;
 class InstantCashAmount {
 public:
     /// Writes into `property` of `element` from now on, in place of what it followed before. A `tag` gets the same
-    /// as its text, and is `active` only while it pays, so that it never stands empty.
-    void follow(UIElement& element, std::string property, int seconds,
-                StateControl<ActiveInactiveState>* tag = nullptr);
+    /// as its text, and is shown only while it pays, so that it never stands empty; the element's "tagged" says
+    /// whether it is, so that what stands beside the tag can take its room while it is away.
+    void follow(UIElement& element, std::string property, int seconds, UIElement* tag = nullptr);
     void stop();
 
 private:
@@ -35,16 +36,9 @@ private:
     UIElement* element = nullptr;  // the card that holds this
     std::string property;
     int seconds = 0;
-    StateControl<ActiveInactiveState>* tag = nullptr;  // owned by the card too
-    std::map<CurrencyType, BigIntFloat> gains;         // what it pays in each currency shown so far
+    UIElement* tag = nullptr;                   // owned by the card too
+    std::map<CurrencyType, BigIntFloat> gains;  // what it pays in each currency shown so far
     RegistrationGroup watches;
-};
-
-/// Bottled time's picture, with the tag of what it pays above it while it is `active`. While it pays nothing it is
-/// `inactive`: there is no tag, and the picture has the room that every other card's picture has.
-class PaidPictureElement : public StateControl<ActiveInactiveState> {
-public:
-    SpriteElement& picture = attach<SpriteElement>();
 };
 
 /// Whether a card stands alone or with the reward's name beside it.
@@ -65,7 +59,7 @@ private:
     void showSubscription(const SubscriptionReward& reward);
 
     SpriteElement& icon = attach<SpriteElement>();
-    PaidPictureElement& paid = attach<PaidPictureElement>("paid");
+    TextElement& paid = attach<TextElement>("paid");  // what bottled time pays, on a tag of its own
     SubUIElement<SoulItemElement>& soul;
     InstantCashAmount instantCash;
     RegistrationGroup watches;
