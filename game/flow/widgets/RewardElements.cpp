@@ -19,6 +19,7 @@ namespace Kestin::Orvale {
 namespace {
 
 constexpr std::string_view contentLabel = "content";
+constexpr std::string_view taggedLabel = "tagged";
 
 const IReward& required(const RewardPtr& reward) {
     return reward ? *reward : throw ArgumentNullException();
@@ -63,6 +64,7 @@ void InstantCashAmount::show(CurrencyType currency) {
         return;
     tag->setProperty(BinderProperty::text, text);
     tag->setEnabled(pays);
+    element->setProperty(taggedLabel, pays);
 }
 
 RewardItemInnerElement::RewardItemInnerElement(const RewardPtr& reward, CardName name)

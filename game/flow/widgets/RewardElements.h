@@ -25,7 +25,8 @@ class SubscriptionReward;
 class InstantCashAmount {
 public:
     /// Writes into `property` of `element` from now on, in place of what it followed before. A `tag` gets the same
-    /// as its text, and is shown only while it pays, so that it never stands empty.
+    /// as its text, and is shown only while it pays, so that it never stands empty; the element's "tagged" says
+    /// whether it is, so that what stands beside the tag can take its room while it is away.
     void follow(UIElement& element, std::string property, int seconds, UIElement* tag = nullptr);
     void stop();
 

@@ -1,7 +1,9 @@
 #include "game/characters/inventory/screens/BoostItemElement.h"
 #include "game/characters/inventory/screens/ItemInventoryUIPanel.h"
 #include "game/characters/items/StackableItem.h"
+#include "game/config/tables/ProductInfo.h"
 #include "game/flow/widgets/RewardElements.h"
+#include "game/shop/products/screens/ShopProductElement.h"
 #include "game/world/idle/IdleCashController.h"
 #include "game/world/rewards/Reward.h"
 #include "tests/game/support/InventoryFixture.h"
@@ -52,16 +54,25 @@ TEST_F(Satchel, ATimedRewardsCardSaysHowLongUnlessItsNameStandsBeside) {
               "x2 Brew (10m)");
 }
 
-TEST_F(Satchel, APurseInTheSatchelAndOneOfferedAsARewardBothFollowTheIncome) {
+// Bottled time in the satchel, offered as a reward and on sale says what it pays alike, and nothing while that is
+// nothing; the reward's card takes the room of its tag while it has none.
+TEST_F(Satchel, BottledTimeInTheSatchelOfferedOrOnSaleFollowsTheIncome) {
     const BoostItemElement purse(InstantCashItem(3600, 1));
     const RewardItemInnerElement offered(InstantCashReward(3600, 1));
+    const ShopInstantCashProductElement onSale(ProductInfoManager::instance().at("InstantCash_4h"));
+    EXPECT_EQ(onSale.getProperty("amount"), Value(std::string()));
+    EXPECT_EQ(offered.getProperty("tagged"), Value(false));
     earnInFirstWorld();
 
-    const BigIntFloat hour = inventory().calculateInstantCash(3600, CurrencyType::Soft0);
-    ASSERT_GT(hour, 0);
-    const std::string paid = "<sprite name=currency_Soft0>+" + hour.toString();
-    EXPECT_EQ(purse.getProperty("title"), Value(paid));
-    EXPECT_EQ(offered.getProperty("amount"), Value(paid));
+    const auto paidFor = [this](int seconds) {
+        const BigIntFloat gain = inventory().calculateInstantCash(seconds, CurrencyType::Soft0);
+        EXPECT_GT(gain, 0);
+        return "<sprite name=currency_Soft0>+" + gain.toString();
+    };
+    EXPECT_EQ(purse.getProperty("title"), Value(paidFor(3600)));
+    EXPECT_EQ(offered.getProperty("amount"), Value(paidFor(3600)));
+    EXPECT_EQ(offered.getProperty("tagged"), Value(true));
+    EXPECT_EQ(onSale.getProperty("amount"), Value(paidFor(4 * 3600)));
 }
 
 }  // namespace

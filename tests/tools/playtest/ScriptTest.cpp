@@ -147,13 +147,16 @@ TEST_F(ScriptTest, MeasuresMeanTheFirstMatchThatIsNotCovered) {
         }
     }
     // The message lies within the spot on top, but not within the one beneath, and the spot on top is no distance
-    // from it at all.
+    // from it at all, and larger than it.
     Command::run(play, "tap open");
     play.settle();
     Command::run(play, "wait 1s");
     for (const std::string spot : {"spot", "note"}) {
         EXPECT_NO_THROW(Command::run(play, "expect within message " + spot));
         EXPECT_THAT([&] { Command::run(play, "expect apart message " + spot + " 1"); },
+                    testing::ThrowsMessage<ScriptFailure>(HasSubstr("popup/frame/" + spot)));
+        EXPECT_NO_THROW(Command::run(play, "expect as large " + spot + " message"));
+        EXPECT_THAT([&] { Command::run(play, "expect as large message " + spot); },
                     testing::ThrowsMessage<ScriptFailure>(HasSubstr("popup/frame/" + spot)));
     }
 }

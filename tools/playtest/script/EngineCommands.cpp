@@ -243,6 +243,17 @@ void expectApart(Playthrough&, Arguments& line) {
         throw ScriptFailure(fmt::format("{} and {} stand {} apart", first->path(), second->path(), gap));
 }
 
+/// Measures a picture against one that it should match, as one card's picture against another's in a row of cards.
+void expectAsLarge(Playthrough&, Arguments& line) {
+    const SceneObject* first = uncoveredAt(line.word());
+    const SceneObject* second = uncoveredAt(line.word());
+    const Vector2 size = HitTest::screenAreaOf(*first).size(), least = HitTest::screenAreaOf(*second).size();
+    constexpr float tolerance = Sight::layoutRounding;
+    if (size.x < least.x - tolerance || size.y < least.y - tolerance)
+        throw ScriptFailure(fmt::format("{} is {} by {}, and {} is {} by {}", first->path(), size.x, size.y,
+                                        second->path(), least.x, least.y));
+}
+
 void expectError(Playthrough& play, Arguments& line) {
     if (!play.excuseErrors(line.text()))
         throw ScriptFailure("no such error was logged");
@@ -333,6 +344,8 @@ const Command commands[] = {
     {"expect whole", "PATH", "every text on or beneath it fits its box, with no \"…\" and nothing spilling out",
      expectWhole},
     {"expect apart", "PATH PATH PIXELS", "the two shown things stand at least that far apart", expectApart},
+    {"expect as large", "PATH PATH", "the first shown thing is at least as wide and as high as the second",
+     expectAsLarge},
     {"expect within", "PATH FRAME", "every shown thing at PATH lies inside the rectangle of FRAME",
      [](Playthrough&, Arguments& line) { expectWithin(line, false); }},
     {"expect within width", "PATH FRAME", "every shown thing at PATH lies between the left and right edges of FRAME",

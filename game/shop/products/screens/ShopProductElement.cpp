@@ -1,11 +1,9 @@
 #include "game/shop/products/screens/ShopProductElement.h"
 
 #include "game/characters/chests/screens/ChestInformationPopupUIPanel.h"
-#include "game/characters/inventory/InventoryController.h"
 #include "game/config/art/SpriteResolver.h"
 #include "game/config/tables/ProductInfo.h"
 #include "game/config/text/LocalizationResolver.h"
-#include "game/flow/widgets/RewardElements.h"
 #include "game/shop/products/ShopController.h"
 #include "game/shop/products/screens/BannerElement.h"
 #include "game/shop/products/screens/ConfirmPurchasePopupUIPanel.h"
@@ -13,7 +11,6 @@
 #include "game/shop/store/IAPController.h"
 #include "game/world/costs/Cost.h"
 #include "game/world/costs/CostHandler.h"
-#include "game/world/idle/IdleCashController.h"
 #include "game/world/rewards/Reward.h"
 #include "zuengine/observable/core/Map.h"
 #include "zustage/services/language/LanguageManager.h"
@@ -137,25 +134,7 @@ ShopInstantCashProductElement::ShopInstantCashProductElement(const ProductInfo& 
     languageReg =
         LanguageManager::instance().registerOnLanguageChange([writeDuration](const ZuLanguage&) { writeDuration(); });
 
-    const auto& displayed = InventoryController::instance().currencyDisplayVar();
-    const auto showCurrency = [this](CurrencyType currency) {
-        currentType = currency;
-        setProperty("currencyType", toText(currency));
-        setIdleCashDisplay(currency);
-    };
-    showCurrency(displayed.getValue());
-    reg1 = displayed.explicitHandle(showCurrency);
-    reg2 = IdleCashController::instance().totalMultipliedIdleCash()->onAnyChange(
-        [this](CurrencyType currency, const BigIntFloat&, const BigIntFloat&) {
-            if (instantCashGainDict.erase(currency) > 0 && currency == currentType)
-                setIdleCashDisplay(currency);
-        });
-}
-
-void ShopInstantCashProductElement::setIdleCashDisplay(CurrencyType currency) {
-    if (!instantCashGainDict.contains(currency))
-        instantCashGainDict.emplace(currency, InventoryController::instance().calculateInstantCash(seconds, currency));
-    setProperty("amount", instantCashGainDict.at(currency).toString());
+    instantCash.follow(*this, "amount", seconds);
 }
 
 // Bundles and permanent products

@@ -3,15 +3,14 @@
 #include "game/Prelude.h"
 #include "game/config/ItemTypes.h"
 #include "game/config/core/Decoded.h"
+#include "game/flow/widgets/RewardElements.h"
 #include "zuengine/events/Registration.h"
 #include "zuengine/events/RegistrationGroup.h"
-#include "zuengine/foundation/numbers/BigIntFloat.h"
 #include "zustage/ui/elements/SpriteElement.h"
 #include "zustage/ui/elements/StateButtonElement.h"
 #include "zustage/ui/elements/StateControl.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
-#include <map>
 #include <string>
 
 namespace Kestin::Orvale {
@@ -84,11 +83,8 @@ public:
     explicit ShopInstantCashProductElement(const ProductInfo& info);
 
 private:
-    void setIdleCashDisplay(CurrencyType currency);
-
     int seconds;
-    CurrencyType currentType{};
-    std::map<CurrencyType, BigIntFloat> instantCashGainDict;
+    InstantCashAmount instantCash;
     Registration languageReg;
 };
 

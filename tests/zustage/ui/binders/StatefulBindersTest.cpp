@@ -47,6 +47,19 @@ TEST_F(StatefulBinders, EachStatePicksItsLookOrTheFallback) {
     }
 }
 
+// A second choice of look follows a property of its own, and the element's state leaves it as it is.
+TEST_F(StatefulBinders, ALookByAnotherPropertyFollowsThatOneAlone) {
+    bind(R"(<node name='byState'><WidgetStatefulBinder/><node name='Open'/><node name='True'/></node>
+            <node name='byTag'><WidgetStatefulBinder property='tagged'/><node name='Open'/><node name='True'/></node>)");
+    set("state", "Open");
+    set("tagged", true);
+    EXPECT_EQ(activeChildren("byState"), Names{"Open"});
+    EXPECT_EQ(activeChildren("byTag"), Names{"True"});
+    set("tagged", false);
+    EXPECT_EQ(activeChildren("byState"), Names{"Open"});
+    EXPECT_EQ(activeChildren("byTag"), Names{});
+}
+
 TEST_F(StatefulBinders, AStateThatShowsNothingGivesUpItsRoomInARowWhenAskedTo) {
     bind(R"(<node name='row' size='300 50'><HorizontalLayoutGroup spacing='10' childAlignment='MiddleCenter'/>
               <node name='fixed' size='100 50'/>

@@ -48,8 +48,10 @@ protected:
     void onCreate() override { getStateDict(); }
     void monitorProperties() override {
         WidgetBinder::monitorProperties();
-        monitorProperty(BinderProperty::state, &WidgetStatefulBase::changeState);
+        monitorProperty(stateProperty(), &WidgetStatefulBase::changeState);
     }
+    /// The property whose text names the state.
+    virtual std::string_view stateProperty() const { return BinderProperty::state; }
 
     virtual StateDict generateStateDict() = 0;
     virtual void doChangeState(const std::string& state) = 0;

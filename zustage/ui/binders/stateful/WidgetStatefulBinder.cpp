@@ -35,6 +35,10 @@ void WidgetStatefulBinder::doChangeState(const std::string& state) {
     element->setIgnoreLayout(!anyShown);
 }
 
+std::string_view WidgetStatefulBinder::stateProperty() const {
+    return property.empty() ? BinderProperty::state : std::string_view(property);
+}
+
 void WidgetDelayStatefulBinder::doChangeState(const std::string& state) {
     queued = std::exchange(init, true);
     timer = delay;

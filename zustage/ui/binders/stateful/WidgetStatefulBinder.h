@@ -5,16 +5,20 @@
 namespace ZuStage {
 
 /// Shows those of its children whose names list the state, and hides the others. With `collapsesWhenEmpty`, a state
-/// that shows none of them also takes the object out of its parent's layout, so that a row closes up around it.
+/// that shows none of them also takes the object out of its parent's layout, so that a row closes up around it. A
+/// `property` names the state in place of "state": a second choice of look, beside the element's state and in sight of
+/// all its other properties, as a sub-element's would not be.
 class WidgetStatefulBinder : public WidgetStatefulBase<Platform::Handle<Platform::SceneObject>> {
 protected:
     StateDict generateStateDict() override;
     void doChangeState(const std::string& state) override;
+    std::string_view stateProperty() const override;
 
 private:
     bool collapsesWhenEmpty = false;
+    std::string property;
 
-    DESCRIBE_FIELDS(WidgetStatefulBinder, (WidgetBinder), collapsesWhenEmpty)
+    DESCRIBE_FIELDS(WidgetStatefulBinder, (WidgetBinder), collapsesWhenEmpty, property)
 };
 
 /// Shows the first state at once, and a later one when no other has followed it for `delay` seconds.
