@@ -39,8 +39,8 @@ LocalizedText daysText(int days) {
     return LocalizedText("TimerFormat_Dd", days);
 }
 
-/// The line beneath the reward's name.
-Value countText(const IReward& reward) {
+/// The line beneath the reward's name, if it has one: an agent or a product for keeps has no count.
+std::optional<Value> countText(const IReward& reward) {
     if (const auto* currency = reward.as<CurrencyReward>())
         return "x" + BigIntegerExtension::toDisplayString(currency->amount);
     if (const auto* counted = reward.as<CountedReward>())
@@ -49,7 +49,7 @@ Value countText(const IReward& reward) {
         return daysText(subscription->duration);
     if (const auto* calendar = reward.as<DailyRewardReward>())
         return daysText(calendar->quota);
-    return std::string();
+    return std::nullopt;
 }
 
 Validation<bool> useOne(const IReward& reward) {
@@ -155,7 +155,10 @@ void ConfirmReceiveInventoryPopupUIPanel::fillCard(const Card& card) {
     state.setCurrentState(type);
     setProperty("title", LocalizationKey(card.firstPurchaseBonus ? "ReceiveUI_FirstPurchaseBonus" : "ReceiveUI_Title"));
     setProperty("itemName", reward->title());
-    setProperty("count", countText(*reward));
+    const std::optional<Value> count = countText(*reward);
+    countLine.setEnabled(count.has_value());
+    if (count)
+        countLine.setProperty(BinderProperty::text, *count);
     showPicture(*reward);
     useButton.setEnabled(type == RewardType::Boost || type == RewardType::InstantCash);
     useButton.setLeftClick([this, reward] { use(*reward); });

@@ -7,6 +7,7 @@
 #include "zuengine/events/RegistrationGroup.h"
 #include "zustage/ui/core/panels/AnimatedPopupUIPanelElement.h"
 #include "zustage/ui/elements/StateControl.h"
+#include "zustage/ui/elements/TextElement.h"
 #include "zustage/ui/lists/ElementSequencesFwd.h"
 
 #include <deque>
@@ -56,6 +57,8 @@ private:
     SubUIElement<SmallIapRewardItemElement>& iapItem;
     UISkeletonModelElement& character;
     ButtonElement& useButton = attach<ButtonElement>("useButton");
+    // Hidden for what has no count, such as an agent, so that no bare band is left beneath its name.
+    TextElement& countLine = attach<TextElement>("count");
 
     std::deque<Card> queue;
     std::optional<Promise<bool>> promise;  // of the open run

@@ -69,8 +69,9 @@ TEST_F(ReceivedItems, TheCardThatIsUpFollowsAChangeOfLanguage) {
     const Future<bool> run = popup().showQueue();
     ASSERT_FALSE(run.isCompleted());
     const auto shown = [] {
-        return std::vector{popup().getProperty("title").toString(), popup().getProperty("itemName").toString(),
-                           popup().getProperty("count").toString()};
+        return std::vector{
+            popup().getProperty("title").toString(), popup().getProperty("itemName").toString(),
+            popup().map()->getOrDefault({UIRouter::getRouteCode(0, "count"), UIRouter::tokenize("text")}).toString()};
     };
     EXPECT_THAT(shown(), testing::ElementsAre("For you!", "Gilded Almanac", "30d"));
     openBundles();  // where the list of languages is
