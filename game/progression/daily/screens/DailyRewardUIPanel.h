@@ -53,7 +53,7 @@ private:
     StateButtonElement<ActiveInactiveState>& collectButton =
         frameState.attach<StateButtonElement<ActiveInactiveState>>("collectButton");
     ButtonElement& cancelButton = attach<ButtonElement>("cancelButton");
-    CountdownTimer& timer = attach<CountdownTimer>("timer");
+    CountdownTimer& timer = frameState.attach<CountdownTimer>("timer");  // in the row beside Collect
     Registration onRecordChangeReg;
     DailyRewardType watchedType{};
     TaskCancelAction scrollTask;
