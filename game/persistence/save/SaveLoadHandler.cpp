@@ -99,11 +99,13 @@ SaveQueue& saveQueue() {
         return created;
     }();
     // The saves go to the data directory that is open, as the preferences do: one opened since, as each test of the
-    // game opens its own, takes them from then on, and those that waited for the former are dropped with it.
+    // game opens its own, takes them from then on, and those that waited for the former are dropped with it. The
+    // failures in a row were the former disk's: the new one starts with none.
     static auto& directory = *new std::filesystem::path(Application::persistentDataPath());
     if (const std::filesystem::path& open = Application::persistentDataPath(); open != directory) {
         directory = open;
         queue.moveTo(SaveFiles(open));
+        state().failedWrites = 0;
     }
     return queue;
 }
